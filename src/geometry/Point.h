@@ -1,0 +1,30 @@
+#pragma once
+// Point types of the drawing plane: integer millimetres for drawing objects,
+// doubles for the geometry helpers.
+
+namespace tavro {
+
+/// A vertex of a drawing object, whole millimetres, x right, y up.
+struct IPoint {
+    int x = 0;
+    int y = 0;
+    friend bool operator==(const IPoint&, const IPoint&) = default;
+};
+
+/// A point of the plane in doubles; Z is carried along and always 0.
+struct TPoint3D {
+    double X = 0.0;
+    double Y = 0.0;
+    double Z = 0.0;
+    friend bool operator==(const TPoint3D&, const TPoint3D&) = default;
+};
+
+/// Two points; stands for the segment or the infinite line through them,
+/// as each operation says. P2 is the "far end".
+struct TSegment3D {
+    TPoint3D P1;
+    TPoint3D P2;
+    friend bool operator==(const TSegment3D&, const TSegment3D&) = default;
+};
+
+} // namespace tavro
