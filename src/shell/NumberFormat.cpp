@@ -1,10 +1,10 @@
 #include "shell/NumberFormat.h"
 
 #include <cctype>
-#include <cerrno>
+#include <charconv>
 #include <cmath>
 #include <cstdio>
-#include <cstdlib>
+#include <system_error>
 #include <string>
 
 namespace tavro {
@@ -34,15 +34,19 @@ double NoNegativeZero(double v, int decimals) {
 
 std::string FormatFixed(double value, int decimals) {
     char buf[64];
-    std::snprintf(buf, sizeof buf, "%.*f", decimals, NoNegativeZero(value, decimals));
-    return WithComma(buf);
+    // to_chars ignores the C locale, which Qt sets from the environment.
+    const auto r = std::to_chars(buf, buf + sizeof buf, NoNegativeZero(value, decimals),
+                                 std::chars_format::fixed, decimals);
+    return WithComma(std::string(buf, r.ptr));
 }
 
 std::string FormatGeneral(double value) {
     if (value == 0.0) return "0";
     char buf[64];
-    std::snprintf(buf, sizeof buf, "%.15G", value);
-    std::string s = WithComma(buf);
+    const auto r = std::to_chars(buf, buf + sizeof buf, value, std::chars_format::general, 15);
+    std::string s = WithComma(std::string(buf, r.ptr));
+    for (char& c : s)
+        if (c == 'e') c = 'E';
     // C writes "1E-05"; the program's general form writes "1E-5".
     const auto e = s.find('E');
     if (e != std::string::npos) {
@@ -60,9 +64,9 @@ std::string FormatGeneral(double value) {
 }
 
 std::string FormatWidth(double value, int width, int decimals) {
-    char buf[64];
-    std::snprintf(buf, sizeof buf, "%*.*f", width, decimals, NoNegativeZero(value, decimals));
-    return WithComma(buf);
+    std::string s = FormatFixed(value, decimals);
+    if (static_cast<int>(s.size()) < width) s.insert(0, width - s.size(), ' ');
+    return s;
 }
 
 std::string FormatIntDigits(long long value, int digits) {
@@ -98,23 +102,21 @@ std::optional<double> ParseReal(std::string_view text) {
         }
     }
     if (!sawDigit) return std::nullopt;
-    char* end = nullptr;
-    const double v = std::strtod(s.c_str(), &end);
-    if (end != s.c_str() + s.size() || !std::isfinite(v)) return std::nullopt;
+    if (s[0] == '+') s.erase(0, 1); // from_chars takes no plus sign
+    double v = 0.0;
+    const auto r = std::from_chars(s.data(), s.data() + s.size(), v);
+    if (r.ec != std::errc() || r.ptr != s.data() + s.size() || !std::isfinite(v))
+        return std::nullopt;
     return v;
 }
 
 std::optional<long long> ParseInteger(std::string_view text) {
     text = Trim(text);
     if (text.empty()) return std::nullopt;
-    std::string s(text);
-    char* end = nullptr;
-    errno = 0;
-    const long long v = std::strtoll(s.c_str(), &end, 10);
-    if (end != s.c_str() + s.size() || errno != 0) return std::nullopt;
-    for (char c : s)
-        if (!(std::isdigit(static_cast<unsigned char>(c)) || c == '-' || c == '+'))
-            return std::nullopt;
+    if (text.front() == '+') text.remove_prefix(1);
+    long long v = 0;
+    const auto r = std::from_chars(text.data(), text.data() + text.size(), v);
+    if (r.ec != std::errc() || r.ptr != text.data() + text.size()) return std::nullopt;
     return v;
 }
 

@@ -1,0 +1,261 @@
+#include "shell/Controls.h"
+
+#include "shell/Errors.h"
+#include "shell/NumberFormat.h"
+
+#include <algorithm>
+#include <cmath>
+
+namespace tavro {
+
+// ---------------------------------------------------------------- Control
+
+void Control::SetHint(std::string hint) {
+    if (hint == hint_) return;
+    hint_ = std::move(hint);
+    NotifyViews();
+}
+
+void Control::SetEnabled(bool enabled) {
+    if (enabled == enabled_) return;
+    enabled_ = enabled;
+    NotifyViews();
+}
+
+void Control::SetVisible(bool visible) {
+    if (visible == visible_) return;
+    visible_ = visible;
+    NotifyViews();
+}
+
+int Control::Subscribe(std::function<void()> view) {
+    const int id = nextViewId_++;
+    views_.emplace_back(id, std::move(view));
+    return id;
+}
+
+void Control::Unsubscribe(int id) {
+    std::erase_if(views_, [id](const auto& v) { return v.first == id; });
+}
+
+void Control::NotifyViews() {
+    // A view may subscribe or unsubscribe while being told; work on a copy.
+    const auto views = views_;
+    for (const auto& v : views) v.second();
+}
+
+// ------------------------------------------------------------ NumericEdit
+
+NumericEdit::NumericEdit(std::string name, double min, double max, double value, int decimals,
+                         int maxLength)
+    : Control(std::move(name)), min_(min), max_(max), value_(value), decimals_(decimals),
+      maxLength_(maxLength), text_(FormatFixed(value, decimals)) {}
+
+void NumericEdit::Show(const std::string& text) {
+    const bool changed = text != text_;
+    text_ = text;
+    NotifyViews();
+    if (changed) Raise(OnChange);
+}
+
+void NumericEdit::SetValue(double v) {
+    if (std::isnan(v)) return;
+    value_ = std::clamp(v, min_, max_);
+    Show(FormatFixed(value_, decimals_));
+}
+
+void NumericEdit::SetRange(double min, double max) {
+    min_ = min;
+    max_ = max;
+    NotifyViews();
+}
+
+void NumericEdit::UserSetText(const std::string& text) {
+    if (const auto v = ParseReal(text)) value_ = *v;
+    Show(text);
+}
+
+void NumericEdit::UserExit() {
+    SetValue(value_);
+    Raise(OnExit);
+}
+
+// -------------------------------------------------------------- TrackEdit
+
+TrackEdit::TrackEdit(std::string name, int min, int max, int increment, int value, int maxLength)
+    : Control(std::move(name)), min_(min), max_(max), increment_(increment),
+      value_(std::clamp(value, min, max)), maxLength_(maxLength) {}
+
+void TrackEdit::SetValue(int v) {
+    v = std::clamp(v, min_, max_);
+    if (v == value_) return;
+    value_ = v;
+    NotifyViews();
+    Raise(OnChange);
+}
+
+void TrackEdit::SetMin(int min) {
+    min_ = min;
+    NotifyViews();
+}
+
+void TrackEdit::SetMax(int max) {
+    max_ = max;
+    NotifyViews();
+}
+
+void TrackEdit::UserSetText(const std::string& text) {
+    const auto v = ParseInteger(text);
+    if (!v) {
+        NotifyViews(); // the widget goes back to showing the value
+        return;
+    }
+    const long long c = std::clamp<long long>(*v, min_, max_);
+    SetValue(static_cast<int>(c));
+    NotifyViews();
+}
+
+// ----------------------------------------------------------------- Slider
+
+Slider::Slider(std::string name, int min, int max, int increment, int value, bool vertical)
+    : Control(std::move(name)), min_(min), max_(max), increment_(increment),
+      value_(std::clamp(value, min, max)), vertical_(vertical) {}
+
+void Slider::SetValue(int v) {
+    v = std::clamp(v, min_, std::max(min_, max_));
+    if (v == value_) return;
+    value_ = v;
+    NotifyViews();
+    Raise(OnChange);
+}
+
+void Slider::SetMin(int min) { SetRange(min, max_); }
+
+void Slider::SetMax(int max) { SetRange(min_, max); }
+
+void Slider::SetRange(int min, int max) {
+    min_ = min;
+    max_ = max;
+    NotifyViews();
+    SetValue(value_); // a slider keeps its value inside its range
+}
+
+// --------------------------------------------------------------- GroupBox
+
+GroupBox::GroupBox(std::string name, std::string caption, bool hasCheckBox, bool checked)
+    : Control(std::move(name)), caption_(std::move(caption)), checkBoxVisible_(hasCheckBox),
+      checked_(checked) {}
+
+void GroupBox::SetCaption(std::string caption) {
+    if (caption == caption_) return;
+    caption_ = std::move(caption);
+    NotifyViews();
+}
+
+void GroupBox::SetCheckBoxVisible(bool v) {
+    if (v == checkBoxVisible_) return;
+    checkBoxVisible_ = v;
+    NotifyViews();
+}
+
+void GroupBox::SetChecked(bool c) {
+    if (c == checked_) return;
+    checked_ = c;
+    NotifyViews();
+    Raise(OnChecked);
+}
+
+// ------------------------------------------------------------- RadioGroup
+
+RadioGroup::RadioGroup(std::string name, std::string caption, std::vector<std::string> items,
+                       int index)
+    : Control(std::move(name)), caption_(std::move(caption)), items_(std::move(items)),
+      index_(index) {}
+
+void RadioGroup::SetItemIndex(int index) {
+    if (index < -1 || index >= static_cast<int>(items_.size()))
+        throw RangeError("Índice de item fora da faixa: " + std::to_string(index));
+    if (index == index_) return;
+    index_ = index;
+    NotifyViews();
+    Raise(OnClick);
+}
+
+// ------------------------------------------------------------ PageControl
+
+PageControl::PageControl(std::string name, std::vector<std::string> captions)
+    : Control(std::move(name)), captions_(std::move(captions)),
+      tabVisible_(captions_.size(), true) {}
+
+void PageControl::SetTabVisible(int i, bool v) {
+    if (tabVisible_.at(i) == v) return;
+    tabVisible_.at(i) = v;
+    NotifyViews();
+}
+
+void PageControl::SetActiveIndex(int i) {
+    if (i < 0 || i >= TabCount()) throw RangeError("Aba fora da faixa: " + std::to_string(i));
+    if (i == active_) return;
+    active_ = i;
+    NotifyViews();
+}
+
+void PageControl::UserSelect(int i) {
+    if (i == active_ || i < 0 || i >= TabCount() || !tabVisible_[i]) return;
+    active_ = i;
+    NotifyViews();
+    Raise(OnChange);
+}
+
+// ----------------------------------------------------------- small controls
+
+Button::Button(std::string name, std::string caption)
+    : Control(std::move(name)), caption_(std::move(caption)) {}
+
+Label::Label(std::string name, std::string caption)
+    : Control(std::move(name)), caption_(std::move(caption)) {}
+
+void Label::SetCaption(std::string caption) {
+    if (caption == caption_) return;
+    caption_ = std::move(caption);
+    NotifyViews();
+}
+
+ImageView::ImageView(std::string name, int count) : Control(std::move(name)), count_(count) {}
+
+void ImageView::SetImageIndex(int index) {
+    if (index < 0 || index >= count_)
+        throw RangeError("Índice de imagem fora da faixa: " + std::to_string(index));
+    if (index == index_) return;
+    index_ = index;
+    NotifyViews();
+}
+
+void ImageView::SetHostTab(int tab) {
+    if (tab == hostTab_) return;
+    hostTab_ = tab;
+    NotifyViews();
+}
+
+RollPanel::RollPanel(std::string name, std::string caption, int height)
+    : Control(std::move(name)), caption_(std::move(caption)), height_(height) {}
+
+void RollPanel::SetRolledUp(bool rolled) {
+    if (rolled == rolledUp_) return;
+    rolledUp_ = rolled;
+    NotifyViews();
+    Raise(OnChangeRollState);
+}
+
+void WidthPanel::SetWidth(int w) {
+    if (w == width_) return;
+    width_ = w;
+    NotifyViews();
+}
+
+WindowTimer::WindowTimer(std::string name, int intervalMs)
+    : Control(std::move(name)), interval_(intervalMs) {
+    SetEnabled(false);
+}
+
+} // namespace tavro

@@ -1,0 +1,44 @@
+#pragma once
+// Variables and flags of the main window that say what is drawn or running.
+// The controls hold the design itself; these hold what has been applied.
+
+#include <array>
+#include <cstdint>
+
+namespace tavro {
+
+struct DesignState {
+    /// AnguloCaixa[k], k = 1..12: splay in degrees applied to box k in the side view.
+    std::array<int, 13> AnguloCaixa{};
+    int QtdCaixas = 0;      ///< boxes currently drawn
+    int QtdSubs = 0;        ///< subwoofers currently drawn
+    int AlturaRigMm = 0;    ///< trim height applied to the drawing
+    int PosicaoXRigMm = 0;  ///< rig x reference
+    double AnguloBumperAplicado = 0; ///< degrees, counter-clockwise, applied to the drawing
+    double AnguloBumper = 0;         ///< degrees, clockwise, from the physics
+    double AnguloAnteriorTAVRO1 = -90;
+    double AnguloAnteriorTAVRO2 = -90;
+
+    bool Carregando = false;     ///< the program itself fills controls
+    bool CriandoRig = false;     ///< the side view is being built
+    bool SimulacaoAtiva = false; ///< the physics runs and has not settled
+    bool AjusteEmCurso = false;  ///< the automatic fit runs
+
+    // View switches of the ribbon and the venue editing flag.
+    bool LegendasVisiveis = false;
+    bool EscalaVisivel = false;
+    bool SugeridaOculta = false;
+    bool AtualOculta = false;
+    bool CoberturaOculta = false;
+    bool AlterandoAmb1 = false;
+
+    // Bit k-1 set: the lines of box k of that kind are shown.
+    uint16_t MascaraSugerida = 0xFFFF;
+    uint16_t MascaraAtual = 0xFFFF;
+    uint16_t MascaraCobertura = 0xFFFF;
+    uint16_t MascaraSugeridaSalva = 0xFFFF;
+    uint16_t MascaraAtualSalva = 0xFFFF;
+    uint16_t MascaraCoberturaSalva = 0xFFFF;
+};
+
+} // namespace tavro

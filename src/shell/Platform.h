@@ -1,0 +1,36 @@
+#pragma once
+// The few services the core needs from the desktop. The Qt window implements
+// them; tests use a fake that records what was asked.
+
+#include <optional>
+#include <string>
+
+namespace tavro {
+
+class Platform {
+public:
+    virtual ~Platform() = default;
+
+    /// Shows an error text in a message box and waits for the user.
+    virtual void ShowError(const std::string& text) = 0;
+
+    /// Asks for a line of text; nothing when the user cancels.
+    virtual std::optional<std::string> InputQuery(const std::string& caption,
+                                                  const std::string& prompt,
+                                                  const std::string& text) = 0;
+
+    /// Remembers the mouse pointer's screen position (one level is enough:
+    /// the rebuilds that move it do not nest).
+    virtual void SaveCursorPos() = 0;
+    /// Puts the pointer back where SaveCursorPos found it.
+    virtual void RestoreCursorPos() = 0;
+
+    /// Lets the event loop handle whatever is pending (input, paints, timers).
+    virtual void ProcessMessages() = 0;
+
+    /// Closes the main window the normal way.
+    virtual void CloseMainWindow() = 0;
+
+};
+
+} // namespace tavro

@@ -1,0 +1,59 @@
+#pragma once
+// The design record `ProjetoPadrao`: a complete design carried from one place
+// to another (defaults at start-up and on Reset, a project file, the report),
+// and its load into the window's controls.
+
+#include <array>
+#include <cstdint>
+#include <string>
+
+namespace tavro {
+
+class DesignControls;
+struct DesignState;
+
+inline constexpr int kNomeProjetoMax = 150;
+
+/// One design. Field order and widths follow the project file record.
+struct TProjeto {
+    std::string NomeProjeto; ///< at most 150 characters
+
+    double CompAmb1 = 0, DistAmb1 = 0, AltIniAmb1 = 0, AltFinAmb1 = 0;
+    double LargIniAmb1 = 0, LargFinAmb1 = 0;
+    bool Amb2Ativo = false;
+    double CompAmb2 = 0, DistAmb2 = 0, AltIniAmb2 = 0, AltFinAmb2 = 0;
+    bool Amb3Ativo = false;
+    double CompAmb3 = 0, DistAmb3 = 0, AltIniAmb3 = 0, AltFinAmb3 = 0;
+
+    int32_t PosicaoXRigMm = 0;
+    int32_t AlturaRigMm = 0;
+    int16_t Furo = 0;
+    int16_t Fixacao = 0;
+    int32_t QtdSubs = 0;
+    int32_t QtdCaixas = 0;
+    std::array<double, 12> AngulosCaixas{};
+    double AlturaOuvinte = 0;
+
+    int16_t QtdTAVRO = 0;
+    double AnguloTAVRO1 = 0, PosicaoTAVRO1 = 0, AnguloTAVRO2 = 0, PosicaoTAVRO2 = 0;
+};
+
+/// Default fill for a fixing mode (0 FLOWN, 1 STACKED): every field to its
+/// default, trim height 5000 mm when flown and 0 when stacked; both plan-view
+/// set angle memories are marked for re-centring (-90).
+void PreenchePadrao(TProjeto& projeto, int fixacao, DesignState& estado);
+
+/// Loads the venue and plan-view fields into their controls (zones 1 to 3,
+/// the number of sets, their angles and positions). Zone 3 without zone 2
+/// loads switched off.
+void CarregaAmbienteEConjuntos(const TProjeto& projeto, DesignControls& c);
+
+/// Loads the rig x reference, the fixing mode with its height ranges and the
+/// listener height.
+void CarregaFixacao(const TProjeto& projeto, DesignControls& c, DesignState& estado);
+
+/// The splay of each box as it is loaded: the record's reals rounded to whole
+/// degrees, ties to even (2,5 -> 2; 3,5 -> 4). Index 0 is box 1.
+std::array<int, 12> AngulosArredondados(const TProjeto& projeto);
+
+} // namespace tavro

@@ -1,0 +1,63 @@
+#pragma once
+// The main window's state and behaviour without the widgets: the controls,
+// the design state and record, the ribbon and menus, timers and panels, and
+// the creation and destruction steps. The Qt window shows this object and
+// forwards the user's input to it.
+
+#include "shell/DesignControls.h"
+#include "shell/DesignState.h"
+#include "shell/Menus.h"
+#include "shell/Platform.h"
+#include "shell/Projeto.h"
+
+#include <random>
+
+namespace tavro {
+
+class MainForm {
+public:
+    explicit MainForm(Platform& platform);
+    ~MainForm();
+    MainForm(const MainForm&) = delete;
+    MainForm& operator=(const MainForm&) = delete;
+
+    /// Builds the initial design; runs once, after the window's widgets exist.
+    void FormCreate();
+    /// Stops and frees what FormCreate made; safe to call twice.
+    void FormDestroy();
+
+    /// "Sair" in the application menu.
+    void bsAppMenu1Items3Click();
+
+    /// A pseudo-random whole number from 0 to n - 1, seeded at FormCreate.
+    int Random(int n);
+
+    Platform& platform;
+    DesignControls ctl;
+    DesignState estado;
+    TProjeto ProjetoPadrao;
+
+    Ribbon bsRibbon1;
+    PopupMenu visibilidadePopup{"visibilidadePopup"};
+    PopupMenu gridPopupMenu{"gridPopupMenu"};
+    /// The application menu: "Arquivos", "Impressão", "TAVRO 12 Series", "Sair".
+    MenuItem bsAppMenu1{"bsAppMenu1", ""};
+
+    RollPanel pnVistaLateral{"pnVistaLateral", "CONFIGURAÇÕES DO SISTEMA TAVRO LINE NO AMBIENTE",
+                             200};
+    RollPanel pnVistaSuperior{"pnVistaSuperior", "CONFIGURAÇÕES DA VISTA SUPERIOR", 129};
+    WidthPanel pnEscala1{"pnEscala1"};
+    WidthPanel pnEscala2{"pnEscala2"};
+
+    WindowTimer tmrAllSleep{"tmrAllSleep", 500};
+    WindowTimer tmrAtivaAutomatico{"tmrAtivaAutomatico", 300};
+
+private:
+    void WireEvents();
+
+    std::minstd_rand random_;
+    bool created_ = false;
+    bool destroyed_ = false;
+};
+
+} // namespace tavro
