@@ -1,0 +1,235 @@
+#include "ui/Bindings.h"
+
+#include <QButtonGroup>
+#include <QHBoxLayout>
+#include <QMouseEvent>
+#include <QRadioButton>
+#include <QSignalBlocker>
+#include <QVBoxLayout>
+
+namespace tavro::ui {
+
+namespace {
+
+QString Q(const std::string& s) { return QString::fromStdString(s); }
+
+} // namespace
+
+ModelLink::ModelLink(Control& model, std::function<void()> refresh)
+    : model_(model), id_(model.Subscribe(std::move(refresh))) {}
+
+ModelLink::~ModelLink() { model_.Unsubscribe(id_); }
+
+void ApplyCommon(QWidget* w, const Control& c) {
+    w->setToolTip(Q(c.Hint()));
+    w->setEnabled(c.Enabled());
+    // Hidden widgets stay hidden; a widget whose parent is not shown yet must
+    // not be told to show, or it would pop up as a window of its own.
+    if (w->isVisibleTo(w->parentWidget()) != c.Visible()) w->setVisible(c.Visible());
+}
+
+// ------------------------------------------------------------ NumericEditBox
+
+NumericEditBox::NumericEditBox(NumericEdit& model, QWidget* parent)
+    : QLineEdit(parent), model_(model), link_(model, [this] { Refresh(); }) {
+    setObjectName(Q(model.Name()));
+    if (model.MaxLength() > 0) setMaxLength(model.MaxLength());
+    setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+    // textEdited fires only for the user's typing, never for setText.
+    connect(this, &QLineEdit::textEdited, this,
+            [this](const QString& t) { model_.UserSetText(t.toStdString()); });
+    // Enter moves on, which takes the focus away and commits like leaving.
+    Refresh();
+}
+
+void NumericEditBox::focusOutEvent(QFocusEvent* e) {
+    QLineEdit::focusOutEvent(e);
+    model_.UserExit();
+}
+
+void NumericEditBox::Refresh() {
+    ApplyCommon(this, model_);
+    const QString t = Q(model_.Text());
+    if (text() != t) {
+        const int cursor = cursorPosition();
+        setText(t);
+        if (hasFocus()) setCursorPosition(std::min(cursor, static_cast<int>(t.size())));
+    }
+}
+
+// -------------------------------------------------------------- TrackEditBox
+
+TrackEditBox::TrackEditBox(TrackEdit& model, QWidget* parent)
+    : QSpinBox(parent), model_(model), link_(model, [this] { Refresh(); }) {
+    setObjectName(Q(model.Name()));
+    setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+    // The value is taken when the user steps, presses Enter or leaves, not at
+    // every keystroke: typing "12" must not pass through one box.
+    setKeyboardTracking(false);
+    connect(this, qOverload<int>(&QSpinBox::valueChanged), this, [this](int v) {
+        model_.UserSetText(std::to_string(v));
+        Refresh();
+    });
+    Refresh();
+}
+
+void TrackEditBox::Refresh() {
+    const QSignalBlocker block(this);
+    ApplyCommon(this, model_);
+    // A range change leaves the model's value alone; the box shows the
+    // nearest value it can.
+    setRange(model_.Min(), std::max(model_.Min(), model_.Max()));
+    setSingleStep(model_.Increment());
+    if (value() != model_.Value()) setValue(model_.Value());
+}
+
+// ----------------------------------------------------------------- SliderBox
+
+SliderBox::SliderBox(Slider& model, QWidget* parent)
+    : QSlider(model.Vertical() ? Qt::Vertical : Qt::Horizontal, parent), model_(model),
+      link_(model, [this] { Refresh(); }) {
+    setObjectName(Q(model.Name()));
+    connect(this, &QSlider::valueChanged, this, [this](int v) {
+        model_.SetValue(v);
+        Refresh();
+    });
+    Refresh();
+}
+
+void SliderBox::mouseReleaseEvent(QMouseEvent* e) {
+    QSlider::mouseReleaseEvent(e);
+    if (e->button() == Qt::LeftButton) model_.UserRelease();
+}
+
+void SliderBox::Refresh() {
+    const QSignalBlocker block(this);
+    ApplyCommon(this, model_);
+    setRange(model_.Min(), model_.Max());
+    setSingleStep(model_.Increment());
+    setPageStep(model_.Increment() * 10);
+    if (value() != model_.Value()) setValue(model_.Value());
+}
+
+// -------------------------------------------------------------- GroupBoxView
+
+GroupBoxView::GroupBoxView(GroupBox& model, QWidget* parent)
+    : QGroupBox(parent), model_(model), checkable_(model.CheckBoxVisible() || !model.Checked()),
+      link_(model, [this] { Refresh(); }) {
+    setObjectName(Q(model.Name()));
+    setCheckable(checkable_);
+    connect(this, &QGroupBox::toggled, this, [this](bool on) {
+        model_.SetChecked(on);
+        Refresh();
+    });
+    Refresh();
+}
+
+void GroupBoxView::Refresh() {
+    const QSignalBlocker block(this);
+    setTitle(Q(model_.Caption()));
+    setToolTip(Q(model_.Hint()));
+    if (checkable_) setChecked(model_.Checked());
+    // A group whose check box is not offered cannot be switched on; unchecked
+    // groups disable their children by themselves.
+    setEnabled(model_.Enabled() && (!checkable_ || model_.CheckBoxVisible()));
+    if (isVisibleTo(parentWidget()) != model_.Visible()) setVisible(model_.Visible());
+}
+
+// ------------------------------------------------------------ RadioGroupView
+
+RadioGroupView::RadioGroupView(RadioGroup& model, QWidget* parent)
+    : QGroupBox(parent), model_(model), group_(new QButtonGroup(this)),
+      link_(model, [this] { Refresh(); }) {
+    setObjectName(Q(model.Name()));
+    setTitle(Q(model.Caption()));
+    auto* layout = new QVBoxLayout(this);
+    layout->setContentsMargins(8, 4, 8, 4);
+    for (int i = 0; i < static_cast<int>(model.Items().size()); ++i) {
+        auto* b = new QRadioButton(Q(model.Items()[i]), this);
+        group_->addButton(b, i);
+        layout->addWidget(b);
+    }
+    connect(group_, &QButtonGroup::idClicked, this, [this](int id) {
+        model_.SetItemIndex(id);
+        Refresh();
+    });
+    Refresh();
+}
+
+void RadioGroupView::Refresh() {
+    const QSignalBlocker block(group_);
+    ApplyCommon(this, model_);
+    if (auto* b = group_->button(model_.ItemIndex())) b->setChecked(true);
+}
+
+// --------------------------------------------------------- buttons and labels
+
+ButtonView::ButtonView(tavro::Button& model, QWidget* parent)
+    : QPushButton(QString::fromStdString(model.Caption()), parent), model_(model),
+      link_(model, [this] { ApplyCommon(this, model_); }) {
+    setObjectName(Q(model.Name()));
+    connect(this, &QPushButton::clicked, this, [this] { model_.Click(); });
+    ApplyCommon(this, model_);
+}
+
+LinkLabelView::LinkLabelView(tavro::Button& model, QWidget* parent)
+    : QLabel(QString::fromStdString(model.Caption()), parent), model_(model),
+      link_(model, [this] { ApplyCommon(this, model_); }) {
+    setObjectName(Q(model.Name()));
+    setProperty("link", true);
+    setCursor(Qt::PointingHandCursor);
+    ApplyCommon(this, model_);
+}
+
+void LinkLabelView::mouseReleaseEvent(QMouseEvent* e) {
+    QLabel::mouseReleaseEvent(e);
+    if (e->button() == Qt::LeftButton && isEnabled() && rect().contains(e->pos())) model_.Click();
+}
+
+LabelView::LabelView(tavro::Label& model, QWidget* parent)
+    : QLabel(QString::fromStdString(model.Caption()), parent), model_(model),
+      link_(model, [this] {
+          setText(Q(model_.Caption()));
+          ApplyCommon(this, model_);
+      }) {
+    setObjectName(Q(model.Name()));
+    ApplyCommon(this, model_);
+}
+
+// ------------------------------------------------------------------- TabView
+
+TabView::TabView(PageControl& model, QWidget* parent)
+    : QTabWidget(parent), model_(model), link_(model, [this] { Refresh(); }) {
+    setObjectName(Q(model.Name()));
+    connect(this, &QTabWidget::currentChanged, this, [this](int i) {
+        model_.UserSelect(i);
+        Refresh();
+    });
+}
+
+void TabView::Refresh() {
+    const QSignalBlocker block(this);
+    setToolTip(Q(model_.Hint()));
+    setEnabled(model_.Enabled());
+    for (int i = 0; i < count() && i < model_.TabCount(); ++i)
+        setTabVisible(i, model_.TabVisible(i));
+    if (model_.ActiveIndex() < count() && currentIndex() != model_.ActiveIndex())
+        setCurrentIndex(model_.ActiveIndex());
+}
+
+// -------------------------------------------------------------- ImageViewBox
+
+ImageViewBox::ImageViewBox(ImageView& model, Painter painter, QSize size, QWidget* parent)
+    : QLabel(parent), model_(model), painter_(std::move(painter)), size_(size),
+      link_(model, [this] { Refresh(); }) {
+    setObjectName(Q(model.Name()));
+    setFixedSize(size);
+    Refresh();
+}
+
+void ImageViewBox::Refresh() {
+    ApplyCommon(this, model_);
+    setPixmap(painter_(model_.ImageIndex(), size_));
+}
+
+} // namespace tavro::ui

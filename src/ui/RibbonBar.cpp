@@ -1,0 +1,148 @@
+#include "ui/RibbonBar.h"
+
+#include "ui/Artwork.h"
+
+#include <QFrame>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QSignalBlocker>
+#include <QTabBar>
+#include <QToolButton>
+#include <QVBoxLayout>
+
+namespace tavro::ui {
+
+namespace {
+QString Q(const std::string& s) { return QString::fromStdString(s); }
+} // namespace
+
+// ------------------------------------------------------------------ MenuView
+
+MenuView::MenuView(MenuItem& model, QWidget* parent) : QMenu(parent), model_(model) {
+    connect(this, &QMenu::aboutToShow, this, [this] {
+        if (popup_) popup_->Popup();
+        Rebuild();
+    });
+    Rebuild();
+}
+
+void MenuView::Rebuild() {
+    clear();
+    links_.clear();
+    qDeleteAll(submenus_);
+    submenus_.clear();
+    for (const auto& item : model_.Items()) {
+        MenuItem* m = item.get();
+        if (!m->Items().empty()) {
+            auto* sub = new MenuView(*m, this);
+            submenus_.push_back(sub);
+            sub->setTitle(Q(m->Caption()));
+            QAction* a = addMenu(sub);
+            a->setEnabled(m->Enabled());
+            a->setVisible(m->Visible());
+            continue;
+        }
+        QAction* a = addAction(Q(m->Caption()));
+        a->setCheckable(true);
+        a->setChecked(m->Checked());
+        a->setEnabled(m->Enabled());
+        a->setVisible(m->Visible());
+        connect(a, &QAction::triggered, this, [m] { m->Click(); });
+        links_.push_back(std::make_unique<ModelLink>(*m, [a, m] {
+            a->setChecked(m->Checked());
+            a->setEnabled(m->Enabled());
+            a->setVisible(m->Visible());
+        }));
+    }
+}
+
+// ----------------------------------------------------------------- RibbonBar
+
+RibbonBar::RibbonBar(Ribbon& model, QWidget* parent)
+    : QWidget(parent), model_(model), appButton_(new QToolButton(this)), tabs_(new QTabBar(this)),
+      link_(model, [this] { Refresh(); }) {
+    setObjectName("ribbon");
+    setAttribute(Qt::WA_StyledBackground);
+    auto* outer = new QVBoxLayout(this);
+    outer->setContentsMargins(0, 0, 0, 0);
+    outer->setSpacing(0);
+
+    auto* top = new QHBoxLayout();
+    top->setContentsMargins(6, 4, 6, 0);
+    top->setSpacing(8);
+    appButton_->setObjectName("appMenuButton");
+    appButton_->setText("TAVRO 12");
+    appButton_->setIcon(AppMenuIcon());
+    appButton_->setToolButtonStyle(Qt::ToolButtonTextBesideIcon);
+    appButton_->setToolTip("Menu");
+    top->addWidget(appButton_);
+    tabs_->setObjectName("ribbonTabs");
+    tabs_->setDrawBase(false);
+    tabs_->setExpanding(false);
+    for (int i = 0; i < model.PageCount(); ++i) tabs_->addTab(Q(model.PageCaption(i)));
+    top->addWidget(tabs_, 0, Qt::AlignBottom);
+    top->addStretch(1);
+    auto* title = new QLabel("Projeto de sistemas line array", this);
+    title->setObjectName("ribbonTitle");
+    top->addWidget(title);
+    outer->addLayout(top);
+
+    auto* strip = new QWidget(this);
+    strip->setObjectName("ribbonStrip");
+    strip->setAttribute(Qt::WA_StyledBackground);
+    auto* row = new QHBoxLayout(strip);
+    row->setContentsMargins(6, 3, 6, 3);
+    row->setSpacing(2);
+    for (int i = 0; i < Ribbon::kButtonCount; ++i) {
+        RibbonButton& b = model.Button(i);
+        auto* w = new QToolButton(strip);
+        w->setObjectName(Q(b.Name()));
+        w->setIconSize(QSize(28, 28));
+        w->setAutoRaise(true);
+        buttons_.push_back(w);
+        if (b.Separator()) {
+            auto* sep = new QFrame(strip);
+            sep->setObjectName("ribbonSeparator");
+            sep->setFrameShape(QFrame::VLine);
+            row->addWidget(sep);
+            w->hide();
+        } else if (b.Hint().empty() && !b.Enabled()) {
+            // Reserved slots: present in the model, nothing to show.
+            w->hide();
+        } else {
+            row->addWidget(w);
+        }
+        connect(w, &QToolButton::clicked, this, [this, i] { model_.Button(i).Click(); });
+        buttonLinks_.push_back(std::make_unique<ModelLink>(b, [this, i] { RefreshButton(i); }));
+        RefreshButton(i);
+    }
+    row->addStretch(1);
+    outer->addWidget(strip);
+
+    connect(tabs_, &QTabBar::currentChanged, this, [this](int i) {
+        model_.SetActivePage(i);
+        Refresh();
+    });
+    Refresh();
+}
+
+void RibbonBar::RefreshButton(int i) {
+    RibbonButton& b = model_.Button(i);
+    QToolButton* w = buttons_[i];
+    w->setToolTip(Q(b.Hint()));
+    w->setEnabled(b.Enabled());
+    if (b.ImageIndex() >= 0) w->setIcon(RibbonIcon(b.ImageIndex()));
+    if (b.DropDownMenu() && !w->menu()) {
+        auto* menu = new MenuView(*b.DropDownMenu(), w);
+        menu->SetPopupModel(b.DropDownMenu());
+        w->setMenu(menu);
+        w->setPopupMode(QToolButton::InstantPopup);
+    }
+}
+
+void RibbonBar::Refresh() {
+    const QSignalBlocker block(tabs_);
+    if (tabs_->currentIndex() != model_.ActivePage()) tabs_->setCurrentIndex(model_.ActivePage());
+}
+
+} // namespace tavro::ui

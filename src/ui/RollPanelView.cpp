@@ -1,0 +1,56 @@
+#include "ui/RollPanelView.h"
+
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QMouseEvent>
+#include <QToolButton>
+#include <QVBoxLayout>
+
+namespace tavro::ui {
+
+RollPanelView::RollPanelView(RollPanel& model, QWidget* body, QWidget* parent)
+    : QWidget(parent), model_(model), body_(body), rollButton_(new QToolButton(this)),
+      link_(model, [this] { Refresh(); }) {
+    setObjectName(QString::fromStdString(model.Name()));
+    auto* layout = new QVBoxLayout(this);
+    layout->setContentsMargins(0, 0, 0, 0);
+    layout->setSpacing(0);
+
+    auto* caption = new QWidget(this);
+    caption->setObjectName("rollCaption");
+    caption->setAttribute(Qt::WA_StyledBackground);
+    caption->setFixedHeight(kCaptionHeight);
+    auto* row = new QHBoxLayout(caption);
+    row->setContentsMargins(8, 0, 4, 0);
+    auto* text = new QLabel(QString::fromStdString(model.Caption()), caption);
+    text->setObjectName("rollCaptionText");
+    row->addWidget(text);
+    row->addStretch(1);
+    rollButton_->setObjectName("rollButton");
+    rollButton_->setToolTip("Recolher / expandir");
+    row->addWidget(rollButton_);
+    layout->addWidget(caption);
+
+    body_->setParent(this);
+    body_->setObjectName("rollBody");
+    body_->setAttribute(Qt::WA_StyledBackground);
+    layout->addWidget(body_);
+
+    connect(rollButton_, &QToolButton::clicked, this,
+            [this] { model_.SetRolledUp(!model_.RolledUp()); });
+    Refresh();
+}
+
+void RollPanelView::mouseDoubleClickEvent(QMouseEvent* e) {
+    QWidget::mouseDoubleClickEvent(e);
+    if (model_.OnDblClick) model_.OnDblClick(model_);
+}
+
+void RollPanelView::Refresh() {
+    const bool rolled = model_.RolledUp();
+    body_->setVisible(!rolled);
+    setFixedHeight(rolled ? kCaptionHeight : model_.Height());
+    rollButton_->setText(rolled ? QStringLiteral("▲") : QStringLiteral("▼"));
+}
+
+} // namespace tavro::ui
