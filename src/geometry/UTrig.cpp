@@ -1,16 +1,211 @@
 #include "geometry/UTrig.h"
 
+#include "shell/Rounding.h"
+
 #include <cmath>
+#include <limits>
+#include <utility>
 
 namespace tavro {
 
 double PointDistance(double x1, double y1, double x2, double y2) {
-    const double s = std::fabs(x1 - x2) * std::fabs(x1 - x2) + std::fabs(y1 - y2) * std::fabs(y1 - y2);
+    const double dx = std::fabs(x1 - x2);
+    const double dy = std::fabs(y1 - y2);
+    const double s = dx * dx + dy * dy;
     return s > 0.0 ? std::sqrt(s) : 0.0;
 }
 
 TPoint3D MidPoint3D(double x1, double y1, double z1, double x2, double y2, double z2) {
     return {x1 + (x2 - x1) / 2.0, y1 + (y2 - y1) / 2.0, z1 + (z2 - z1) / 2.0};
+}
+
+double NormalizeAngle(double a) {
+    // Repeatedly stepping by 360 never ends for infinity, nor for magnitudes
+    // where subtracting 360 no longer changes the number. fmod is exact, so it
+    // lands on the same value the stepping reaches wherever that finishes.
+    if (!std::isfinite(a)) return std::numeric_limits<double>::quiet_NaN();
+    a = std::fmod(a, 360.0);
+    if (a < 0.0) a += 360.0;   // may round to 360 for a tiny negative, as the stepping would
+    return a == 0.0 ? 0.0 : a; // no -0
+}
+
+double SegmentAngle(double x1, double y1, double x2, double y2) {
+    if (x1 == x2 && y1 == y2) return 0.0;
+
+    // An exactly axis-parallel direction gets a 1e-7 offset in the slope and in
+    // the start point used by the quadrant tests below; the result sits just off
+    // the axis angle rather than on it, and callers are tuned to that.
+    double dy = std::fabs(y2 - y1);
+    if (dy == 0.0) {
+        dy = 1e-7;
+        y1 += 1e-7;
+    }
+    double dx = std::fabs(x2 - x1);
+    if (dx == 0.0) {
+        dx = 1e-7;
+        x1 += 1e-7;
+    }
+
+    // A truncated degrees-per-radian factor rather than 180/pi, so results agree
+    // to the last digit with the angles other code expects (2.4e-9 lower at 45).
+    double a = std::atan(dy / dx) * 57.29577951;
+    if (x1 > x2 && y1 < y2) a = 180.0 - a;
+    if (x1 > x2 && y1 > y2) a = a + 180.0;
+    if (x1 < x2 && y1 > y2) a = 360.0 - a;
+    return NormalizeAngle(a);
+}
+
+namespace {
+
+struct SlopeIntercept {
+    double m;
+    double b;
+};
+
+SlopeIntercept LineOf(const TSegment3D& s) {
+    double run = s.P1.X - s.P2.X;
+    // The sign is dropped on purpose: a (near) vertical segment becomes a steep
+    // line through its first point, which is what clipping against walls needs.
+    if (std::fabs(run) < 1e-6) run = 1e-6;
+    const double m = (s.P1.Y - s.P2.Y) / run;
+    return {m, s.P1.Y - m * s.P1.X};
+}
+
+} // namespace
+
+int LineIntersection(const TSegment3D& S1, const TSegment3D& S2, double& X, double& Y) {
+    const SlopeIntercept l1 = LineOf(S1);
+    const SlopeIntercept l2 = LineOf(S2);
+    double dm = l1.m - l2.m;
+    if (dm == 0.0) return kLinesParallel;
+    if (std::fabs(dm) < 1e-6) dm = 1e-6;
+    X = (l2.b - l1.b) / dm;
+    Y = l1.m * X + l1.b;
+    return kLinesMeet;
+}
+
+void ScaleSegment(TSegment3D& S, double f) {
+    S.P2.X = S.P1.X + (S.P2.X - S.P1.X) * f / 40.0;
+    S.P2.Y = S.P1.Y + (S.P2.Y - S.P1.Y) * f / 40.0;
+    if (f < 0.0) std::swap(S.P1, S.P2);
+}
+
+int PointSide(double x1, double y1, double x2, double y2, double x3, double y3) {
+    const double v = (x2 - x1) * (y3 - y1) - (x3 - x1) * (y2 - y1);
+    if (v > 0.0) return 1;
+    if (v < 0.0) return -1;
+    return 0;
+}
+
+bool IntersectionPoint(double& X, double& Y, double x1, double y1, double x2, double y2, double x3,
+                       double y3, double x4, double y4) {
+    const double dxA = x2 - x1;
+    const double dyA = y2 - y1;
+    const double dxB = x4 - x3;
+    const double dyB = y4 - y3;
+    const double denom = dxA * dyB - dyA * dxB;
+    if (denom != 0.0) {
+        const double t = (dxB * (y1 - y3) - (x1 - x3) * dyB) / denom;
+        X = x1 + t * dxA;
+        Y = y1 + t * dyA;
+    } else if (PointSide(x1, y1, x2, y2, x3, y3) == 0) {
+        X = x3;
+        Y = y3;
+    } else {
+        X = x4;
+        Y = y4;
+    }
+    return PointSide(x1, y1, x2, y2, x3, y3) != PointSide(x1, y1, x2, y2, x4, y4) &&
+           PointSide(x3, y3, x4, y4, x1, y1) != PointSide(x3, y3, x4, y4, x2, y2);
+}
+
+namespace {
+
+struct Hit {
+    bool counts = false;
+    double x = 0.0;
+    double y = 0.0;
+};
+
+Hit Meet(const TSegment3D& line, const TSegment3D& boundary) {
+    Hit h;
+    h.counts = LineIntersection(line, boundary, h.x, h.y) == kLinesMeet;
+    return h;
+}
+
+} // namespace
+
+void limitaLinha(TSegment3D& S, int comprimentoMm, int alturaMm) {
+    const double L = comprimentoMm;
+    const double H = alturaMm;
+    const Hit topHit = Meet(S, {{0.0, H, 0.0}, {L, H, 0.0}});
+    const Hit wallHit = Meet(S, {{L, H, 0.0}, {L, 0.0, 0.0}});
+    Hit floorHit = Meet(S, {{0.0, 0.0, 0.0}, {L, 0.0, 0.0}});
+
+    // A rise of less than half a millimetre does not make a line "upward", so
+    // such a line is judged like a level one below. It can still never reach the
+    // floor ahead of it: its floor crossing lies behind the start, and taking it
+    // would draw the line back through the rig.
+    if (S.P2.Y > S.P1.Y) floorHit.counts = false;
+
+    const bool upward = std::nearbyint(S.P2.Y) > std::nearbyint(S.P1.Y);
+    const Hit* end = nullptr;
+    if (topHit.counts && upward) {
+        end = (wallHit.counts && wallHit.x < topHit.x) ? &wallHit : &topHit;
+    } else if (wallHit.counts) {
+        end = (floorHit.counts && floorHit.x < wallHit.x) ? &floorHit : &wallHit;
+    } else if (floorHit.counts) {
+        end = &floorHit;
+    }
+    if (end) {
+        S.P2.X = end->x;
+        S.P2.Y = end->y;
+    }
+}
+
+void limitaLinhaAmb(TSegment3D& S, double larguraIniM, double larguraFinM, double comprimentoM) {
+    const int w1 = MetresToMm(larguraIniM);
+    const int w2 = MetresToMm(larguraFinM);
+    const int lz = MetresToMm(comprimentoM);
+    // The narrower end is centred on the wider one; an odd difference leaves a
+    // half millimetre that goes to the even side.
+    const double h = std::fabs(static_cast<double>(w2) - static_cast<double>(w1)) / 2.0;
+    const double hr = RoundHalfEven(h);
+
+    TPoint3D a, b, c, d;
+    if (w2 < w1) {
+        a = {0.0, double(w1), 0.0};
+        b = {double(lz), w2 + hr, 0.0};
+        c = {double(lz), hr, 0.0};
+        d = {0.0, 0.0, 0.0};
+    } else {
+        a = {0.0, w1 + hr, 0.0};
+        b = {double(lz), double(w2), 0.0};
+        c = {double(lz), 0.0, 0.0};
+        d = {0.0, hr, 0.0};
+    }
+
+    // The sides reach five lengths back past the near edge so that lines from
+    // sets standing behind it, or turned backwards, still meet them.
+    TSegment3D sideOne{d, c};
+    ScaleSegment(sideOne, -200.0);
+    sideOne.P2 = c;
+    TSegment3D sideTwo{a, b};
+    ScaleSegment(sideTwo, -200.0);
+    sideTwo.P2 = b;
+    const TSegment3D farEdge{b, c};
+
+    ScaleSegment(S, 1000.0);
+    const TSegment3D* const edges[] = {&sideTwo, &farEdge, &sideOne};
+    for (const TSegment3D* edge : edges) {
+        double x = 0.0;
+        double y = 0.0;
+        if (IntersectionPoint(x, y, S.P1.X, S.P1.Y, S.P2.X, S.P2.Y, edge->P1.X, edge->P1.Y,
+                              edge->P2.X, edge->P2.Y)) {
+            S.P2.X = x;
+            S.P2.Y = y;
+        }
+    }
 }
 
 } // namespace tavro
