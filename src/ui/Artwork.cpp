@@ -15,11 +15,12 @@ namespace {
 
 constexpr double kDeg = 3.14159265358979323846 / 180.0;
 
-// Side outline of one line-array box in its own units: 370 deep, 213 tall at
-// the front, 108 at the back; hinge at the top front corner (0, 0), y down.
+// Side outline of one line-array box in millimetres with y down and the
+// hinge (near the top front corner) at the origin: 370 deep, 213 tall at the
+// front, 108 at the back.
 QPolygonF BoxOutline() {
-    return QPolygonF({{0, 0}, {4, 13}, {12, 8}, {26, 48}, {26, 172}, {12, 211}, {4, 216},
-                      {-337, 174}, {-344, 164}, {-344, 56}, {-337, 46}, {0, 0}});
+    return QPolygonF({{0, 0}, {4, -13}, {12, -8}, {26, 32}, {26, 156}, {12, 195}, {4, 200},
+                      {-337, 158}, {-344, 148}, {-344, 40}, {-337, 30}, {4, -13}});
 }
 
 QPixmap Blank(QSize size, QColor fill = Qt::transparent) {

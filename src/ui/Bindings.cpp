@@ -7,13 +7,40 @@
 #include <QSignalBlocker>
 #include <QVBoxLayout>
 
+#include <cstdio>
+
 namespace tavro::ui {
 
 namespace {
 
 QString Q(const std::string& s) { return QString::fromStdString(s); }
 
+std::function<void(const std::string&)>& Reporter() {
+    static std::function<void(const std::string&)> reporter;
+    return reporter;
+}
+
 } // namespace
+
+void SetErrorReporter(std::function<void(const std::string&)> reporter) {
+    Reporter() = std::move(reporter);
+}
+
+void Guard(const std::function<void()>& call) {
+    std::string failure;
+    try {
+        call();
+        return;
+    } catch (const std::exception& e) {
+        failure = e.what();
+    } catch (...) {
+        failure = "Erro desconhecido";
+    }
+    if (Reporter())
+        Reporter()(failure);
+    else
+        std::fprintf(stderr, "tavro12: %s\n", failure.c_str());
+}
 
 ModelLink::ModelLink(Control& model, std::function<void()> refresh)
     : model_(model), id_(model.Subscribe(std::move(refresh))) {}
@@ -37,14 +64,14 @@ NumericEditBox::NumericEditBox(NumericEdit& model, QWidget* parent)
     setAlignment(Qt::AlignRight | Qt::AlignVCenter);
     // textEdited fires only for the user's typing, never for setText.
     connect(this, &QLineEdit::textEdited, this,
-            [this](const QString& t) { model_.UserSetText(t.toStdString()); });
+            [this](const QString& t) { Guard([&] { model_.UserSetText(t.toStdString()); }); });
     // Enter moves on, which takes the focus away and commits like leaving.
     Refresh();
 }
 
 void NumericEditBox::focusOutEvent(QFocusEvent* e) {
     QLineEdit::focusOutEvent(e);
-    model_.UserExit();
+    Guard([this] { model_.UserExit(); });
 }
 
 void NumericEditBox::Refresh() {
@@ -67,7 +94,7 @@ TrackEditBox::TrackEditBox(TrackEdit& model, QWidget* parent)
     // every keystroke: typing "12" must not pass through one box.
     setKeyboardTracking(false);
     connect(this, qOverload<int>(&QSpinBox::valueChanged), this, [this](int v) {
-        model_.UserSetText(std::to_string(v));
+        Guard([&] { model_.UserSetText(std::to_string(v)); });
         Refresh();
     });
     Refresh();
@@ -90,7 +117,7 @@ SliderBox::SliderBox(Slider& model, QWidget* parent)
       link_(model, [this] { Refresh(); }) {
     setObjectName(Q(model.Name()));
     connect(this, &QSlider::valueChanged, this, [this](int v) {
-        model_.SetValue(v);
+        Guard([&] { model_.SetValue(v); });
         Refresh();
     });
     Refresh();
@@ -98,7 +125,7 @@ SliderBox::SliderBox(Slider& model, QWidget* parent)
 
 void SliderBox::mouseReleaseEvent(QMouseEvent* e) {
     QSlider::mouseReleaseEvent(e);
-    if (e->button() == Qt::LeftButton) model_.UserRelease();
+    if (e->button() == Qt::LeftButton) Guard([this] { model_.UserRelease(); });
 }
 
 void SliderBox::Refresh() {
@@ -118,7 +145,7 @@ GroupBoxView::GroupBoxView(GroupBox& model, QWidget* parent)
     setObjectName(Q(model.Name()));
     setCheckable(checkable_);
     connect(this, &QGroupBox::toggled, this, [this](bool on) {
-        model_.SetChecked(on);
+        Guard([&] { model_.SetChecked(on); });
         Refresh();
     });
     Refresh();
@@ -150,7 +177,7 @@ RadioGroupView::RadioGroupView(RadioGroup& model, QWidget* parent)
         layout->addWidget(b);
     }
     connect(group_, &QButtonGroup::idClicked, this, [this](int id) {
-        model_.SetItemIndex(id);
+        Guard([&] { model_.SetItemIndex(id); });
         Refresh();
     });
     Refresh();
@@ -168,7 +195,7 @@ ButtonView::ButtonView(tavro::Button& model, QWidget* parent)
     : QPushButton(QString::fromStdString(model.Caption()), parent), model_(model),
       link_(model, [this] { ApplyCommon(this, model_); }) {
     setObjectName(Q(model.Name()));
-    connect(this, &QPushButton::clicked, this, [this] { model_.Click(); });
+    connect(this, &QPushButton::clicked, this, [this] { Guard([this] { model_.Click(); }); });
     ApplyCommon(this, model_);
 }
 
@@ -183,7 +210,8 @@ LinkLabelView::LinkLabelView(tavro::Button& model, QWidget* parent)
 
 void LinkLabelView::mouseReleaseEvent(QMouseEvent* e) {
     QLabel::mouseReleaseEvent(e);
-    if (e->button() == Qt::LeftButton && isEnabled() && rect().contains(e->pos())) model_.Click();
+    if (e->button() == Qt::LeftButton && isEnabled() && rect().contains(e->pos()))
+        Guard([this] { model_.Click(); });
 }
 
 LabelView::LabelView(tavro::Label& model, QWidget* parent)
@@ -202,7 +230,7 @@ TabView::TabView(PageControl& model, QWidget* parent)
     : QTabWidget(parent), model_(model), link_(model, [this] { Refresh(); }) {
     setObjectName(Q(model.Name()));
     connect(this, &QTabWidget::currentChanged, this, [this](int i) {
-        model_.UserSelect(i);
+        Guard([&] { model_.UserSelect(i); });
         Refresh();
     });
 }

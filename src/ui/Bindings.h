@@ -22,6 +22,14 @@ class QButtonGroup;
 
 namespace tavro::ui {
 
+/// Where errors raised by the core's handlers are shown. The window sets
+/// this; without it errors are written to standard error.
+void SetErrorReporter(std::function<void(const std::string&)> reporter);
+
+/// Runs a call into the core. A failure ends that call only: its text is
+/// shown once and the window goes on.
+void Guard(const std::function<void()>& call);
+
 /// Subscribes to a model for the lifetime of the owner and calls `refresh`
 /// whenever the model changes.
 class ModelLink {

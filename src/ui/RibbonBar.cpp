@@ -47,7 +47,7 @@ void MenuView::Rebuild() {
         a->setChecked(m->Checked());
         a->setEnabled(m->Enabled());
         a->setVisible(m->Visible());
-        connect(a, &QAction::triggered, this, [m] { m->Click(); });
+        connect(a, &QAction::triggered, this, [m] { Guard([m] { m->Click(); }); });
         links_.push_back(std::make_unique<ModelLink>(*m, [a, m] {
             a->setChecked(m->Checked());
             a->setEnabled(m->Enabled());
@@ -112,7 +112,7 @@ RibbonBar::RibbonBar(Ribbon& model, QWidget* parent)
         } else {
             row->addWidget(w);
         }
-        connect(w, &QToolButton::clicked, this, [this, i] { model_.Button(i).Click(); });
+        connect(w, &QToolButton::clicked, this, [this, i] { Guard([this, i] { model_.Button(i).Click(); }); });
         buttonLinks_.push_back(std::make_unique<ModelLink>(b, [this, i] { RefreshButton(i); }));
         RefreshButton(i);
     }
@@ -120,7 +120,7 @@ RibbonBar::RibbonBar(Ribbon& model, QWidget* parent)
     outer->addWidget(strip);
 
     connect(tabs_, &QTabBar::currentChanged, this, [this](int i) {
-        model_.SetActivePage(i);
+        Guard([&] { model_.SetActivePage(i); });
         Refresh();
     });
     Refresh();

@@ -37,13 +37,13 @@ RollPanelView::RollPanelView(RollPanel& model, QWidget* body, QWidget* parent)
     layout->addWidget(body_);
 
     connect(rollButton_, &QToolButton::clicked, this,
-            [this] { model_.SetRolledUp(!model_.RolledUp()); });
+            [this] { Guard([this] { model_.SetRolledUp(!model_.RolledUp()); }); });
     Refresh();
 }
 
 void RollPanelView::mouseDoubleClickEvent(QMouseEvent* e) {
     QWidget::mouseDoubleClickEvent(e);
-    if (model_.OnDblClick) model_.OnDblClick(model_);
+    if (model_.OnDblClick) Guard([this] { model_.OnDblClick(model_); });
 }
 
 void RollPanelView::Refresh() {

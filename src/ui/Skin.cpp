@@ -46,10 +46,10 @@ QLineEdit:focus, QSpinBox:focus { border-color: #FC7629; }
 QLineEdit:disabled, QSpinBox:disabled { color: #6B7071; background: #272A2B; border-color: #3C4041; }
 QSpinBox::up-button, QSpinBox::down-button { width: 12px; background: #3A3E3F; border: none; }
 QSpinBox::up-button:hover, QSpinBox::down-button:hover { background: #FC7629; }
-QSpinBox::up-arrow { width: 6px; height: 6px; image: none; border-left: 3px solid transparent;
-                     border-right: 3px solid transparent; border-bottom: 4px solid #DEE0E0; }
-QSpinBox::down-arrow { width: 6px; height: 6px; image: none; border-left: 3px solid transparent;
-                       border-right: 3px solid transparent; border-top: 4px solid #DEE0E0; }
+QSpinBox::up-button { subcontrol-origin: border; subcontrol-position: top right; border-top-right-radius: 3px; }
+QSpinBox::down-button { subcontrol-origin: border; subcontrol-position: bottom right; border-bottom-right-radius: 3px; }
+QSpinBox::up-arrow { image: url(:/arrow_up.svg); width: 7px; height: 4px; }
+QSpinBox::down-arrow { image: url(:/arrow_down.svg); width: 7px; height: 4px; }
 
 QSlider::groove:vertical { width: 4px; background: #1E2021; border-radius: 2px; }
 QSlider::sub-page:vertical { background: #1E2021; border-radius: 2px; }

@@ -1,0 +1,37 @@
+// Time from building the main window to its first complete paint, offscreen.
+
+#include "ui/UMain.h"
+#include "ui/UiResources.h"
+
+#include <QApplication>
+#include <QLocale>
+#include <QPixmap>
+#include <benchmark/benchmark.h>
+
+#include <clocale>
+
+static void BM_MainWindowFirstPaint(benchmark::State& state) {
+    for (auto _ : state) {
+        tavro::ui::TfrmMain window;
+        window.show();
+        const QPixmap first = window.grab(); // paints every visible widget once
+        benchmark::DoNotOptimize(first.cacheKey());
+        state.PauseTiming();
+        window.close();
+        QApplication::processEvents();
+        state.ResumeTiming();
+    }
+}
+BENCHMARK(BM_MainWindowFirstPaint)->Unit(benchmark::kMillisecond)->Repetitions(5)->ReportAggregatesOnly(true);
+
+int main(int argc, char** argv) {
+    qputenv("QT_QPA_PLATFORM", "offscreen");
+    QApplication app(argc, argv);
+    std::setlocale(LC_NUMERIC, "C");
+    QLocale::setDefault(QLocale(QLocale::Portuguese, QLocale::Brazil));
+    tavroInitResources();
+    benchmark::Initialize(&argc, argv);
+    benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
+    return 0;
+}

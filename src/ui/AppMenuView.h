@@ -1,0 +1,38 @@
+#pragma once
+// The application menu: a page over the whole window with the items
+// "Arquivos", "Impressão", "TAVRO 12 Series" and "Sair" on its left.
+
+#include "shell/Menus.h"
+
+#include <QWidget>
+
+class QButtonGroup;
+class QStackedWidget;
+class QLabel;
+
+namespace tavro::ui {
+
+class AppMenuView : public QWidget {
+    Q_OBJECT
+public:
+    AppMenuView(MenuItem& menu, QWidget* parent);
+
+    /// Shows the menu over its parent with the given page in front.
+    void Open(int page = 0);
+    /// The page that shows the product picture (item "TAVRO 12 Series").
+    QWidget* ProductPage() const { return productPage_; }
+
+protected:
+    void keyPressEvent(QKeyEvent* e) override;
+
+private:
+    QWidget* BuildPage(const QString& title, QWidget* body);
+    QWidget* BuildProductPage();
+
+    MenuItem& menu_;
+    QButtonGroup* items_;
+    QStackedWidget* pages_;
+    QWidget* productPage_ = nullptr;
+};
+
+} // namespace tavro::ui

@@ -1,0 +1,308 @@
+#include "ui/SettingsPanels.h"
+
+#include "ui/Artwork.h"
+#include "ui/Bindings.h"
+
+#include <QFrame>
+#include <QGridLayout>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QResizeEvent>
+#include <QStackedWidget>
+#include <QToolButton>
+#include <QVBoxLayout>
+
+namespace tavro::ui {
+
+namespace {
+
+QLabel* Caption(const QString& text, QWidget* parent) {
+    auto* l = new QLabel(text, parent);
+    l->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+    return l;
+}
+
+// An edit with a fixed, compact width.
+template <class W, class M> W* Edit(M& model, QWidget* parent, int width = 52) {
+    auto* w = new W(model, parent);
+    w->setFixedWidth(width);
+    return w;
+}
+
+// A zone picture that follows its own size.
+class ZonePictureBox : public QLabel {
+public:
+    ZonePictureBox(int zone, QWidget* parent) : QLabel(parent), zone_(zone) {
+        setMinimumWidth(0);
+        setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Ignored);
+    }
+
+protected:
+    void resizeEvent(QResizeEvent* e) override {
+        QLabel::resizeEvent(e);
+        setPixmap(ZonePicture(zone_, e->size()));
+    }
+
+private:
+    int zone_;
+};
+
+// The one-set and two-set pictures of the plan-view panel.
+class SetsPictureBox : public QLabel {
+public:
+    SetsPictureBox(TrackEdit& sets, QWidget* parent)
+        : QLabel(parent), sets_(sets), link_(sets, [this] { Repaint(); }) {
+        setFixedWidth(120);
+        setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Ignored);
+    }
+
+protected:
+    void resizeEvent(QResizeEvent* e) override {
+        QLabel::resizeEvent(e);
+        Repaint();
+    }
+
+private:
+    void Repaint() { setPixmap(SetsPicture(sets_.Value(), size())); }
+    TrackEdit& sets_;
+    ModelLink link_;
+};
+
+} // namespace
+
+// ------------------------------------------------------------ side-view panel
+
+SideSettingsPanel::SideSettingsPanel(MainForm& form, QWidget* parent)
+    : QWidget(parent), form_(form) {
+    auto* row = new QHBoxLayout(this);
+    row->setContentsMargins(6, 2, 6, 4);
+    row->setSpacing(6);
+    row->addWidget(BuildBoxGroup());
+
+    auto* sub = new GroupBoxView(form.ctl.gbSBQ05, this);
+    auto* subLayout = new QGridLayout(sub);
+    subLayout->setContentsMargins(6, 8, 6, 4);
+    subLayout->addWidget(Caption("Quantidade:", sub), 0, 0);
+    subLayout->addWidget(Edit<TrackEditBox>(form.ctl.edtSubs, sub, 40), 1, 0);
+    subLayout->setRowStretch(2, 1);
+    row->addWidget(sub);
+
+    row->addWidget(BuildBumperGroup());
+
+    auto* modeColumn = new QVBoxLayout();
+    modeColumn->setSpacing(6);
+    modeColumn->addWidget(new RadioGroupView(form.ctl.rgFixacao, this));
+    auto* automatic = new ButtonView(form.ctl.btnAutomatico, this);
+    automatic->setMinimumHeight(30);
+    modeColumn->addWidget(automatic);
+    modeColumn->addStretch(1);
+    row->addLayout(modeColumn);
+
+    row->addWidget(BuildVenueGroup(), 1);
+}
+
+QWidget* SideSettingsPanel::BuildBoxGroup() {
+    DesignControls& c = form_.ctl;
+    auto* box = new GroupBoxView(c.gbKDX10, this);
+    auto* grid = new QGridLayout(box);
+    grid->setContentsMargins(6, 8, 6, 4);
+    grid->setHorizontalSpacing(6);
+    grid->setVerticalSpacing(3);
+
+    // The twelve box tabs in two rows; each tab holds "Graus:" and its splay.
+    auto* tabs = new QWidget(box);
+    auto* tabGrid = new QGridLayout(tabs);
+    tabGrid->setContentsMargins(0, 0, 0, 0);
+    tabGrid->setSpacing(2);
+    for (int i = 0; i < c.PageControlKDX10.TabCount(); ++i) {
+        auto* b = new QToolButton(tabs);
+        b->setObjectName("boxTab");
+        b->setText(QString::fromStdString(c.PageControlKDX10.TabCaption(i)));
+        b->setCheckable(true);
+        b->setFixedSize(21, 17);
+        tabGrid->addWidget(b, i / 6, i % 6);
+        connect(b, &QToolButton::clicked, this, [this, i] {
+            Guard([this, i] { form_.ctl.PageControlKDX10.UserSelect(i); });
+            RefreshBoxTabs();
+        });
+        boxTabs_.push_back(b);
+    }
+    grid->addWidget(tabs, 0, 0, 1, 2);
+
+    splayStack_ = new QStackedWidget(box);
+    for (int k = 1; k <= kMaxCaixas; ++k) {
+        auto* page = new QWidget(splayStack_);
+        auto* h = new QHBoxLayout(page);
+        h->setContentsMargins(0, 0, 0, 0);
+        h->addWidget(new QLabel("Graus:", page));
+        h->addWidget(Edit<TrackEditBox>(c.Angulo(k), page, 46));
+        h->addStretch(1);
+        splayStack_->addWidget(page);
+    }
+    grid->addWidget(splayStack_, 1, 0, 1, 2);
+
+    grid->addWidget(Caption("Caixas:", box), 2, 0);
+    grid->addWidget(Edit<TrackEditBox>(c.edtCaixas, box, 46), 2, 1, Qt::AlignLeft);
+    grid->addWidget(new LabelView(c.lblAlturaOuvinte, box), 3, 0);
+    grid->addWidget(Edit<NumericEditBox>(c.edtAlturaOuvinte, box), 3, 1, Qt::AlignLeft);
+
+    auto* picture = new ImageViewBox(c.ImageView1, BoxSplayPicture, QSize(78, 104), box);
+    grid->addWidget(picture, 0, 2, 4, 1, Qt::AlignTop);
+    grid->setRowStretch(4, 1);
+
+    links_.push_back(
+        std::make_unique<ModelLink>(c.PageControlKDX10, [this] { RefreshBoxTabs(); }));
+    RefreshBoxTabs();
+    return box;
+}
+
+void SideSettingsPanel::RefreshBoxTabs() {
+    const PageControl& p = form_.ctl.PageControlKDX10;
+    for (int i = 0; i < static_cast<int>(boxTabs_.size()); ++i) {
+        boxTabs_[i]->setVisible(p.TabVisible(i));
+        boxTabs_[i]->setChecked(i == p.ActiveIndex());
+    }
+    splayStack_->setCurrentIndex(p.ActiveIndex());
+}
+
+QWidget* SideSettingsPanel::BuildBumperGroup() {
+    DesignControls& c = form_.ctl;
+    auto* box = new GroupBoxView(c.gbBumper, this);
+    auto* grid = new QGridLayout(box);
+    grid->setContentsMargins(6, 8, 6, 4);
+    grid->setVerticalSpacing(3);
+    grid->addWidget(Caption("Furo:", box), 0, 0);
+    grid->addWidget(Edit<TrackEditBox>(c.edtFuro, box, 40), 0, 1, Qt::AlignLeft);
+    grid->addWidget(Caption("Altura:", box), 1, 0);
+    grid->addWidget(Edit<NumericEditBox>(c.edtAlturaRig, box), 1, 1, Qt::AlignLeft);
+    auto* slider = new SliderBox(c.sldAlturaRig, box);
+    slider->setMinimumHeight(90);
+    grid->addWidget(slider, 0, 2, 3, 1, Qt::AlignHCenter);
+    grid->setRowStretch(2, 1);
+    return box;
+}
+
+QWidget* SideSettingsPanel::BuildVenueGroup() {
+    DesignControls& c = form_.ctl;
+    auto* group = new GroupBoxView(c.gbAmbiente, this);
+    auto* layout = new QVBoxLayout(group);
+    layout->setContentsMargins(4, 8, 4, 3);
+    auto* tabs = new TabView(c.PageControlAmbiente, group);
+    for (int k = 1; k <= 3; ++k)
+        tabs->addTab(BuildZoneTab(k), QString::fromStdString(c.PageControlAmbiente.TabCaption(k - 1)));
+    layout->addWidget(tabs);
+    return group;
+}
+
+QWidget* SideSettingsPanel::BuildZoneTab(int k) {
+    DesignControls& c = form_.ctl;
+    ZoneControls& z = c.zone[k];
+    auto* tab = new QWidget();
+    tab->setObjectName(QString("tabAmb%1").arg(k));
+    auto* outer = new QHBoxLayout(tab);
+    outer->setContentsMargins(3, 3, 3, 3);
+
+    auto* active = new GroupBoxView(*z.gbAtivo, tab);
+    auto* row = new QHBoxLayout(active);
+    row->setContentsMargins(4, 6, 4, 2);
+    row->setSpacing(4);
+
+    // The zone's edits sit in a column on the left; the picture gets the rest.
+    auto* fields = new QWidget(active);
+    auto* grid = new QGridLayout(fields);
+    grid->setContentsMargins(0, 0, 0, 0);
+    grid->setHorizontalSpacing(4);
+    grid->setVerticalSpacing(4);
+    grid->addWidget(Caption("Comprimento total:", fields), 0, 0);
+    grid->addWidget(Edit<NumericEditBox>(*z.edtComp, fields, 48), 0, 1);
+    grid->addWidget(Caption("Distância inicial:", fields), 1, 0);
+    grid->addWidget(Edit<NumericEditBox>(*z.edtDist, fields, 48), 1, 1);
+    grid->addWidget(Caption("Altura inicial:", fields), 0, 2);
+    grid->addWidget(Edit<NumericEditBox>(*z.edtAltIni, fields, 48), 0, 3);
+    grid->addWidget(Caption("Altura final:", fields), 1, 2);
+    grid->addWidget(Edit<NumericEditBox>(*z.edtAltFin, fields, 48), 1, 3);
+    if (k == 1) {
+        grid->addWidget(Caption("Largura inicial:", fields), 2, 0);
+        grid->addWidget(Edit<NumericEditBox>(c.edtLargIniAmb1, fields, 48), 2, 1);
+        grid->addWidget(Caption("Largura final:", fields), 2, 2);
+        grid->addWidget(Edit<NumericEditBox>(c.edtLargFinAmb1, fields, 48), 2, 3);
+    }
+    grid->setRowStretch(3, 1);
+    row->addWidget(fields);
+    auto* slider = new SliderBox(*z.sldComp, active);
+    slider->setMinimumHeight(56);
+    row->addWidget(slider);
+    row->addWidget(new ZonePictureBox(k, active), 1);
+    outer->addWidget(active);
+    return tab;
+}
+
+// ------------------------------------------------------------ plan-view panel
+
+PlanSettingsPanel::PlanSettingsPanel(MainForm& form, QWidget* parent)
+    : QWidget(parent), form_(form) {
+    DesignControls& c = form.ctl;
+    auto* row = new QHBoxLayout(this);
+    row->setContentsMargins(6, 2, 6, 4);
+    row->setSpacing(6);
+
+    auto* sets = new GroupBoxView(c.gbConjuntos, this);
+    auto* setsLayout = new QGridLayout(sets);
+    setsLayout->setContentsMargins(6, 8, 6, 4);
+    setsLayout->addWidget(Caption("Qtde.:", sets), 0, 0);
+    setsLayout->addWidget(Edit<TrackEditBox>(c.sldQtdTAVRO, sets, 40), 0, 1);
+    setsLayout->setRowStretch(1, 1);
+    row->addWidget(sets);
+
+    row->addWidget(BuildSetGroup(1));
+    auto* divider = new QFrame(this);
+    divider->setObjectName("divider");
+    divider->setFrameShape(QFrame::VLine);
+    links_.push_back(std::make_unique<ModelLink>(c.TAVRODivider2, [divider, &c] {
+        divider->setVisible(c.TAVRODivider2.Visible());
+    }));
+    divider->setVisible(c.TAVRODivider2.Visible());
+    row->addWidget(divider);
+    row->addWidget(BuildSetGroup(2));
+    row->addStretch(1);
+    // PanelTAVROimg: the picture of the chosen number of sets.
+    row->addWidget(new SetsPictureBox(c.sldQtdTAVRO, this));
+    row->addSpacing(10);
+}
+
+QWidget* PlanSettingsPanel::BuildSetGroup(int k) {
+    SetControls& s = form_.ctl.Set(k);
+    auto* box = new GroupBoxView(*s.gbTAVRO, this);
+    auto* grid = new QGridLayout(box);
+    grid->setContentsMargins(6, 8, 6, 4);
+    grid->setHorizontalSpacing(4);
+    grid->setVerticalSpacing(2);
+    grid->addWidget(Caption("Ângulo:", box), 0, 0);
+    grid->addWidget(Edit<NumericEditBox>(*s.edtAngulo, box, 44), 0, 1);
+    auto* reset = new QHBoxLayout();
+    auto* resetButton = new ButtonView(*s.btnResetAngulo, box);
+    resetButton->setText(QStringLiteral("↺"));
+    resetButton->setFixedSize(20, 18);
+    reset->addWidget(resetButton);
+    reset->addWidget(new LinkLabelView(*s.lblResetAngulo, box));
+    grid->addLayout(reset, 1, 1);
+    auto* angle = new SliderBox(*s.sldAngulo, box);
+    angle->setMinimumHeight(70);
+    grid->addWidget(angle, 0, 2, 3, 1);
+    grid->addWidget(Caption("Posição:", box), 0, 3);
+    grid->addWidget(Edit<NumericEditBox>(*s.edtPosicao, box, 52), 0, 4);
+    auto* centre = new QHBoxLayout();
+    auto* centreButton = new ButtonView(*s.btnCentralizar, box);
+    centreButton->setText(QStringLiteral("◎"));
+    centreButton->setFixedSize(20, 18);
+    centre->addWidget(centreButton);
+    centre->addWidget(new LinkLabelView(*s.lblCentralizar, box));
+    grid->addLayout(centre, 1, 4);
+    auto* position = new SliderBox(*s.sldPosicao, box);
+    position->setMinimumHeight(70);
+    grid->addWidget(position, 0, 5, 3, 1);
+    grid->setRowStretch(2, 1);
+    return box;
+}
+
+} // namespace tavro::ui

@@ -1,0 +1,50 @@
+#pragma once
+// The bodies of the two roll-up settings panels: the rig and venue controls
+// under the side view, the set controls under the plan view.
+
+#include "shell/UMain.h"
+#include "ui/Bindings.h"
+
+#include <memory>
+#include <vector>
+
+#include <QWidget>
+
+class QStackedWidget;
+class QToolButton;
+
+namespace tavro::ui {
+
+/// Rig and venue settings ("CONFIGURAÇÕES DO SISTEMA TAVRO LINE NO AMBIENTE").
+class SideSettingsPanel : public QWidget {
+    Q_OBJECT
+public:
+    explicit SideSettingsPanel(MainForm& form, QWidget* parent = nullptr);
+
+private:
+    QWidget* BuildBoxGroup();
+    QWidget* BuildBumperGroup();
+    QWidget* BuildVenueGroup();
+    QWidget* BuildZoneTab(int zone);
+    void RefreshBoxTabs();
+
+    MainForm& form_;
+    std::vector<QToolButton*> boxTabs_;
+    QStackedWidget* splayStack_ = nullptr;
+    std::vector<std::unique_ptr<ModelLink>> links_;
+};
+
+/// Set settings ("CONFIGURAÇÕES DA VISTA SUPERIOR").
+class PlanSettingsPanel : public QWidget {
+    Q_OBJECT
+public:
+    explicit PlanSettingsPanel(MainForm& form, QWidget* parent = nullptr);
+
+private:
+    QWidget* BuildSetGroup(int set);
+
+    MainForm& form_;
+    std::vector<std::unique_ptr<ModelLink>> links_;
+};
+
+} // namespace tavro::ui

@@ -1,0 +1,160 @@
+#include "ui/UMain.h"
+
+#include "ui/AppMenuView.h"
+#include "ui/Bindings.h"
+#include "ui/RibbonBar.h"
+#include "ui/RollPanelView.h"
+#include "ui/SettingsPanels.h"
+#include "ui/Skin.h"
+
+#include <QApplication>
+#include <QCloseEvent>
+#include <QCursor>
+#include <QHBoxLayout>
+#include <QInputDialog>
+#include <QMessageBox>
+#include <QStackedWidget>
+#include <QTimer>
+#include <QToolButton>
+#include <QVBoxLayout>
+
+namespace tavro::ui {
+
+TfrmMain::TfrmMain() : form_(std::make_unique<MainForm>(*this)) {
+    setObjectName("frmMain");
+    setWindowTitle(kCaption);
+    setStyleSheet(TavroStyleSheet());
+    SetErrorReporter([this](const std::string& text) { ShowError(text); });
+
+    auto* central = new QWidget(this);
+    central->setObjectName("central");
+    central->setAttribute(Qt::WA_StyledBackground);
+    auto* column = new QVBoxLayout(central);
+    column->setContentsMargins(0, 0, 0, 0);
+    column->setSpacing(0);
+
+    ribbon_ = new RibbonBar(form_->bsRibbon1, central);
+    column->addWidget(ribbon_);
+    pages_ = new QStackedWidget(central);
+    pages_->setObjectName("pages");
+    pages_->addWidget(BuildPage(0));
+    pages_->addWidget(BuildPage(1));
+    column->addWidget(pages_, 1);
+    setCentralWidget(central);
+
+    appMenu_ = new AppMenuView(form_->bsAppMenu1, central);
+    connect(ribbon_->AppMenuButton(), &QToolButton::clicked, this, [this] { appMenu_->Open(0); });
+    // The menu's last item closes the window; its pages stay in the menu.
+    form_->bsAppMenu1.Item(3).OnClick = [this](Control&) {
+        appMenu_->hide();
+        form_->bsAppMenu1Items3Click();
+    };
+
+    links_.push_back(std::make_unique<ModelLink>(form_->bsRibbon1, [this] {
+        pages_->setCurrentIndex(form_->bsRibbon1.ActivePage());
+    }));
+    BindTimer(form_->tmrAllSleep);
+    BindTimer(form_->tmrAtivaAutomatico);
+
+    // The client area the window opens with.
+    resize(1016, 666);
+    Guard([this] { form_->FormCreate(); });
+    pages_->setCurrentIndex(form_->bsRibbon1.ActivePage());
+}
+
+TfrmMain::~TfrmMain() {
+    form_->FormDestroy();
+    SetErrorReporter(nullptr);
+    // The widgets are bound to the form's controls: they go first.
+    links_.clear();
+    delete takeCentralWidget();
+    qDeleteAll(findChildren<QWidget*>(Qt::FindDirectChildrenOnly));
+    qDeleteAll(findChildren<QTimer*>(Qt::FindDirectChildrenOnly));
+}
+
+QWidget* TfrmMain::BuildPage(int page) {
+    auto* w = new QWidget();
+    auto* column = new QVBoxLayout(w);
+    column->setContentsMargins(0, 0, 0, 0);
+    column->setSpacing(0);
+
+    auto* row = new QHBoxLayout();
+    row->setSpacing(0);
+    auto* canvas = new QWidget(w);
+    canvas->setObjectName(page == 0 ? "cdDrawbox1" : "cdDrawbox2");
+    canvas->setAttribute(Qt::WA_StyledBackground);
+    canvas->setStyleSheet("background: black;");
+    canvas->setMinimumSize(200, 150);
+    row->addWidget(canvas, 1);
+    (page == 0 ? sideCanvas_ : planCanvas_) = canvas;
+
+    WidthPanel& scaleModel = page == 0 ? form_->pnEscala1 : form_->pnEscala2;
+    auto* scale = new QWidget(w);
+    scale->setObjectName(QString::fromStdString(scaleModel.Name()));
+    scale->setAttribute(Qt::WA_StyledBackground);
+    scale->setStyleSheet("background: black;");
+    scale->setFixedWidth(scaleModel.Width());
+    links_.push_back(std::make_unique<ModelLink>(
+        scaleModel, [scale, &scaleModel] { scale->setFixedWidth(scaleModel.Width()); }));
+    row->addWidget(scale);
+    column->addLayout(row, 1);
+
+    QWidget* body = page == 0 ? static_cast<QWidget*>(new SideSettingsPanel(*form_))
+                              : static_cast<QWidget*>(new PlanSettingsPanel(*form_));
+    RollPanel& panel = page == 0 ? form_->pnVistaLateral : form_->pnVistaSuperior;
+    column->addWidget(new RollPanelView(panel, body, w));
+    return w;
+}
+
+void TfrmMain::BindTimer(WindowTimer& model) {
+    auto* timer = new QTimer(this);
+    timer->setObjectName(QString::fromStdString(model.Name()));
+    connect(timer, &QTimer::timeout, this, [&model] { Guard([&model] { model.Fire(); }); });
+    auto apply = [timer, &model] {
+        timer->setInterval(model.Interval());
+        if (model.Enabled() && !timer->isActive()) timer->start();
+        if (!model.Enabled() && timer->isActive()) timer->stop();
+    };
+    links_.push_back(std::make_unique<ModelLink>(model, apply));
+    apply();
+}
+
+void TfrmMain::ShowError(const std::string& text) {
+    if (errorSink_) {
+        errorSink_(text);
+        return;
+    }
+    QMessageBox::critical(this, windowTitle(), QString::fromStdString(text));
+}
+
+std::optional<std::string> TfrmMain::InputQuery(const std::string& caption,
+                                                const std::string& prompt,
+                                                const std::string& text) {
+    bool ok = false;
+    const QString r = QInputDialog::getText(this, QString::fromStdString(caption),
+                                            QString::fromStdString(prompt), QLineEdit::Normal,
+                                            QString::fromStdString(text), &ok);
+    if (!ok) return std::nullopt;
+    return r.toStdString();
+}
+
+void TfrmMain::SaveCursorPos() { savedCursor_ = QCursor::pos(); }
+
+void TfrmMain::RestoreCursorPos() { QCursor::setPos(savedCursor_); }
+
+void TfrmMain::ProcessMessages() { QCoreApplication::processEvents(); }
+
+void TfrmMain::CloseMainWindow() { close(); }
+
+void TfrmMain::closeEvent(QCloseEvent* e) {
+    // Stop everything that ticks before the window goes away.
+    form_->FormDestroy();
+    QMainWindow::closeEvent(e);
+}
+
+void TfrmMain::resizeEvent(QResizeEvent* e) {
+    QMainWindow::resizeEvent(e);
+    if (appMenu_ && appMenu_->isVisible()) appMenu_->setGeometry(centralWidget()->rect());
+}
+
+} // namespace tavro::ui

@@ -1,0 +1,71 @@
+#pragma once
+// The main window: ribbon, the two view pages with their canvases and
+// settings panels, and the application menu, all shown from one core
+// MainForm. It also gives the core its platform services.
+
+#include "shell/Platform.h"
+#include "shell/UMain.h"
+
+#include <QMainWindow>
+#include <QPoint>
+
+#include <functional>
+#include <memory>
+#include <string>
+#include <vector>
+
+class QStackedWidget;
+class QTimer;
+
+namespace tavro::ui {
+
+class AppMenuView;
+class RibbonBar;
+class ModelLink;
+
+class TfrmMain : public QMainWindow, public Platform {
+    Q_OBJECT
+public:
+    static constexpr const char* kCaption = "Quorvel Virella - Sondavel - TAVRO 12 SERIES";
+
+    TfrmMain();
+    ~TfrmMain() override;
+
+    MainForm& Form() { return *form_; }
+    RibbonBar* Ribbon() const { return ribbon_; }
+    AppMenuView* AppMenu() const { return appMenu_; }
+    QWidget* SideCanvas() const { return sideCanvas_; }
+    QWidget* PlanCanvas() const { return planCanvas_; }
+
+    /// Where error texts go. By default a message box; tests collect them.
+    void SetErrorSink(std::function<void(const std::string&)> sink) { errorSink_ = std::move(sink); }
+
+    // Platform services for the core.
+    void ShowError(const std::string& text) override;
+    std::optional<std::string> InputQuery(const std::string& caption, const std::string& prompt,
+                                          const std::string& text) override;
+    void SaveCursorPos() override;
+    void RestoreCursorPos() override;
+    void ProcessMessages() override;
+    void CloseMainWindow() override;
+
+protected:
+    void closeEvent(QCloseEvent* e) override;
+    void resizeEvent(QResizeEvent* e) override;
+
+private:
+    QWidget* BuildPage(int page);
+    void BindTimer(WindowTimer& model);
+
+    std::unique_ptr<MainForm> form_;
+    RibbonBar* ribbon_ = nullptr;
+    QStackedWidget* pages_ = nullptr;
+    AppMenuView* appMenu_ = nullptr;
+    QWidget* sideCanvas_ = nullptr;
+    QWidget* planCanvas_ = nullptr;
+    QPoint savedCursor_;
+    std::function<void(const std::string&)> errorSink_;
+    std::vector<std::unique_ptr<ModelLink>> links_;
+};
+
+} // namespace tavro::ui
