@@ -1,0 +1,51 @@
+#pragma once
+// Keeps the drawn rig in step with the rig controls and the physics: turning
+// the whole rig by the settled bumper angle, turning a box and those below it
+// by a splay change, and the change handlers of the rig controls.
+
+#include <string>
+
+namespace tavro {
+
+class Control;
+class MainForm;
+
+class RigPlacement {
+public:
+    explicit RigPlacement(MainForm& form);
+
+    /// Turns bumper, subwoofers and boxes so that the rig shows `graus`
+    /// (counter-clockwise positive): the previous turn is undone first.
+    void GiraBumper(double graus);
+    /// Turns box k and the boxes below it by `graus` about box k's hinge
+    /// (mirrored when stacked), then restarts the physics unless loading.
+    void GiraCaixa(int k, double graus);
+
+    /// "bumper   Furo:3(altura: 5,00m)" from the hole and height controls.
+    std::string TextoRotuloBumper() const;
+    /// Rewrites the bumper label (flown only) and gives it the labels' visibility.
+    void AtualizaRotuloBumper();
+
+    // Handlers of the rig controls.
+    void sldAngulo1Change(Control& sender);
+    void PageControlKDX10Change();
+    void edtFuroChange();
+    void edtAlturaRigExit();
+    void sldAlturaRigMouseUp();
+    void sldAlturaRigChange();
+    void edtAlturaRigChange();
+    void rgFixacaoClick();
+    void edtSubsChange();
+    void edtCaixasChange();
+    void bsRibbon1Buttons0Click();
+
+private:
+    void ConfirmaAltura();
+    void MostraFiguraCaixa(int aba);
+    void Reinicia(bool reset);
+    void AjustaAbas();
+
+    MainForm& f_;
+};
+
+} // namespace tavro
