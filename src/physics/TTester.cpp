@@ -10,7 +10,9 @@ void TDestructionListener::SayGoodbye(b2Joint* joint) {
     }
 }
 
-void TDestructionListener::SayGoodbye(b2Fixture* fixture) { (void)fixture; }
+void TDestructionListener::SayGoodbye(b2Fixture* fixture) {
+    (void)fixture;
+}
 
 TTester::TTester()
     : world_(std::make_unique<b2World>(b2Vec2(0.0f, kGravidade))),

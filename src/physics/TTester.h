@@ -3,9 +3,8 @@
 // Scenes such as the hung rig (UTavro6) derive from it, the way the scenes of
 // Box2D's testbed derive from its Test class.
 
-#include <box2d/box2d.h>
-
 #include <array>
+#include <box2d/box2d.h>
 #include <cstddef>
 #include <memory>
 

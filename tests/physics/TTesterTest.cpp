@@ -1,8 +1,7 @@
 #include "physics/TTester.h"
 
-#include <gtest/gtest.h>
-
 #include <cmath>
+#include <gtest/gtest.h>
 
 namespace tavro {
 namespace {
