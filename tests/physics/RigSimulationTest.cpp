@@ -104,7 +104,9 @@ TEST(RigSimulation, ResultDoesNotDependOnWallTimeBetweenTicks) {
         j.ResetBumper(rig);
         j.Roda(passo);
         EXPECT_FALSE(j.simulacaoAtiva);
-        if (sequencias.empty()) EXPECT_EQ(j.host.fallbacksIniciados, 1);
+        if (sequencias.empty()) {
+            EXPECT_EQ(j.host.fallbacksIniciados, 1);
+        }
         sequencias.push_back(j.angulosPorPasso);
     }
     // The same angles step by step; runs differ only in how many extra steps
