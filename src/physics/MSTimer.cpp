@@ -83,10 +83,12 @@ void TMSTimer::Tick() {
 }
 
 void TASAPHandler::SetTimer(TMSTimer* timer, bool postFirstTick) {
+    // Unhook the previous timer so that it cannot post through a handler that
+    // may be gone by the time it is enabled again.
+    if (timer_ && hooked_) timer_->PostFirstTick = nullptr;
     timer_ = timer;
-    if (timer_ && postFirstTick) {
-        timer_->PostFirstTick = [this] { host_.PostTick(); };
-    }
+    hooked_ = timer_ != nullptr && postFirstTick;
+    if (hooked_) timer_->PostFirstTick = [this] { host_.PostTick(); };
 }
 
 void TASAPHandler::HandleMessage(Message message, std::int64_t postTimeMs, std::int64_t nowMs) {

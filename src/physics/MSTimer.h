@@ -107,8 +107,9 @@ public:
     explicit TASAPHandler(TASAPHost& host) : host_(host) {}
 
     /// The timer it drives (`TimerFisica`), or nullptr. With `postFirstTick`
-    /// the timer's PostFirstTick is wired to the host's PostTick. Detach
-    /// (nullptr) before the timer is destroyed.
+    /// the timer's PostFirstTick is wired to the host's PostTick (and unwired
+    /// again when another timer or nullptr is set). Detach (nullptr) before
+    /// the timer or this handler is destroyed.
     void SetTimer(TMSTimer* timer, bool postFirstTick = true);
     TMSTimer* Timer() const { return timer_; }
 
@@ -126,6 +127,7 @@ private:
     int tooFast_ = 0;
     bool fallbackPending_ = false;
     bool busy_ = false;
+    bool hooked_ = false;
 };
 
 } // namespace tavro

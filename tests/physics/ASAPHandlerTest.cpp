@@ -138,6 +138,14 @@ TEST(TASAPHandler, ADisabledTimerStopsTheLoop) {
     EXPECT_FALSE(b.host.Entrega(b.handler));
 }
 
+TEST(TASAPHandler, DetachingUnhooksTheFirstPost) {
+    Bancada b;
+    b.handler.SetTimer(nullptr);
+    b.timer.SetEnabled(true);
+    EXPECT_EQ(b.host.postagens, 0);
+    EXPECT_FALSE(b.timer.PostFirstTick);
+}
+
 TEST(TASAPHandler, NoTimerNoTick) {
     RelogioFalso r;
     HostFalso host(r);
