@@ -1,0 +1,31 @@
+#include "physics/RigSimulation.h"
+
+namespace tavro {
+
+RigSimulation::RigSimulation(double& anguloBumper, TMSTimer::Clock clock, DampingMode damping)
+    : anguloBumper_(anguloBumper), damping_(damping), timer_(std::move(clock)) {
+    timer_.OnTimer = [this](double delta, double time) { OnTick(delta, time); };
+}
+
+RigSimulation::~RigSimulation() {
+    timer_.SetEnabled(false);
+    cena_.reset();
+}
+
+void RigSimulation::Restart(const RigSnapshot& rig) {
+    cena_.reset();
+    cena_ = std::make_unique<TTavro6>(rig, anguloBumper_, damping_);
+    timer_.Reset();
+    timer_.SetEnabled(true);
+}
+
+void RigSimulation::OnTick(double delta, double time) {
+    (void)time;
+    if (cena_) {
+        cena_->Avanca(passo_, delta);
+    } else {
+        timer_.SetEnabled(false);
+    }
+}
+
+} // namespace tavro

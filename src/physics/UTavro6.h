@@ -1,0 +1,117 @@
+#pragma once
+// The hung rig as one rigid body (Part 2.2): bumper, subwoofers and boxes are
+// polygon fixtures of one dynamic body that hangs from a static ceiling body
+// by a pin joint at the chosen pick-up hole. After every step the scene writes
+// the bumper angle (degrees, clockwise positive) into the caller's variable.
+
+#include "physics/TTester.h"
+
+#include <array>
+#include <vector>
+
+namespace tavro {
+
+/// x in metres, rig-body coordinates, of pick-up holes 1..7 (hole 1 is the frontmost).
+inline constexpr std::array<double, 7> TabelaFuros{0.242,   0.179,   0.091, 0.0205,
+                                                   -0.0445, -0.1235, -0.206};
+
+/// A vertex in metres, rig-body coordinates, y up.
+struct VerticeRig {
+    double x = 0.0;
+    double y = 0.0;
+};
+
+/// Subwoofer hexagon relative to its reference point S, counter-clockwise.
+inline constexpr std::array<VerticeRig, 6> HexagonoSub{
+    {{-0.275, 0.0}, {-0.275, -0.59}, {0.28, -0.59}, {0.285, -0.545}, {0.285, -0.045}, {0.28, 0.0}}};
+
+/// Box hexagon relative to its hinge point H(k) before the box's rotation, counter-clockwise.
+inline constexpr std::array<VerticeRig, 6> HexagonoCaixa{{{-0.466, -0.041},
+                                                          {-0.466, -0.219},
+                                                          {0.014, -0.275},
+                                                          {0.026, -0.23},
+                                                          {0.026, -0.027},
+                                                          {0.013, 0.02}}};
+
+inline constexpr double kBumperMeiaLargura = 0.237; ///< half-width along x, m
+inline constexpr double kBumperMeiaAltura = 0.025;  ///< half-height along y, m
+inline constexpr double kBumperCentroY = 5.0;       ///< bumper centre (0, 5)
+inline constexpr double kAmortecimentoAngularRig = 30.0;
+inline constexpr double kDensidadeRig = 1.0;
+inline constexpr double kAtritoRig = 0.2;
+/// Rig-body angle in radians times this gives `AnguloBumper` (degrees, clockwise positive).
+inline constexpr double kRadianosParaAnguloBumper = -57.29577951308232;
+
+/// The control values a scene is built from (`edtFuro`, `edtSubs`, `edtCaixas`,
+/// `sldAngulo1` ... `sldAngulo12`). Defaults are the default design.
+struct RigSnapshot {
+    int furo = 3;                  ///< pick-up hole 1..7
+    int qtdSubs = 1;               ///< subwoofers, 0..2
+    int qtdCaixas = 10;            ///< boxes, 1..12
+    std::array<int, 12> angulos{}; ///< splay of box k at index k-1, degrees
+};
+
+/// How the rig's angular velocity is damped between steps.
+enum class DampingMode {
+    /// Box2D 2.4's own formula: w *= 1 / (1 + h * 30) = 0.25 per 0.1 s step.
+    Box2D24,
+    /// Box2D 2.1's formula reproduced: w *= clamp(1 - h * 30, 0, 1) = 0, i.e. the
+    /// angular velocity carried over from the previous step is discarded.
+    Box2D21,
+};
+
+/// The damping the program uses, chosen by measurement over 1470 rigs (every
+/// hole, 0..2 subwoofers, every box count, seven splay patterns; test
+/// TTavro6.DampingChoiceIsTheCloserOne): with the 2.1 formula the rest angle is
+/// on average closer to the static equilibrium (mean 0.12 against 0.15 degrees,
+/// closer in about two rigs of three) and the rig sleeps after fewer steps.
+inline constexpr DampingMode kDampingPadrao = DampingMode::Box2D21;
+
+/// One part of the rig as the scene built it, in rig-body coordinates.
+struct ParteRig {
+    enum class Tipo { Bumper, Sub, Caixa };
+    Tipo tipo = Tipo::Bumper;
+    int indice = 1;                   ///< 1-based within its kind
+    std::vector<VerticeRig> vertices; ///< counter-clockwise
+};
+
+/// The rig scene (`TTavro6`). Never reads the controls again after construction.
+class TTavro6 : public TTester {
+public:
+    /// Builds the scene (construction steps 1 to 13 of Part 2.2). `anguloBumper`
+    /// is the window's `AnguloBumper`; it must outlive the scene and is written
+    /// after every step. Throws RangeError when the hole is outside 1..7 or the
+    /// box count outside 0..12 (an index outside the splay array).
+    TTavro6(const RigSnapshot& rig, double& anguloBumper, DampingMode damping = kDampingPadrao);
+
+    /// Inherited step, then `AnguloBumper` := rig angle x -57.29577951308232.
+    void Avanca(ParametrosPasso& passo, double timeStep) override;
+
+    b2Body* RigBody() const { return rig_; }
+    b2Body* CeilingBody() const { return ceiling_; }
+    b2Body* FloorBody() const { return floor_; }
+    b2RevoluteJoint* PinJoint() const { return joint_; }
+    DampingMode Damping() const { return damping_; }
+    /// The parts in construction order: bumper, subwoofers, boxes.
+    const std::vector<ParteRig>& Partes() const { return partes_; }
+
+    /// Settled test of `tmrAllSleepTimer`: false once Box2D has put the body
+    /// created last in the world (the rig body) to sleep.
+    bool IsRigAwake() const;
+
+protected:
+    void AntesDoPasso(float timeStep) override;
+
+private:
+    void AddPart(ParteRig parte);
+
+    double& anguloBumper_;
+    DampingMode damping_;
+    b2Body* floor_ = nullptr;
+    b2Body* ceiling_ = nullptr;
+    b2Body* rig_ = nullptr;
+    b2RevoluteJoint* joint_ = nullptr;
+    std::vector<ParteRig> partes_;
+};
+
+} // namespace tavro
