@@ -1,5 +1,5 @@
 #pragma once
-// The physics timer of Part 2.1 (unit MSTimer) without Windows or Qt.
+// The physics timer (unit MSTimer) and its tick pump, without Windows or Qt.
 //
 // `TMSTimer` measures scaled time from a monotonic clock and calls its tick
 // handler from `Tick`. `TASAPHandler` is the logic of the original hidden

@@ -12,9 +12,15 @@ RigSimulation::~RigSimulation() {
     cena_.reset();
 }
 
+void RigSimulation::Build(const RigSnapshot& rig) {
+    // Build the new scene before letting the old one go: a rejected snapshot
+    // (a hole outside 1..7) leaves the previous scene and the timer usable.
+    auto nova = std::make_unique<TTavro6>(rig, anguloBumper_, damping_);
+    cena_ = std::move(nova);
+}
+
 void RigSimulation::Restart(const RigSnapshot& rig) {
-    cena_.reset();
-    cena_ = std::make_unique<TTavro6>(rig, anguloBumper_, damping_);
+    Build(rig);
     timer_.Reset();
     timer_.SetEnabled(true);
 }

@@ -1,5 +1,5 @@
 #pragma once
-// The main window's physics objects (Part 2.1): the timer `TimerFisica`, the
+// The main window's physics objects: the timer `TimerFisica`, the
 // scene `CenaRig` and the step flags `ParametrosPasso`, with the restart step
 // of `ResetBumper`, the physics tick handler and the settle test of
 // `tmrAllSleepTimer`. The window keeps the parts that draw.
@@ -22,11 +22,13 @@ public:
     RigSimulation(const RigSimulation&) = delete;
     RigSimulation& operator=(const RigSimulation&) = delete;
 
-    /// Steps 4 and 5 of `ResetBumper`: free the old scene, build a new one from
-    /// the controls, `TimerFisica.Reset`, `TimerFisica.SetEnabled(true)`. When
-    /// the scene's constructor throws (RangeError) the old scene is already gone,
-    /// the timer is left as it was and the error propagates to the caller.
+    /// Restarts the simulation: a new scene from the control snapshot replaces
+    /// the old one, then `TimerFisica.Reset` and `TimerFisica.SetEnabled(true)`.
+    /// When the snapshot is rejected (RangeError) the previous scene and the
+    /// timer are left exactly as they were and the error propagates.
     void Restart(const RigSnapshot& rig);
+    /// Replaces the scene only; the timer is not touched. Same failure rule.
+    void Build(const RigSnapshot& rig);
 
     /// The physics tick handler: step the scene with the flags and the delta,
     /// or disable the timer when there is no scene.

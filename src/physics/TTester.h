@@ -1,5 +1,5 @@
 #pragma once
-// Scene host of the rig physics (Part 2.1): owns the Box2D world and steps it.
+// Scene host of the rig physics: owns the Box2D world and steps it.
 // Scenes such as the hung rig (UTavro6) derive from it, the way the scenes of
 // Box2D's testbed derive from its Test class.
 
@@ -57,7 +57,7 @@ public:
     TTester(const TTester&) = delete;
     TTester& operator=(const TTester&) = delete;
 
-    /// Advances the world according to the step flags (Part 2.1 "TTester.Avanca").
+    /// Advances the world according to the step flags.
     /// With all flags clear this is exactly one world step of 0.1 s, whatever timeStep is.
     virtual void Avanca(ParametrosPasso& passo, double timeStep);
 

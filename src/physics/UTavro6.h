@@ -1,5 +1,5 @@
 #pragma once
-// The hung rig as one rigid body (Part 2.2): bumper, subwoofers and boxes are
+// The hung rig as one rigid body: bumper, subwoofers and boxes are
 // polygon fixtures of one dynamic body that hangs from a static ceiling body
 // by a pin joint at the chosen pick-up hole. After every step the scene writes
 // the bumper angle (degrees, clockwise positive) into the caller's variable.
@@ -78,7 +78,7 @@ struct ParteRig {
 /// The rig scene (`TTavro6`). Never reads the controls again after construction.
 class TTavro6 : public TTester {
 public:
-    /// Builds the scene (construction steps 1 to 13 of Part 2.2). `anguloBumper`
+    /// Builds the scene from the rig snapshot. `anguloBumper`
     /// is the window's `AnguloBumper`; it must outlive the scene and is written
     /// after every step. Throws RangeError when the hole is outside 1..7 or the
     /// box count outside 0..12 (an index outside the splay array).

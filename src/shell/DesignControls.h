@@ -64,6 +64,7 @@ public:
     ImageView ImageView1{"ImageView1", 16};
 
     TrackEdit& Angulo(int k) { return *sldAngulo.at(k); }
+    const TrackEdit& Angulo(int k) const { return *sldAngulo.at(k); }
 
     // --- venue (group "AMBIENTE")
     GroupBox gbAmbiente{"gbAmbiente", "AMBIENTE"};
@@ -80,6 +81,12 @@ public:
     NumericEdit& edtAltIniAmb(int k) { return *zone.at(k).edtAltIni; }
     NumericEdit& edtAltFinAmb(int k) { return *zone.at(k).edtAltFin; }
     GroupBox& gbAmbAtivo(int k) { return *zone.at(k).gbAtivo; }
+    const NumericEdit& edtCompAmb(int k) const { return *zone.at(k).edtComp; }
+    const Slider& sldCompAmb(int k) const { return *zone.at(k).sldComp; }
+    const NumericEdit& edtDistAmb(int k) const { return *zone.at(k).edtDist; }
+    const NumericEdit& edtAltIniAmb(int k) const { return *zone.at(k).edtAltIni; }
+    const NumericEdit& edtAltFinAmb(int k) const { return *zone.at(k).edtAltFin; }
+    const GroupBox& gbAmbAtivo(int k) const { return *zone.at(k).gbAtivo; }
 
     // --- plan view (settings panel of the plan view)
     GroupBox gbConjuntos{"gbConjuntos", "CONJUNTOS"};

@@ -20,8 +20,14 @@ public:
     const std::string& Caption() const { return caption_; }
     int Tag() const { return tag_; }
 
+    /// A check item shows its check mark; a plain one never does.
+    bool Checkable() const { return checkable_; }
+    void SetCheckable(bool c) { checkable_ = c; }
     bool Checked() const { return checked_; }
     void SetChecked(bool c);
+    /// Image index of the entry in the ribbon's image list, -1 for none.
+    int ImageIndex() const { return imageIndex_; }
+    void SetImageIndex(int i) { imageIndex_ = i; }
 
     /// Adds an entry to this item's submenu and returns it.
     MenuItem& Add(std::string name, std::string caption, int tag = 0);
@@ -34,7 +40,9 @@ public:
 private:
     std::string caption_;
     int tag_;
+    bool checkable_ = false;
     bool checked_ = false;
+    int imageIndex_ = -1;
     std::vector<std::unique_ptr<MenuItem>> items_;
 };
 

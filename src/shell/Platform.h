@@ -31,6 +31,13 @@ public:
     /// Closes the main window the normal way.
     virtual void CloseMainWindow() = 0;
 
+    /// Arms the rubber-band zoom tool of a canvas (0 side view, 1 plan view):
+    /// the user drags a frame, the canvas zooms to it, the previous tool returns.
+    virtual void ActivateZoomTool(int canvas) = 0;
+
+    /// Moves the keyboard focus to the next control of the window.
+    virtual void FocusNextControl() = 0;
+
 };
 
 } // namespace tavro

@@ -4,7 +4,7 @@
 
 namespace tavro {
 
-MainForm::MainForm(Platform& p) : platform(p) {
+MainForm::MainForm(Platform& p, TMSTimer::Clock clock) : platform(p), physics(*this, std::move(clock)) {
     bsAppMenu1.Add("bsAppMenuPage1", "Arquivos");
     bsAppMenu1.Add("bsAppMenuPage2", "Impressão");
     bsAppMenu1.Add("bsAppMenuPage3", "TAVRO 12 Series");
@@ -16,6 +16,8 @@ MainForm::~MainForm() { FormDestroy(); }
 
 void MainForm::WireEvents() {
     bsAppMenu1.Item(3).OnClick = [this](Control&) { bsAppMenu1Items3Click(); };
+    // Input and repaints get through between physics steps.
+    physics.TimerFisica().ProcessMessages = [this] { platform.ProcessMessages(); };
     // A double click on a settings panel rolls it up or down.
     pnVistaLateral.OnDblClick = [this](Control&) {
         pnVistaLateral.SetRolledUp(!pnVistaLateral.RolledUp());
@@ -43,18 +45,28 @@ void MainForm::FormCreate() {
     estado.SimulacaoAtiva = false;
     // 8. The default design, flown.
     PreenchePadrao(ProjetoPadrao, kFixacaoFlown, estado);
-    // 9. Push it into the controls.
-    estado.Carregando = true;
-    CarregaAmbienteEConjuntos(ProjetoPadrao, ctl);
-    CarregaFixacao(ProjetoPadrao, ctl, estado);
-    estado.Carregando = false;
+    // 9. Into the controls, and the side view built from it.
+    rig.ResetRig();
+    // 10, 11. A first scene from the controls, the physics clock at zero.
+    physics.CriaCena();
+    physics.TimerFisica().Reset();
+    // 12. Fit the side view.
+    zoom.ZoomAuto();
+    // 13. Hang the rig: when it settles the drawing turns by its angle.
+    physics.ResetBumper();
+    // 14. The height dimension at the lowest box.
+    venue.AtualizaCotas();
 }
 
 void MainForm::FormDestroy() {
     if (!created_ || destroyed_) return;
     destroyed_ = true;
+    // The timer stops before the scene goes, so no tick finds it half freed.
+    physics.Encerra();
     tmrAllSleep.SetEnabled(false);
     tmrAtivaAutomatico.SetEnabled(false);
+    cd.cdDataModule2.Clear();
+    cd.cdDataModule1.Clear();
 }
 
 void MainForm::bsAppMenu1Items3Click() { platform.CloseMainWindow(); }

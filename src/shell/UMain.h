@@ -4,19 +4,31 @@
 // the creation and destruction steps. The Qt window shows this object and
 // forwards the user's input to it.
 
+#include "drawing/DrawingComponents.h"
+#include "drawing/RigDrawing.h"
+#include "drawing/RigPlacement.h"
+#include "drawing/SideViewObjects.h"
+#include "physics/RigPhysics.h"
 #include "shell/DesignControls.h"
 #include "shell/DesignState.h"
 #include "shell/Menus.h"
 #include "shell/Platform.h"
 #include "shell/Projeto.h"
+#include "venue/CoverageLines.h"
+#include "venue/Legends.h"
+#include "venue/Venue.h"
+#include "view/CanvasAppearance.h"
+#include "view/Zoom.h"
 
+#include <functional>
 #include <random>
 
 namespace tavro {
 
 class MainForm {
 public:
-    explicit MainForm(Platform& platform);
+    /// `clock` replaces the physics timer's steady clock (tests).
+    explicit MainForm(Platform& platform, TMSTimer::Clock clock = {});
     ~MainForm();
     MainForm(const MainForm&) = delete;
     MainForm& operator=(const MainForm&) = delete;
@@ -31,6 +43,13 @@ public:
 
     /// A pseudo-random whole number from 0 to n - 1, seeded at FormCreate.
     int Random(int n);
+
+    /// Takes the sound-pressure map off the canvas when it is shown.
+    void ApagaMapa() {
+        if (estado.EscalaVisivel && ApagaEscala) ApagaEscala();
+    }
+    /// Removes the sound-pressure map; provided by the map's own code.
+    std::function<void()> ApagaEscala;
 
     Platform& platform;
     DesignControls ctl;
@@ -51,6 +70,21 @@ public:
 
     WindowTimer tmrAllSleep{"tmrAllSleep", 500};
     WindowTimer tmrAtivaAutomatico{"tmrAtivaAutomatico", 300};
+
+    /// Both canvases, their object stores and every object creator.
+    DrawingComponents cd;
+    /// The side-view objects the window updates after the rig build.
+    SideViewObjects obj;
+
+    // The window's behaviour, one subsystem each; they wire their own events.
+    RigPhysics physics;
+    RigDrawing rig{*this};
+    RigPlacement placement{*this};
+    Venue venue{*this};
+    CoverageLines lines{*this};
+    Legends legends{*this};
+    Zoom zoom{*this};
+    CanvasAppearance appearance{*this};
 
 private:
     void WireEvents();

@@ -43,7 +43,8 @@ void MenuView::Rebuild() {
             continue;
         }
         QAction* a = addAction(Q(m->Caption()));
-        a->setCheckable(true);
+        if (m->ImageIndex() >= 0) a->setIcon(RibbonIcon(m->ImageIndex()));
+        a->setCheckable(m->Checkable());
         a->setChecked(m->Checked());
         a->setEnabled(m->Enabled());
         a->setVisible(m->Visible());

@@ -2,6 +2,7 @@
 
 #include "ui/AppMenuView.h"
 #include "ui/Bindings.h"
+#include "ui/PhysicsDriver.h"
 #include "ui/RibbonBar.h"
 #include "ui/RollPanelView.h"
 #include "ui/SettingsPanels.h"
@@ -53,6 +54,8 @@ TfrmMain::TfrmMain() : form_(std::make_unique<MainForm>(*this)) {
     links_.push_back(std::make_unique<ModelLink>(form_->bsRibbon1, [this] {
         pages_->setCurrentIndex(form_->bsRibbon1.ActivePage());
     }));
+    physicsDriver_ = new PhysicsDriver(form_->physics.TimerFisica(),
+                                       [this](const std::string& t) { ShowError(t); }, this);
     BindTimer(form_->tmrAllSleep);
     BindTimer(form_->tmrAtivaAutomatico);
 
@@ -70,6 +73,7 @@ TfrmMain::~TfrmMain() {
     delete takeCentralWidget();
     qDeleteAll(findChildren<QWidget*>(Qt::FindDirectChildrenOnly));
     qDeleteAll(findChildren<QTimer*>(Qt::FindDirectChildrenOnly));
+    delete physicsDriver_;
 }
 
 QWidget* TfrmMain::BuildPage(int page) {
@@ -145,6 +149,10 @@ void TfrmMain::RestoreCursorPos() { QCursor::setPos(savedCursor_); }
 void TfrmMain::ProcessMessages() { QCoreApplication::processEvents(); }
 
 void TfrmMain::CloseMainWindow() { close(); }
+
+void TfrmMain::ActivateZoomTool(int) {}
+
+void TfrmMain::FocusNextControl() { focusNextChild(); }
 
 void TfrmMain::closeEvent(QCloseEvent* e) {
     // Stop everything that ticks before the window goes away.

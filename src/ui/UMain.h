@@ -22,6 +22,7 @@ namespace tavro::ui {
 class AppMenuView;
 class RibbonBar;
 class ModelLink;
+class PhysicsDriver;
 
 class TfrmMain : public QMainWindow, public Platform {
     Q_OBJECT
@@ -48,6 +49,8 @@ public:
     void RestoreCursorPos() override;
     void ProcessMessages() override;
     void CloseMainWindow() override;
+    void ActivateZoomTool(int canvas) override;
+    void FocusNextControl() override;
 
 protected:
     void closeEvent(QCloseEvent* e) override;
@@ -58,6 +61,7 @@ private:
     void BindTimer(WindowTimer& model);
 
     std::unique_ptr<MainForm> form_;
+    PhysicsDriver* physicsDriver_ = nullptr;
     RibbonBar* ribbon_ = nullptr;
     QStackedWidget* pages_ = nullptr;
     AppMenuView* appMenu_ = nullptr;

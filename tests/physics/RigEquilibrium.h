@@ -1,6 +1,6 @@
 #pragma once
 // Test oracle for the rig scene: the rig's polygons rebuilt from the vertex
-// tables and the construction text of Part 2.2, their area-weighted centroid
+// tables and the placement rules of the rig build, their area-weighted centroid
 // (shoelace formula) and the static equilibrium angle about the pick-up anchor.
 // Nothing here uses Box2D.
 

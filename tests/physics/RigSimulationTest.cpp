@@ -142,19 +142,21 @@ TEST(RigSimulation, RestartReplacesTheSceneAndKeepsOneTickInFlight) {
     EXPECT_NEAR(-j.anguloBumper, test::AnguloEquilibrioGraus(furo5), 0.35);
 }
 
-TEST(RigSimulation, BadHoleIsATypedErrorAndTheLoopEndsQuietly) {
+TEST(RigSimulation, BadHoleIsATypedErrorAndThePreviousSceneStaysUsable) {
     Janela j;
     j.ResetBumper(RigSnapshot{});
     j.Roda([](int) { return 5; }, 3);
+    const TTavro6* anterior = j.fisica.CenaRig();
+    ASSERT_NE(anterior, nullptr);
     RigSnapshot errado;
     errado.furo = 8;
     EXPECT_THROW(j.fisica.Restart(errado), RangeError);
-    EXPECT_EQ(j.fisica.CenaRig(), nullptr);
-    EXPECT_FALSE(j.fisica.Settled());
-    // The tick finds no scene and disables the timer; nothing is shown.
+    EXPECT_EQ(j.fisica.CenaRig(), anterior);
+    // The previous run goes on and settles where the default rig rests.
     j.Roda([](int) { return 5; });
-    EXPECT_FALSE(j.fisica.TimerFisica().Enabled());
-    EXPECT_TRUE(j.host.fila.empty());
+    EXPECT_FALSE(j.simulacaoAtiva);
+    EXPECT_TRUE(j.fisica.Settled());
+    EXPECT_NEAR(-j.anguloBumper, test::AnguloEquilibrioGraus(RigSnapshot{}), 0.35);
     EXPECT_TRUE(j.host.excecoes.empty());
 }
 

@@ -25,6 +25,8 @@ public:
     void RestoreCursorPos() override { ++cursorRestores; }
     void ProcessMessages() override { ++processed; }
     void CloseMainWindow() override { ++closeRequests; }
+    void ActivateZoomTool(int canvas) override { zoomTools.push_back(canvas); }
+    void FocusNextControl() override { ++focusMoves; }
 
     std::vector<std::string> errors;
     std::deque<std::optional<std::string>> answers;
@@ -32,6 +34,8 @@ public:
     int cursorRestores = 0;
     int processed = 0;
     int closeRequests = 0;
+    std::vector<int> zoomTools;
+    int focusMoves = 0;
 };
 
 } // namespace tavro::test

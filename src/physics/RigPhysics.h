@@ -1,0 +1,41 @@
+#pragma once
+// The window's side of the rig physics: restarting the simulation from the
+// controls, the physics tick, and the settle check that hands the hanging
+// angle to the drawing.
+
+#include "physics/RigSimulation.h"
+
+namespace tavro {
+
+class MainForm;
+
+class RigPhysics {
+public:
+    /// `clock` replaces the steady clock in tests.
+    explicit RigPhysics(MainForm& form, TMSTimer::Clock clock = {});
+
+    /// Restarts the simulation (flown only); stacked rigs refresh their lines.
+    void ResetBumper();
+    /// Every 500 ms while the simulation runs: once the rig sleeps, turn the
+    /// drawn rig by the hanging angle.
+    void tmrAllSleepTimer();
+
+    /// The control values a scene is built from.
+    RigSnapshot SnapshotDosControles() const;
+
+    TMSTimer& TimerFisica() { return sim_.TimerFisica(); }
+    RigSimulation& Simulacao() { return sim_; }
+    TTavro6* CenaRig() const { return sim_.CenaRig(); }
+    void ClearStepFlags() { sim_.ClearStepFlags(); }
+
+    /// Creates `CenaRig` from the controls without starting the timer.
+    void CriaCena();
+    /// Stops the timer and frees the scene (window destruction).
+    void Encerra();
+
+private:
+    MainForm& f_;
+    RigSimulation sim_;
+};
+
+} // namespace tavro

@@ -1,0 +1,331 @@
+#include "venue/CoverageLines.h"
+
+#include "drawing/OutlineReference.h"
+#include "drawing/SceneLookup.h"
+#include "drawing/Turns.h"
+#include "geometry/UTrig.h"
+#include "shell/Rounding.h"
+#include "shell/UMain.h"
+
+#include <array>
+#include <cmath>
+
+namespace tavro {
+
+namespace {
+
+constexpr double kFatorApice = -48.7; // apex 1.2175 box depths behind the back face
+
+IPoint Arredonda(const TPoint3D& p) { return {RoundHalfEven(p.X), RoundHalfEven(p.Y)}; }
+
+TPoint3D Real(IPoint p) { return {static_cast<double>(p.x), static_cast<double>(p.y), 0.0}; }
+
+void Recolhe(LineObject& l) { l.SetEnd(l.Start()); }
+
+bool Bit(std::uint16_t mascara, int caixa) { return (mascara >> (caixa - 1)) & 1u; }
+
+PolygonObject* Caixa(ObjectStore& side, int k) {
+    return FindPolygon(side, "caixa_" + std::to_string(k));
+}
+
+} // namespace
+
+CoverageLines::CoverageLines(MainForm& form) : f_(form) {
+    ConstroiMenu();
+    Ribbon& r = form.bsRibbon1;
+    r.Button(4).OnClick = [this](Control&) { bsRibbon1Buttons4Click(); };
+    r.Button(5).OnClick = [this](Control&) { bsRibbon1Buttons5Click(); };
+    r.Button(6).OnClick = [this](Control&) { bsRibbon1Buttons6Click(); };
+    r.Button(7).OnClick = [this](Control&) { bsRibbon1Buttons7Click(); };
+    form.visibilidadePopup.OnPopup = [this](Control&) { visibilidadePopupPopup(); };
+}
+
+// ------------------------------------------------------------------ menus
+
+void CoverageLines::ConstroiMenu() {
+    PopupMenu& menu = f_.visibilidadePopup;
+    struct Sub {
+        const char* nome;
+        const char* titulo;
+        Tipo tipo;
+    };
+    const Sub subs[] = {{"miAnguloCobertura", "Ângulo de Cobertura", Tipo::Cobertura},
+                        {"miDirectividadeAtual", "Directividade Atual", Tipo::Atual},
+                        {"miDirectividadeSugerida", "Directividade Sugerida", Tipo::Sugerida}};
+    for (const Sub& s : subs) {
+        MenuItem& sub = menu.Add(s.nome, s.titulo);
+        const std::string base = s.nome;
+        const Tipo tipo = s.tipo;
+        sub.Add(base + "MarcarTodas", "Marcar Todas").OnClick = [this, tipo](Control&) {
+            MarcaTodas(tipo, true);
+        };
+        sub.Add(base + "DesmarcarTodas", "Desmarcar Todas").OnClick = [this, tipo](Control&) {
+            MarcaTodas(tipo, false);
+        };
+        for (int k = 1; k <= kMaxCaixas; ++k) {
+            // The coverage submenu's tenth entry has always read "Caixa10".
+            const std::string titulo = (tipo == Tipo::Cobertura && k == 10)
+                                           ? "Caixa10"
+                                           : "Caixa " + std::to_string(k);
+            MenuItem& e = sub.Add(base + "Caixa" + std::to_string(k), titulo, k);
+            e.SetCheckable(true);
+            e.SetChecked(true);
+            e.OnClick = [this, tipo, &e](Control&) { AlternaCaixa(tipo, e); };
+        }
+    }
+}
+
+MenuItem& CoverageLines::miAnguloCobertura() { return f_.visibilidadePopup.Item(0); }
+MenuItem& CoverageLines::miDirectividadeAtual() { return f_.visibilidadePopup.Item(1); }
+MenuItem& CoverageLines::miDirectividadeSugerida() { return f_.visibilidadePopup.Item(2); }
+
+MenuItem& CoverageLines::Submenu(Tipo tipo) {
+    switch (tipo) {
+    case Tipo::Cobertura: return miAnguloCobertura();
+    case Tipo::Atual: return miDirectividadeAtual();
+    case Tipo::Sugerida: break;
+    }
+    return miDirectividadeSugerida();
+}
+
+std::uint16_t& CoverageLines::Mascara(Tipo tipo) {
+    DesignState& s = f_.estado;
+    switch (tipo) {
+    case Tipo::Cobertura: return s.MascaraCobertura;
+    case Tipo::Atual: return s.MascaraAtual;
+    case Tipo::Sugerida: break;
+    }
+    return s.MascaraSugerida;
+}
+
+void CoverageLines::AtualizaTipo(Tipo tipo, int caixa) {
+    switch (tipo) {
+    case Tipo::Cobertura: AtualizaLinhasAnguloCobertura(0); break;
+    case Tipo::Atual: AtualizaLinhasDirectividadeAtual(caixa); break;
+    case Tipo::Sugerida: AtualizaLinhasDirectividadeSugerida(caixa); break;
+    }
+}
+
+void CoverageLines::visibilidadePopupPopup() {
+    const DesignState& s = f_.estado;
+    miAnguloCobertura().SetEnabled(!s.CoberturaOculta);
+    miDirectividadeAtual().SetEnabled(!s.AtualOculta);
+    miDirectividadeSugerida().SetEnabled(!s.SugeridaOculta);
+}
+
+void CoverageLines::AtualizaEntradasDosMenus() {
+    for (Tipo t : {Tipo::Cobertura, Tipo::Atual, Tipo::Sugerida}) {
+        MenuItem& sub = Submenu(t);
+        for (int k = 1; k <= kMaxCaixas; ++k) sub.Item(k + 1).SetVisible(k <= f_.estado.QtdCaixas);
+    }
+}
+
+void CoverageLines::MarcaTodas(Tipo tipo, bool marcar) {
+    Mascara(tipo) = marcar ? 0xFFFF : 0;
+    MenuItem& sub = Submenu(tipo);
+    for (int i = 2; i < static_cast<int>(sub.Items().size()); ++i) sub.Item(i).SetChecked(marcar);
+    AtualizaTipo(tipo, 0);
+}
+
+void CoverageLines::AlternaCaixa(Tipo tipo, MenuItem& entrada) {
+    const int k = entrada.Tag();
+    Mascara(tipo) ^= static_cast<std::uint16_t>(1u << (k - 1));
+    entrada.SetChecked(!entrada.Checked());
+    AtualizaTipo(tipo, tipo == Tipo::Cobertura ? 0 : k);
+}
+
+// ----------------------------------------------------------- ribbon switches
+
+void CoverageLines::AlternaTipo(Tipo tipo) {
+    DesignState& s = f_.estado;
+    f_.ApagaMapa();
+    bool* oculta = nullptr;
+    std::uint16_t* salva = nullptr;
+    int botao = 0;
+    switch (tipo) {
+    case Tipo::Cobertura:
+        oculta = &s.CoberturaOculta, salva = &s.MascaraCoberturaSalva, botao = 5;
+        break;
+    case Tipo::Atual: oculta = &s.AtualOculta, salva = &s.MascaraAtualSalva, botao = 6; break;
+    case Tipo::Sugerida:
+        oculta = &s.SugeridaOculta, salva = &s.MascaraSugeridaSalva, botao = 7;
+        break;
+    }
+    // Hiding a kind keeps the per-box choice; showing it restores that choice.
+    std::uint16_t& mascara = Mascara(tipo);
+    if (*oculta) {
+        mascara = *salva;
+        *oculta = false;
+    } else {
+        *salva = mascara;
+        mascara = 0;
+        *oculta = true;
+    }
+    f_.bsRibbon1.Button(botao).SetImageIndex(botao - 1 + (*oculta ? 0 : 8));
+    AtualizaTipo(tipo, 0);
+}
+
+void CoverageLines::bsRibbon1Buttons4Click() {
+    Drawbox& canvas = f_.bsRibbon1.ActivePage() == 0 ? f_.cd.cdDrawbox1 : f_.cd.cdDrawbox2;
+    canvas.SetGridVisible(!canvas.Grid().visible);
+    f_.bsRibbon1.Button(4).SetImageIndex(8 * canvas.Grid().visible + 3);
+}
+
+void CoverageLines::bsRibbon1Buttons5Click() { AlternaTipo(Tipo::Cobertura); }
+void CoverageLines::bsRibbon1Buttons6Click() { AlternaTipo(Tipo::Atual); }
+void CoverageLines::bsRibbon1Buttons7Click() { AlternaTipo(Tipo::Sugerida); }
+
+// ------------------------------------------------------------- line updates
+
+void CoverageLines::AtualizaLinhasDirectividadeAtual(int caixa) {
+    DesignState& s = f_.estado;
+    if (s.Carregando) return;
+    ObjectStore& side = f_.cd.cdDataModule1;
+    SideViewObjects& o = f_.obj;
+    const LineObject* ouvinte = o.LinhaOuvinte[1].Get();
+    const int primeira = caixa == 0 ? 1 : caixa;
+    const int ultima = caixa == 0 ? s.QtdCaixas : caixa;
+    for (int i = primeira; i <= ultima; ++i) {
+        PolygonObject* cx = Caixa(side, i);
+        LineObject* linha = o.LinhaAtual.at(i).Get();
+        if (!cx || !linha || !ouvinte) continue;
+        const TPoint3D r = RearReferencePoint(*cx);
+        const TPoint3D fr = FrontReferencePoint(*cx);
+        TSegment3D seg{r, fr};
+        // The axis reaches about as far as the audience is from the box.
+        const IPoint frente = Arredonda(fr);
+        const double d = PointDistance(frente.x, frente.y, ouvinte->EndX(), ouvinte->EndY());
+        ScaleSegment(seg, d / 10 + 170);
+        double t = s.AnguloBumperAplicado;
+        for (int k = 1; k <= i; ++k) t += s.AnguloCaixa[k];
+        // An untilted box points exactly level, whatever the rounding of its outline.
+        if (t == 0) seg.P2.Y = r.Y;
+        f_.venue.limitaLinha(seg);
+        linha->SetStart(frente);
+        linha->SetEnd(Arredonda(seg.P2));
+        linha->SetVisible(Bit(s.MascaraAtual, i));
+    }
+    for (int i = s.QtdCaixas + 1; i <= kMaxCaixas; ++i) {
+        if (LineObject* l = o.LinhaAtual[i].Get()) {
+            Recolhe(*l);
+            l->Hide();
+        }
+    }
+    // Work copies of the outermost axes for the sound-pressure map.
+    const LineObject* topo = o.LinhaAtual[1].Get();
+    const LineObject* base = s.QtdCaixas >= 1 ? o.LinhaAtual.at(s.QtdCaixas).Get() : nullptr;
+    if (LineObject* sup = o.LinhaLimiteSuperior.Get(); sup && topo) {
+        sup->SetStart(topo->Start());
+        sup->SetEnd(topo->End());
+    }
+    if (LineObject* inf = o.LinhaLimiteInferior.Get(); inf && base) {
+        inf->SetStart(base->Start());
+        inf->SetEnd(base->End());
+    }
+    AtualizaLinhasAnguloCobertura(0);
+}
+
+void CoverageLines::AtualizaLinhasAnguloCobertura(int) {
+    DesignState& s = f_.estado;
+    if (s.Carregando) return;
+    ObjectStore& side = f_.cd.cdDataModule1;
+    SideViewObjects& o = f_.obj;
+    for (int i = 1; i <= s.QtdCaixas; ++i) {
+        PolygonObject* cx = Caixa(side, i);
+        const LineObject* atual = o.LinhaAtual[i].Get();
+        LineObject* superior = o.LinhaCobertura[2 * i - 1].Get();
+        LineObject* inferior = o.LinhaCobertura[2 * i].Get();
+        if (!cx || !atual || !superior || !inferior) continue;
+        TSegment3D seg{RearReferencePoint(*cx), FrontReferencePoint(*cx)};
+        ScaleSegment(seg, kFatorApice);
+        const IPoint apice = Arredonda(seg.P1);
+        const double giros[2] = {kMeioAnguloCobertura, -kMeioAnguloCobertura};
+        LineObject* par[2] = {superior, inferior};
+        for (int j = 0; j < 2; ++j) {
+            LineObject& l = *par[j];
+            l.SetStart(atual->Start());
+            l.SetEnd(atual->End());
+            GiraSobrePonto(l, apice, giros[j]);
+            TSegment3D borda{Real(l.Start()), Real(l.End())};
+            f_.venue.limitaLinha(borda);
+            l.SetStart(Arredonda(borda.P1));
+            l.SetEnd(Arredonda(borda.P2));
+            if (Bit(s.MascaraCobertura, i)) {
+                l.Show();
+            } else {
+                Recolhe(l);
+                l.Hide();
+            }
+        }
+    }
+    for (int i = s.QtdCaixas + 1; i <= kMaxCaixas; ++i) {
+        for (int j : {2 * i - 1, 2 * i}) {
+            if (LineObject* l = o.LinhaCobertura[j].Get()) {
+                Recolhe(*l);
+                l->Hide();
+            }
+        }
+    }
+    f_.cd.cdDrawbox1.Repaint();
+}
+
+void CoverageLines::AtualizaLinhasDirectividadeSugerida(int caixa) {
+    DesignState& s = f_.estado;
+    if (s.Carregando) return;
+    AtualizaLinhasDirectividadeAtual(0);
+    SideViewObjects& o = f_.obj;
+    const DesignControls& c = f_.ctl;
+    const LineObject* primeiro = o.LinhaOuvinte[1].Get();
+    int zona = 1;
+    if (c.gbAmbAtivo(2).Checked()) zona = 2;
+    if (c.gbAmbAtivo(3).Checked()) zona = 3;
+    const LineObject* ultimo = o.LinhaOuvinte[zona].Get();
+    if (!primeiro || !ultimo) return;
+
+    // The audience chord from the start of the first listener line to the end
+    // of the last active one, cut in N equal slices; each box aims at the
+    // middle of its slice, the top box of a hung array at the farthest.
+    const IPoint a0 = primeiro->Start();
+    const IPoint a1 = ultimo->End();
+    const int n = c.edtCaixas.Value();
+    const double passo = PointDistance(a0.x, a0.y, a1.x, a1.y) / n;
+    const bool empilhado = c.rgFixacao.ItemIndex() == kFixacaoStacked;
+    std::array<IPoint, kMaxCaixas + 1> alvo{};
+    for (int j = 1; j <= n && j <= kMaxCaixas; ++j) {
+        const int x = a0.x + RoundHalfEven(j * passo - passo / 2);
+        alvo[empilhado ? j : n + 1 - j] = {x, a0.y};
+    }
+    // Lay the flat targets onto the chord.
+    const double teta = SegmentAngle(a0.x, a0.y, a1.x, a1.y) * kGrausParaRadianos;
+    const double cs = std::cos(teta), sn = std::sin(teta);
+    for (int k = 1; k <= kMaxCaixas; ++k) {
+        const double dx = alvo[k].x - a0.x, dy = alvo[k].y - a0.y;
+        alvo[k] = {a0.x + RoundHalfEven(dx * cs - dy * sn), a0.y + RoundHalfEven(dx * sn + dy * cs)};
+    }
+
+    ObjectStore& side = f_.cd.cdDataModule1;
+    const int primeira = caixa == 0 ? 1 : caixa;
+    const int ultima = caixa == 0 ? s.QtdCaixas : caixa;
+    for (int i = primeira; i <= ultima; ++i) {
+        PolygonObject* cx = Caixa(side, i);
+        LineObject* linha = o.LinhaSugerida.at(i).Get();
+        if (!cx || !linha) continue;
+        linha->SetStart(Arredonda(RearReferencePoint(*cx)));
+        linha->SetEnd(alvo[i]);
+        if (Bit(s.MascaraSugerida, i)) {
+            linha->Show();
+        } else {
+            linha->Hide();
+            Recolhe(*linha);
+        }
+    }
+    for (int i = s.QtdCaixas + 1; i <= kMaxCaixas; ++i) {
+        if (LineObject* l = o.LinhaSugerida[i].Get()) {
+            l->Hide();
+            Recolhe(*l);
+        }
+    }
+    f_.cd.cdDrawbox1.Repaint();
+}
+
+} // namespace tavro

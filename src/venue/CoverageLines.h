@@ -1,0 +1,58 @@
+#pragma once
+// Where each box points and where it should point: the current directivity
+// line (the box's axis), the two coverage-angle lines 8 degrees either side,
+// and the suggested directivity line to the box's share of the audience; the
+// ribbon switches and the per-box visibility menu.
+
+#include <cstdint>
+
+namespace tavro {
+
+class MainForm;
+class MenuItem;
+
+class CoverageLines {
+public:
+    /// Coverage half-angle of a box, degrees.
+    static constexpr double kMeioAnguloCobertura = 8.0;
+
+    explicit CoverageLines(MainForm& form);
+
+    /// Box 0 updates every box's current line, box k only box k's; then the
+    /// coverage lines of all boxes.
+    void AtualizaLinhasDirectividadeAtual(int caixa);
+    /// All boxes' coverage lines (the argument is not used).
+    void AtualizaLinhasAnguloCobertura(int caixa);
+    /// The current lines first, then box 0 updates every suggested line, box k only box k's.
+    void AtualizaLinhasDirectividadeSugerida(int caixa);
+
+    /// Ribbon buttons 4 (grid of the front canvas) to 7 (the three line kinds).
+    void bsRibbon1Buttons4Click();
+    void bsRibbon1Buttons5Click();
+    void bsRibbon1Buttons6Click();
+    void bsRibbon1Buttons7Click();
+
+    /// Before the per-box menu shows: a kind hidden from the ribbon has its submenu disabled.
+    void visibilidadePopupPopup();
+    /// Box entries of the three submenus are visible exactly for the boxes drawn.
+    void AtualizaEntradasDosMenus();
+
+    MenuItem& miAnguloCobertura();
+    MenuItem& miDirectividadeAtual();
+    MenuItem& miDirectividadeSugerida();
+
+private:
+    enum class Tipo { Cobertura, Atual, Sugerida };
+
+    void ConstroiMenu();
+    void AlternaTipo(Tipo tipo);
+    void AtualizaTipo(Tipo tipo, int caixa);
+    std::uint16_t& Mascara(Tipo tipo);
+    MenuItem& Submenu(Tipo tipo);
+    void MarcaTodas(Tipo tipo, bool marcar);
+    void AlternaCaixa(Tipo tipo, MenuItem& entrada);
+
+    MainForm& f_;
+};
+
+} // namespace tavro

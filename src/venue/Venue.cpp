@@ -1,0 +1,265 @@
+#include "venue/Venue.h"
+
+#include "drawing/OutlineReference.h"
+#include "drawing/SceneLookup.h"
+#include "geometry/UTrig.h"
+#include "shell/Rounding.h"
+#include "shell/UMain.h"
+
+#include <algorithm>
+
+namespace tavro {
+
+namespace {
+
+// Heights become millimetres as value x 100 x 10, rounded to even.
+int AlturaMm(double metros) { return RoundHalfEven(metros * 100 * 10); }
+
+} // namespace
+
+Venue::Venue(MainForm& form) : f_(form) {
+    DesignControls& c = form.ctl;
+    auto guarded = [this](void (Venue::*h)()) {
+        return [this, h](Control&) {
+            if (!f_.estado.Carregando) (this->*h)();
+        };
+    };
+    auto guardedK = [this](void (Venue::*h)(int), int k) {
+        return [this, h, k](Control&) {
+            if (!f_.estado.Carregando) (this->*h)(k);
+        };
+    };
+    c.sldCompAmb(1).OnChange = guarded(&Venue::sldCompAmb1Change);
+    c.edtCompAmb(1).OnExit = guarded(&Venue::edtCompAmb1Exit);
+    c.edtDistAmb(1).OnExit = guarded(&Venue::edtDistAmb1Exit);
+    c.edtAltIniAmb(1).OnExit = guarded(&Venue::edtAltIniAmb1Exit);
+    c.edtAltFinAmb(1).OnExit = guarded(&Venue::edtAltFinAmb1Exit);
+    for (int k = 1; k <= 3; ++k) c.sldCompAmb(k).OnMouseUp = guarded(&Venue::sldCompAmbMouseUp);
+    for (int k = 2; k <= 3; ++k) {
+        c.edtCompAmb(k).OnExit = guardedK(&Venue::edtCompAmbExit, k);
+        c.sldCompAmb(k).OnChange = guardedK(&Venue::sldCompAmbChange, k);
+        c.edtDistAmb(k).OnExit = guardedK(&Venue::edtDistAmbExit, k);
+        c.edtAltIniAmb(k).OnExit = guardedK(&Venue::edtAltIniAmbExit, k);
+        c.edtAltFinAmb(k).OnExit = guardedK(&Venue::edtAltFinAmbExit, k);
+        c.gbAmbAtivo(k).OnChecked = guardedK(&Venue::gbAmbAtivoChecked, k);
+    }
+    c.edtAlturaOuvinte.OnExit = guarded(&Venue::edtAlturaOuvinteExit);
+    c.edtLargIniAmb1.OnChange = guarded(&Venue::edtLargAmb1Change);
+    c.edtLargFinAmb1.OnChange = guarded(&Venue::edtLargAmb1Change);
+}
+
+void Venue::CadeiaRedesenho() {
+    f_.lines.AtualizaLinhasDirectividadeSugerida(0);
+    f_.zoom.ZoomAuto();
+}
+
+void Venue::limitaLinha(TSegment3D& s) const {
+    tavro::limitaLinha(s, f_.ctl.sldCompAmb(1).Value(), f_.ctl.sldAlturaRig.Max() + 1000);
+}
+
+void Venue::limitaLinhaAmb(TSegment3D& s) const {
+    const DesignControls& c = f_.ctl;
+    tavro::limitaLinhaAmb(s, c.edtLargIniAmb1.Value(), c.edtLargFinAmb1.Value(),
+                          c.zone[1].edtComp->Value());
+}
+
+// ------------------------------------------------------------------ zone 1
+
+void Venue::sldCompAmb1Change() {
+    DesignControls& c = f_.ctl;
+    DesignState& s = f_.estado;
+    f_.ApagaMapa();
+    s.AlterandoAmb1 = true;
+    c.edtCompAmb(1).SetValue(c.sldCompAmb(1).Value() / 100.0 / 10.0);
+    c.sldCompAmb(1).SetHint(c.edtCompAmb(1).Text() + "m");
+    // Zones 2 and 3 are pushed against the new far end and cut to fit. The
+    // test is on zone 2 for both, so zone 3's limits follow even while off.
+    if (c.gbAmbAtivo(2).Checked()) {
+        for (int k = 2; k <= 3; ++k) {
+            const double comp1 = c.edtCompAmb(1).Value();
+            c.sldCompAmb(k).SetMax(RoundHalfEven(comp1 * 1000));
+            c.edtCompAmb(k).SetValue(RoundHalfEven(c.sldCompAmb(k).Value() / 100.0) / 10.0);
+            c.edtDistAmb(k).SetValue(comp1 - c.edtCompAmb(k).Value());
+            edtCompAmbExit(k);
+            edtDistAmbExit(k);
+        }
+    }
+    const int inicio = RoundHalfEven(c.edtDistAmb(1).Value() * 1000);
+    const int fim = c.sldCompAmb(1).Value();
+    for (LineObject* l : {f_.obj.LinhaPiso[1].Get(), f_.obj.LinhaOuvinte[1].Get()}) {
+        if (!l) continue;
+        l->SetStartX(inicio);
+        l->SetEndX(fim);
+    }
+    f_.lines.AtualizaLinhasDirectividadeSugerida(0);
+    s.AlterandoAmb1 = false;
+}
+
+void Venue::sldCompAmbMouseUp() { CadeiaRedesenho(); }
+
+void Venue::edtCompAmb1Exit() {
+    DesignControls& c = f_.ctl;
+    NumericEdit& comp = c.edtCompAmb(1);
+    NumericEdit& dist = c.edtDistAmb(1);
+    comp.SetValue(ArredondaDecimais(comp.Value(), 1));
+    c.sldCompAmb(1).SetValue(RoundHalfEven(comp.Value() * 1000));
+    if (dist.Value() >= comp.Value()) dist.SetValue(comp.Value() - 1);
+    if (dist.Value() < 0) dist.SetValue(0);
+    f_.zoom.ZoomAuto();
+}
+
+void Venue::edtDistAmb1Exit() {
+    DesignControls& c = f_.ctl;
+    NumericEdit& dist = c.edtDistAmb(1);
+    const double comp = c.edtCompAmb(1).Value();
+    if (dist.Value() >= comp) dist.SetValue(comp - 1);
+    if (dist.Value() < 0) dist.SetValue(0);
+    sldCompAmb1Change();
+    CadeiaRedesenho();
+}
+
+void Venue::edtAltIniAmb1Exit() {
+    PosicionaZonaY(1, true, f_.ctl.edtAltIniAmb(1).Value());
+    CadeiaRedesenho();
+}
+
+void Venue::edtAltFinAmb1Exit() {
+    PosicionaZonaY(1, false, f_.ctl.edtAltFinAmb(1).Value());
+    CadeiaRedesenho();
+}
+
+// --------------------------------------------------------------- zones 2, 3
+
+void Venue::PosicionaZonaX(int k) {
+    DesignControls& c = f_.ctl;
+    const int inicio = RoundHalfEven(c.edtDistAmb(k).Value() * 1000);
+    const int fim = inicio + c.sldCompAmb(k).Value();
+    for (LineObject* l : {f_.obj.LinhaPiso[k].Get(), f_.obj.LinhaOuvinte[k].Get()}) {
+        if (!l) continue;
+        l->SetStartX(inicio);
+        l->SetEndX(fim);
+    }
+}
+
+void Venue::PosicionaZonaY(int k, bool inicio, double alturaM) {
+    const int piso = AlturaMm(alturaM);
+    const int ouvinte = piso + AlturaMm(f_.ctl.edtAlturaOuvinte.Value());
+    if (LineObject* l = f_.obj.LinhaPiso[k].Get()) inicio ? l->SetStartY(piso) : l->SetEndY(piso);
+    if (LineObject* l = f_.obj.LinhaOuvinte[k].Get())
+        inicio ? l->SetStartY(ouvinte) : l->SetEndY(ouvinte);
+}
+
+double Venue::AlturaMaximaZona() const {
+    // A raised zone stays below the top of the room the rig may reach.
+    return f_.ctl.sldAlturaRig.Max() / 1000.0 - f_.ctl.edtAlturaOuvinte.Value();
+}
+
+void Venue::edtCompAmbExit(int k) {
+    DesignControls& c = f_.ctl;
+    NumericEdit& comp = c.edtCompAmb(k);
+    comp.SetValue(std::clamp(comp.Value(), 5.0, 20.0));
+    comp.SetValue(ArredondaDecimais(comp.Value(), 1));
+    c.sldCompAmb(k).SetValue(RoundHalfEven(comp.Value() * 1000));
+    if (!f_.estado.AlterandoAmb1) CadeiaRedesenho();
+}
+
+void Venue::sldCompAmbChange(int k) {
+    DesignControls& c = f_.ctl;
+    c.edtCompAmb(k).SetValue(c.sldCompAmb(k).Value() / 100.0 / 10.0);
+    c.sldCompAmb(k).SetHint(c.edtCompAmb(k).Text() + "m");
+    PosicionaZonaX(k);
+    if (!f_.estado.AlterandoAmb1) CadeiaRedesenho();
+}
+
+void Venue::edtDistAmbExit(int k) {
+    DesignControls& c = f_.ctl;
+    NumericEdit& dist = c.edtDistAmb(k);
+    const double comp1 = c.edtCompAmb(1).Value();
+    const double comp = c.edtCompAmb(k).Value();
+    if (dist.Value() + comp >= comp1) dist.SetValue(comp1 - comp);
+    if (dist.Value() < 0) dist.SetValue(0);
+    sldCompAmbChange(k);
+    if (!f_.estado.AlterandoAmb1) CadeiaRedesenho();
+}
+
+void Venue::edtAltIniAmbExit(int k) {
+    NumericEdit& alt = f_.ctl.edtAltIniAmb(k);
+    const double hmax = AlturaMaximaZona();
+    if (alt.Value() > hmax) alt.SetValue(hmax);
+    if (alt.Value() < 0) alt.SetValue(0);
+    PosicionaZonaY(k, true, alt.Value());
+    CadeiaRedesenho();
+}
+
+void Venue::edtAltFinAmbExit(int k) {
+    NumericEdit& alt = f_.ctl.edtAltFinAmb(k);
+    // A raised zone ends above the end of the zone before it.
+    const double anterior = f_.ctl.edtAltFinAmb(k - 1).Value();
+    if (alt.Value() < anterior) alt.SetValue(anterior + 0.1);
+    const double hmax = AlturaMaximaZona();
+    if (alt.Value() > hmax) alt.SetValue(hmax);
+    if (alt.Value() < 0) alt.SetValue(0);
+    PosicionaZonaY(k, false, alt.Value());
+    CadeiaRedesenho();
+}
+
+void Venue::gbAmbAtivoChecked(int k) {
+    DesignControls& c = f_.ctl;
+    f_.ApagaMapa();
+    if (c.gbAmbAtivo(3).Checked() && !c.gbAmbAtivo(2).Checked())
+        c.gbAmbAtivo(3).SetChecked(false); // runs zone 3's own handler
+    c.gbAmbAtivo(3).SetCheckBoxVisible(c.gbAmbAtivo(2).Checked());
+    // The zone starts against the far end of the venue.
+    c.edtDistAmb(k).SetValue(c.edtCompAmb(1).Value() - c.edtCompAmb(k).Value());
+    edtDistAmbExit(k);
+    const bool ativo = c.gbAmbAtivo(k).Checked();
+    if (LineObject* l = f_.obj.LinhaPiso[k].Get()) l->SetVisible(ativo);
+    if (LineObject* l = f_.obj.LinhaOuvinte[k].Get()) l->SetVisible(ativo);
+    edtCompAmbExit(k);
+    edtDistAmbExit(k);
+    edtAltIniAmbExit(k);
+    edtAltFinAmbExit(k);
+    CadeiaRedesenho();
+}
+
+// ------------------------------------------------------------------ others
+
+void Venue::edtAlturaOuvinteExit() {
+    NumericEdit& ouvinte = f_.ctl.edtAlturaOuvinte;
+    f_.ApagaMapa();
+    ouvinte.SetValue(std::clamp(ouvinte.Value(), 0.0, 2.5));
+    edtAltIniAmb1Exit();
+    edtAltFinAmb1Exit();
+    for (int k = 2; k <= 3; ++k) {
+        if (!f_.ctl.gbAmbAtivo(k).Checked()) continue;
+        edtAltIniAmbExit(k);
+        edtAltFinAmbExit(k);
+    }
+}
+
+void Venue::edtLargAmb1Change() {
+    // The next plan-view build centres both sets on the new widths.
+    f_.estado.AnguloAnteriorTAVRO1 = -90;
+    f_.estado.AnguloAnteriorTAVRO2 = -90;
+}
+
+void Venue::AtualizaCotas() {
+    const DesignState& s = f_.estado;
+    if (s.Carregando || s.CriandoRig) return;
+    ObjectStore& side = f_.cd.cdDataModule1;
+    const PolygonObject* ultima =
+        FindPolygon(side, "caixa_" + std::to_string(f_.ctl.edtCaixas.Value()));
+    if (!ultima) return;
+    DimensionLineObject* cota = f_.obj.LinhaCotaRig.Get();
+    PointObject* ancora = cota ? cota->FirstPoint() : nullptr;
+    if (!ancora) return;
+    // The dimension reads the clearance under the lowest box when hung, the
+    // height of the top of the stack when standing.
+    if (f_.ctl.rgFixacao.ItemIndex() == kFixacaoFlown)
+        ancora->MoveTo({-800, OutlineBottomY(*ultima)});
+    else
+        ancora->MoveTo({-2000, OutlineTopY(*ultima)});
+    ancora->RedrawArea();
+}
+
+} // namespace tavro

@@ -1,0 +1,57 @@
+#pragma once
+// The audience zones of the side view: each edit of a zone value is brought
+// within its limits, moves the floor and listener lines and runs the line
+// chain and the view fit. Also the rig-height dimension and the clipping of
+// aiming lines to the venue.
+
+#include "geometry/Point.h"
+
+namespace tavro {
+
+class MainForm;
+
+class Venue {
+public:
+    explicit Venue(MainForm& form);
+
+    // Zone 1 length, position and heights.
+    void sldCompAmb1Change();
+    void sldCompAmbMouseUp();
+    void edtCompAmb1Exit();
+    void edtDistAmb1Exit();
+    void edtAltIniAmb1Exit();
+    void edtAltFinAmb1Exit();
+
+    // Zones 2 and 3 (k = 2 or 3), each with its own controls and lines.
+    void edtCompAmbExit(int k);
+    void sldCompAmbChange(int k);
+    void edtDistAmbExit(int k);
+    void edtAltIniAmbExit(int k);
+    void edtAltFinAmbExit(int k);
+    void gbAmbAtivoChecked(int k);
+
+    void edtAlturaOuvinteExit();
+    void edtLargAmb1Change();
+
+    /// Puts the height dimension's upper anchor at the lowest box (flown) or
+    /// the highest box (stacked).
+    void AtualizaCotas();
+
+    /// Moves the far end of a line onto the side-view room box: floor, far
+    /// wall at the venue's length, top at the rig slider's maximum + 1000.
+    void limitaLinha(TSegment3D& s) const;
+    /// Moves the far end of a line onto the plan-view outline of zone 1.
+    void limitaLinhaAmb(TSegment3D& s) const;
+
+private:
+    void CadeiaRedesenho();
+    /// The zone's floor and listener lines at x = distance .. distance + slider.
+    void PosicionaZonaX(int k);
+    /// Start (first) or end (second) heights of a zone's floor and listener lines.
+    void PosicionaZonaY(int k, bool inicio, double alturaM);
+    double AlturaMaximaZona() const;
+
+    MainForm& f_;
+};
+
+} // namespace tavro
