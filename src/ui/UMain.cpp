@@ -13,6 +13,7 @@
 #include <QCursor>
 #include <QHBoxLayout>
 #include <QInputDialog>
+#include <QKeyEvent>
 #include <QMessageBox>
 #include <QStackedWidget>
 #include <QTimer>
@@ -59,6 +60,9 @@ TfrmMain::TfrmMain() : form_(std::make_unique<MainForm>(*this)) {
     BindTimer(form_->tmrAllSleep);
     BindTimer(form_->tmrAtivaAutomatico);
 
+    // The window sees every key before the focused control does.
+    qApp->installEventFilter(this);
+
     // The client area the window opens with.
     resize(1016, 666);
     Guard([this] { form_->FormCreate(); });
@@ -66,6 +70,7 @@ TfrmMain::TfrmMain() : form_(std::make_unique<MainForm>(*this)) {
 }
 
 TfrmMain::~TfrmMain() {
+    qApp->removeEventFilter(this);
     form_->FormDestroy();
     SetErrorReporter(nullptr);
     // The widgets are bound to the form's controls: they go first.
@@ -152,7 +157,47 @@ void TfrmMain::CloseMainWindow() { close(); }
 
 void TfrmMain::ActivateZoomTool(int) {}
 
-void TfrmMain::FocusNextControl() { focusNextChild(); }
+void TfrmMain::FocusNextControl() {
+    // After the key has reached its control, as a posted message would.
+    QMetaObject::invokeMethod(this, [this] { focusNextChild(); }, Qt::QueuedConnection);
+}
+
+int TfrmMain::CodigoTecla(int qtKey, Qt::KeyboardModifiers mods) {
+    const bool keypad = mods.testFlag(Qt::KeypadModifier);
+    switch (qtKey) {
+    case Qt::Key_Return:
+    case Qt::Key_Enter: return tecla::kEnter;
+    case Qt::Key_0: return keypad ? tecla::kNumpad0 : tecla::k0;
+    case Qt::Key_R: return tecla::kR;
+    case Qt::Key_F: return tecla::kF;
+    case Qt::Key_G: return tecla::kG;
+    case Qt::Key_Plus:
+    case Qt::Key_Equal: return keypad ? tecla::kNumpadMais : tecla::kMais;
+    case Qt::Key_Minus: return keypad ? tecla::kNumpadMenos : tecla::kMenos;
+    default: return 0;
+    }
+}
+
+bool TfrmMain::eventFilter(QObject* watched, QEvent* e) {
+    if (e->type() == QEvent::KeyPress) {
+        auto* w = qobject_cast<QWidget*>(watched);
+        if (w && w->window() == this) {
+            const auto* k = static_cast<QKeyEvent*>(e);
+            // A key a control ignores travels up to its parents; handle it once.
+            const bool repetido = k == ultimaTecla_ && k->timestamp() == ultimaTeclaHora_;
+            ultimaTecla_ = k;
+            ultimaTeclaHora_ = k->timestamp();
+            const int codigo = repetido ? 0 : CodigoTecla(k->key(), k->modifiers());
+            if (codigo != 0) {
+                const bool ctrl = k->modifiers().testFlag(Qt::ControlModifier);
+                const bool alt = k->modifiers().testFlag(Qt::AltModifier);
+                Guard([&] { form_->zoom.FormKeyDown(codigo, ctrl, alt); });
+            }
+        }
+    }
+    // No key is consumed: the focused control still gets it.
+    return QMainWindow::eventFilter(watched, e);
+}
 
 void TfrmMain::closeEvent(QCloseEvent* e) {
     // Stop everything that ticks before the window goes away.

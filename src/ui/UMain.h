@@ -52,7 +52,12 @@ public:
     void ActivateZoomTool(int canvas) override;
     void FocusNextControl() override;
 
+    /// The window's key code for a Qt key event (the keyboard's virtual key
+    /// numbers the core's key handler understands), or 0.
+    static int CodigoTecla(int qtKey, Qt::KeyboardModifiers mods);
+
 protected:
+    bool eventFilter(QObject* watched, QEvent* e) override;
     void closeEvent(QCloseEvent* e) override;
     void resizeEvent(QResizeEvent* e) override;
 
@@ -68,6 +73,8 @@ private:
     QWidget* sideCanvas_ = nullptr;
     QWidget* planCanvas_ = nullptr;
     QPoint savedCursor_;
+    const QEvent* ultimaTecla_ = nullptr;
+    quint64 ultimaTeclaHora_ = 0;
     std::function<void(const std::string&)> errorSink_;
     std::vector<std::unique_ptr<ModelLink>> links_;
 };

@@ -142,3 +142,73 @@ TEST_F(MainWindowTest, ErrorsInHandlersAreShownAndTheWindowGoesOn) {
 
 } // namespace
 } // namespace tavro::ui
+
+namespace tavro::ui {
+namespace {
+
+class MainWindowRunTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        window = std::make_unique<TfrmMain>();
+        window->SetErrorSink([this](const std::string& t) { errors.push_back(t); });
+        window->show();
+        QApplication::processEvents();
+    }
+    std::unique_ptr<TfrmMain> window;
+    std::vector<std::string> errors;
+};
+
+TEST_F(MainWindowRunTest, PhysicsRunsFromTheEventLoopAndTurnsTheRig) {
+    MainForm& f = window->Form();
+    ASSERT_TRUE(f.estado.SimulacaoAtiva);
+    // The settle check runs every 500 ms of wall time; give it a few seconds.
+    for (int i = 0; i < 400 && f.estado.SimulacaoAtiva; ++i) QTest::qWait(10);
+    EXPECT_FALSE(f.estado.SimulacaoAtiva);
+    EXPECT_NEAR(f.estado.AnguloBumperAplicado, 2.95, 0.2);
+    EXPECT_FALSE(f.physics.TimerFisica().Enabled());
+    EXPECT_TRUE(errors.empty());
+}
+
+TEST_F(MainWindowRunTest, AnErrorInsideATickIsShownOnceAndStopsTheLoop) {
+    TMSTimer& timer = window->Form().physics.TimerFisica();
+    timer.OnTimer = [](double, double) { throw RangeError("falha no passo"); };
+    timer.SetEnabled(true);
+    for (int i = 0; i < 20; ++i) QTest::qWait(5);
+    ASSERT_EQ(errors.size(), 1u);
+    EXPECT_EQ(errors[0], "falha no passo");
+    EXPECT_FALSE(timer.Enabled());
+    // The window goes on: an edit still reaches its model.
+    window->Form().ctl.edtFuro.SetValue(4);
+    EXPECT_EQ(window->findChild<QSpinBox*>("edtFuro")->value(), 4);
+}
+
+TEST_F(MainWindowRunTest, ClosingWhileTheSimulationRunsEndsCleanly) {
+    MainForm& f = window->Form();
+    ASSERT_TRUE(f.physics.TimerFisica().Enabled());
+    QTest::qWait(2); // some ticks in flight
+    window->close();
+    EXPECT_FALSE(f.physics.TimerFisica().Enabled());
+    EXPECT_EQ(f.physics.CenaRig(), nullptr);
+    QTest::qWait(20); // ticks already queued find nothing to step
+    window.reset();
+    QApplication::processEvents();
+    EXPECT_TRUE(errors.empty());
+}
+
+TEST_F(MainWindowRunTest, KeysReachTheWindowOnceAndAreNotConsumed) {
+    Drawbox& side = window->Form().cd.cdDrawbox1;
+    side.SetZoomFactor(0.05);
+    auto* edit = window->findChild<QLineEdit*>("edtAlturaOuvinte");
+    edit->setFocus();
+    QTest::keyClick(edit, Qt::Key_Minus, Qt::ControlModifier);
+    EXPECT_NEAR(side.ZoomFactor(), 0.045, 1e-9);
+
+    // Enter moves to the next control, after the edit has had the key.
+    ASSERT_EQ(window->focusWidget(), edit);
+    QTest::keyClick(edit, Qt::Key_Return);
+    QApplication::processEvents();
+    EXPECT_NE(window->focusWidget(), edit);
+}
+
+} // namespace
+} // namespace tavro::ui
