@@ -159,7 +159,21 @@ void TfrmMain::ActivateZoomTool(int) {}
 
 void TfrmMain::FocusNextControl() {
     // After the key has reached its control, as a posted message would.
-    QMetaObject::invokeMethod(this, [this] { focusNextChild(); }, Qt::QueuedConnection);
+    QMetaObject::invokeMethod(
+        this,
+        [this] {
+            QWidget* atual = focusWidget();
+            if (!atual) return;
+            // The next control along the tab chain that takes the focus.
+            for (QWidget* w = atual->nextInFocusChain(); w && w != atual; w = w->nextInFocusChain()) {
+                if (w->window() == this && w->isVisible() && w->isEnabled() &&
+                    (w->focusPolicy() & Qt::TabFocus) == Qt::TabFocus) {
+                    w->setFocus(Qt::TabFocusReason);
+                    return;
+                }
+            }
+        },
+        Qt::QueuedConnection);
 }
 
 int TfrmMain::CodigoTecla(int qtKey, Qt::KeyboardModifiers mods) {
@@ -179,14 +193,16 @@ int TfrmMain::CodigoTecla(int qtKey, Qt::KeyboardModifiers mods) {
 }
 
 bool TfrmMain::eventFilter(QObject* watched, QEvent* e) {
+    if (e->type() == QEvent::KeyRelease) ultimaTecla_ = {};
     if (e->type() == QEvent::KeyPress) {
         auto* w = qobject_cast<QWidget*>(watched);
         if (w && w->window() == this) {
             const auto* k = static_cast<QKeyEvent*>(e);
-            // A key a control ignores travels up to its parents; handle it once.
-            const bool repetido = k == ultimaTecla_ && k->timestamp() == ultimaTeclaHora_;
-            ultimaTecla_ = k;
-            ultimaTeclaHora_ = k->timestamp();
+            // A key a control ignores travels up to its parents as the same
+            // event; handle it once. A release ends the key.
+            const TeclaVista esta{k, k->timestamp(), k->key(), k->modifiers()};
+            const bool repetido = esta == ultimaTecla_;
+            ultimaTecla_ = esta;
             const int codigo = repetido ? 0 : CodigoTecla(k->key(), k->modifiers());
             if (codigo != 0) {
                 const bool ctrl = k->modifiers().testFlag(Qt::ControlModifier);

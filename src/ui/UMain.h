@@ -73,8 +73,14 @@ private:
     QWidget* sideCanvas_ = nullptr;
     QWidget* planCanvas_ = nullptr;
     QPoint savedCursor_;
-    const QEvent* ultimaTecla_ = nullptr;
-    quint64 ultimaTeclaHora_ = 0;
+    struct TeclaVista {
+        const QEvent* evento = nullptr;
+        quint64 hora = 0;
+        int tecla = 0;
+        Qt::KeyboardModifiers mods;
+        bool operator==(const TeclaVista&) const = default;
+    };
+    TeclaVista ultimaTecla_;
     std::function<void(const std::string&)> errorSink_;
     std::vector<std::unique_ptr<ModelLink>> links_;
 };
