@@ -1,0 +1,113 @@
+#include "drawing/ObjectStore.h"
+
+#include "drawing/ObjectKinds.h"
+
+#include <algorithm>
+#include <unordered_set>
+
+namespace tavro {
+
+ObjectStore::~ObjectStore() {
+    // Observers may unsubscribe while being told; work on a copy.
+    const std::vector<StoreObserver*> observers = observers_;
+    for (StoreObserver* o : observers)
+        o->StoreDestroyed();
+}
+
+DrawObject& ObjectStore::At(int index) const {
+    if (index < 0 || index >= Count()) throw RangeError("Índice de objeto fora da faixa");
+    return *objects_[static_cast<std::size_t>(index)];
+}
+
+DrawObject* ObjectStore::Find(ObjectId id) const {
+    const auto it = byId_.find(id.value);
+    return it == byId_.end() ? nullptr : it->second;
+}
+
+int ObjectStore::IndexOf(const DrawObject& object) const {
+    for (std::size_t i = 0; i < objects_.size(); ++i)
+        if (objects_[i].get() == &object) return static_cast<int>(i);
+    return -1;
+}
+
+void ObjectStore::Clear() {
+    objects_.clear();
+    byId_.clear();
+    hiddenLayers_.clear();
+    NotifyChanged();
+}
+
+int ObjectStore::DeleteMarked() {
+    std::unordered_set<std::uint64_t> doomed;
+    for (const auto& o : objects_)
+        if (o->Marked()) doomed.insert(o->Id().value);
+    if (doomed.empty()) return 0;
+
+    // Attached objects go with their master, at any depth; a dimension line
+    // also goes with its second point, since it would measure nothing.
+    bool grew = true;
+    while (grew) {
+        grew = false;
+        for (const auto& o : objects_) {
+            if (doomed.count(o->Id().value)) continue;
+            bool goes = o->master_ && doomed.count(o->master_.value);
+            if (!goes && o->Kind() == ObjectKind::DimensionLine) {
+                const auto& dim = static_cast<const DimensionLineObject&>(*o);
+                goes = dim.second_ && doomed.count(dim.second_.value);
+            }
+            if (goes) {
+                doomed.insert(o->Id().value);
+                grew = true;
+            }
+        }
+    }
+
+    for (std::uint64_t id : doomed)
+        byId_.erase(id);
+    std::erase_if(objects_, [&](const auto& o) { return doomed.count(o->Id().value) != 0; });
+    for (const auto& o : objects_)
+        std::erase_if(o->attached_, [&](ObjectId id) { return doomed.count(id.value) != 0; });
+    NotifyChanged();
+    return static_cast<int>(doomed.size());
+}
+
+void ObjectStore::ClearMarks() {
+    for (const auto& o : objects_)
+        o->Unmark();
+}
+
+int ObjectStore::MarkedCount() const {
+    return static_cast<int>(
+        std::count_if(objects_.begin(), objects_.end(), [](const auto& o) { return o->Marked(); }));
+}
+
+void ObjectStore::SetLayerHidden(int layer, bool hidden) {
+    const bool changed =
+        hidden ? hiddenLayers_.insert(layer).second : hiddenLayers_.erase(layer) != 0;
+    if (changed) NotifyChanged();
+}
+
+void ObjectStore::AddObserver(StoreObserver* o) {
+    if (o && std::find(observers_.begin(), observers_.end(), o) == observers_.end())
+        observers_.push_back(o);
+}
+
+void ObjectStore::RemoveObserver(StoreObserver* o) {
+    std::erase(observers_, o);
+}
+
+void ObjectStore::NotifyChanged() {
+    ++revision_;
+    for (std::size_t i = 0; i < observers_.size(); ++i)
+        observers_[i]->StoreChanged();
+}
+
+void ObjectStore::AppendObject(std::unique_ptr<DrawObject> object) {
+    object->id_ = ObjectId{nextId_++};
+    object->store_ = this;
+    byId_.emplace(object->id_.value, object.get());
+    objects_.push_back(std::move(object));
+    NotifyChanged();
+}
+
+} // namespace tavro
