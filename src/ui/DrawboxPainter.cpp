@@ -56,13 +56,10 @@ public:
         if (!store) return;
         p_.setRenderHint(QPainter::Antialiasing, true);
         p_.setRenderHint(QPainter::TextAntialiasing, true);
+        // Store order, rulers included: they are made first, so the floor and
+        // the venue lines on the zero lines stay visible over them.
         store->ForEach([this](const DrawObject& o) {
-            if (o.Kind() != ObjectKind::Ruler && o.IsShown()) PaintObject(o);
-        });
-        // Rulers last so that no drawing covers the scale.
-        store->ForEach([this](const DrawObject& o) {
-            if (o.Kind() == ObjectKind::Ruler && o.IsShown())
-                PaintRuler(static_cast<const RulerObject&>(o));
+            if (o.IsShown()) PaintObject(o);
         });
     }
 
@@ -145,6 +142,7 @@ private:
             PaintDimension(static_cast<const DimensionLineObject&>(o));
             break;
         case ObjectKind::Ruler:
+            PaintRuler(static_cast<const RulerObject&>(o));
             break;
         }
     }

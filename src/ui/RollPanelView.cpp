@@ -1,6 +1,7 @@
 #include "ui/RollPanelView.h"
 
 #include <QHBoxLayout>
+#include <QLayout>
 #include <QLabel>
 #include <QMouseEvent>
 #include <QToolButton>
@@ -51,6 +52,9 @@ void RollPanelView::Refresh() {
     body_->setVisible(!rolled);
     setFixedHeight(rolled ? kCaptionHeight : model_.Height());
     rollButton_->setText(rolled ? QStringLiteral("▲") : QStringLiteral("▼"));
+    // Lay the page out now, so that the canvas above has its new size before
+    // the roll handler refits it.
+    if (parentWidget() && parentWidget()->layout()) parentWidget()->layout()->activate();
 }
 
 } // namespace tavro::ui

@@ -2,6 +2,7 @@
 
 #include "ui/AppMenuView.h"
 #include "ui/Bindings.h"
+#include "ui/CanvasWidget.h"
 #include "ui/PhysicsDriver.h"
 #include "ui/RibbonBar.h"
 #include "ui/RollPanelView.h"
@@ -27,6 +28,8 @@ TfrmMain::TfrmMain() : form_(std::make_unique<MainForm>(*this)) {
     setWindowTitle(kCaption);
     setStyleSheet(TavroStyleSheet());
     SetErrorReporter([this](const std::string& text) { ShowError(text); });
+
+    gridMenu_ = new MenuView(form_->gridPopupMenu, this);
 
     auto* central = new QWidget(this);
     central->setObjectName("central");
@@ -89,11 +92,11 @@ QWidget* TfrmMain::BuildPage(int page) {
 
     auto* row = new QHBoxLayout();
     row->setSpacing(0);
-    auto* canvas = new QWidget(w);
+    auto* canvas = new CanvasWidget(page == 0 ? form_->cd.cdDrawbox1 : form_->cd.cdDrawbox2, w);
     canvas->setObjectName(page == 0 ? "cdDrawbox1" : "cdDrawbox2");
-    canvas->setAttribute(Qt::WA_StyledBackground);
-    canvas->setStyleSheet("background: black;");
     canvas->setMinimumSize(200, 150);
+    // Releasing the right button over either canvas offers the canvas switches.
+    canvas->SetRightClickHandler([this](QPoint at) { gridMenu_->popup(at); });
     row->addWidget(canvas, 1);
     (page == 0 ? sideCanvas_ : planCanvas_) = canvas;
 
@@ -155,7 +158,18 @@ void TfrmMain::ProcessMessages() { QCoreApplication::processEvents(); }
 
 void TfrmMain::CloseMainWindow() { close(); }
 
-void TfrmMain::ActivateZoomTool(int) {}
+void TfrmMain::ActivateZoomTool(int canvas) {
+    (canvas == 0 ? sideCanvas_ : planCanvas_)->StartZoomArea();
+}
+
+void TfrmMain::showEvent(QShowEvent* e) {
+    QMainWindow::showEvent(e);
+    if (fitted_) return;
+    fitted_ = true;
+    // The first fit ran before the canvases had a size; fit again once laid out.
+    QMetaObject::invokeMethod(
+        this, [this] { Guard([this] { form_->zoom.ZoomAuto(); }); }, Qt::QueuedConnection);
+}
 
 void TfrmMain::FocusNextControl() {
     // After the key has reached its control, as a posted message would.

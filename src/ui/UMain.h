@@ -20,6 +20,8 @@ class QTimer;
 namespace tavro::ui {
 
 class AppMenuView;
+class CanvasWidget;
+class MenuView;
 class RibbonBar;
 class ModelLink;
 class PhysicsDriver;
@@ -35,8 +37,8 @@ public:
     MainForm& Form() { return *form_; }
     RibbonBar* Ribbon() const { return ribbon_; }
     AppMenuView* AppMenu() const { return appMenu_; }
-    QWidget* SideCanvas() const { return sideCanvas_; }
-    QWidget* PlanCanvas() const { return planCanvas_; }
+    CanvasWidget* SideCanvas() const { return sideCanvas_; }
+    CanvasWidget* PlanCanvas() const { return planCanvas_; }
 
     /// Where error texts go. By default a message box; tests collect them.
     void SetErrorSink(std::function<void(const std::string&)> sink) { errorSink_ = std::move(sink); }
@@ -59,6 +61,7 @@ public:
 protected:
     bool eventFilter(QObject* watched, QEvent* e) override;
     void closeEvent(QCloseEvent* e) override;
+    void showEvent(QShowEvent* e) override;
     void resizeEvent(QResizeEvent* e) override;
 
 private:
@@ -70,8 +73,10 @@ private:
     RibbonBar* ribbon_ = nullptr;
     QStackedWidget* pages_ = nullptr;
     AppMenuView* appMenu_ = nullptr;
-    QWidget* sideCanvas_ = nullptr;
-    QWidget* planCanvas_ = nullptr;
+    CanvasWidget* sideCanvas_ = nullptr;
+    CanvasWidget* planCanvas_ = nullptr;
+    MenuView* gridMenu_ = nullptr;
+    bool fitted_ = false;
     QPoint savedCursor_;
     struct TeclaVista {
         const QEvent* evento = nullptr;

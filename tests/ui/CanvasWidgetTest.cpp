@@ -363,16 +363,16 @@ TEST(PaintDrawbox, NamedFontsFallBackToCloseInstalledFamilies) {
     EXPECT_EQ(QFontInfo(CanvasFont(Font{"Lucida Console", 1, kBlue, true}, 0)).pixelSize(), 1);
 }
 
-TEST(PaintDrawbox, RulersLieOnTheirZeroLinesOnTopOfTheDrawing) {
+TEST(PaintDrawbox, RulersLieOnTheirZeroLinesInStoreOrder) {
     Canvas c;
+    // Made before the rulers: painted under them.
+    c.polygons->Generator().brush = Brush{BrushStyle::Solid, Rgb{0, 0, 200}};
+    c.polygons->MakePolygon(Square(-300, -300, 3000, 3000));
     c.rulers->SetDirection(RulerDirection::Horizontal);
     c.rulers->MakeRuler({0, 0});
     c.rulers->SetDirection(RulerDirection::Vertical);
     c.rulers->MakeRuler({0, 0});
-    // Made after the rulers, yet painted under them.
-    c.polygons->Generator().brush = Brush{BrushStyle::Solid, Rgb{0, 0, 200}};
-    c.polygons->MakePolygon(Square(-300, -300, 3000, 3000));
-    const QImage img = c.Paint();
+    QImage img = c.Paint();
     EXPECT_EQ(CountRow(img, kRow0, 0, kW - 1, kWhitePx), kW);
     EXPECT_EQ(CountColumn(img, kCol0, 0, kH - 1, kWhitePx), kH);
     // Numbers are written beside the axes: white ink above the horizontal one
@@ -383,6 +383,11 @@ TEST(PaintDrawbox, RulersLieOnTheirZeroLinesOnTopOfTheDrawing) {
     const QRect right = InkBox(img, kBlackPx, QRect(kCol0 + 8, 0, 30, 150));
     EXPECT_FALSE(right.isNull());
     EXPECT_GT(right.height(), 100);
+
+    // A floor line made after the rulers lies on the horizontal one and shows.
+    c.lines->MakeLine({0, 0}, {15000, 0});
+    img = c.Paint();
+    EXPECT_EQ(img.pixelColor(kCol0 + 200, kRow0), ToQColor(kOrange));
 }
 
 TEST(PaintDrawbox, ARulerWhoseLineIsOutOfViewStaysAtTheEdge) {
