@@ -102,8 +102,8 @@ QPixmap ProductPicture(QSize size) {
     QPixmap pm = Blank(size);
     QPainter p(&pm);
     p.setRenderHint(QPainter::Antialiasing);
-    const double scale = size.height() / 3600.0;
-    const QPointF top(size.width() * 0.55, size.height() * 0.08);
+    const double scale = size.height() / 4400.0;
+    const QPointF top(size.width() * 0.58, size.height() * 0.06);
     // Bumper and a subwoofer block above the boxes.
     p.setPen(QPen(palette::kAccent, 2));
     p.setBrush(QColor(40, 42, 43));
@@ -111,7 +111,7 @@ QPixmap ProductPicture(QSize size) {
     p.drawRoundedRect(QRectF(top.x() - 555 * scale, top.y() + 80 * scale, 555 * scale, 540 * scale),
                       6 * scale, 6 * scale);
     DrawArray(p, QPointF(top.x(), top.y() + 620 * scale), scale,
-              {0, 0, 1, 2, 2, 3, 4, 5, 6, 8, 10, 12}, palette::kAccent, QColor(58, 62, 63));
+              {0, 0, 1, 1, 2, 2, 3, 4, 5, 6}, palette::kAccent, QColor(58, 62, 63));
     // Grille lines across the fronts suggest the waveguides.
     QFont f("DejaVu Sans");
     f.setPixelSize(std::max(12, size.height() / 18));
