@@ -4,11 +4,9 @@
 #include "ui/UiResources.h"
 
 #include <QApplication>
-#include <QLocale>
 #include <QPixmap>
 #include <benchmark/benchmark.h>
 
-#include <clocale>
 
 static void BM_MainWindowFirstPaint(benchmark::State& state) {
     for (auto _ : state) {
@@ -27,9 +25,7 @@ BENCHMARK(BM_MainWindowFirstPaint)->Unit(benchmark::kMillisecond)->Repetitions(5
 int main(int argc, char** argv) {
     qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication app(argc, argv);
-    std::setlocale(LC_NUMERIC, "C");
-    QLocale::setDefault(QLocale(QLocale::Portuguese, QLocale::Brazil));
-    tavroInitResources();
+    tavroPrepareApplication();
     benchmark::Initialize(&argc, argv);
     benchmark::RunSpecifiedBenchmarks();
     benchmark::Shutdown();

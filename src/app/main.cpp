@@ -5,19 +5,14 @@
 #include "ui/UiResources.h"
 
 #include <QApplication>
-#include <QLocale>
 #include <QMessageBox>
 #include <QThread>
 
-#include <clocale>
 #include <exception>
 #include <memory>
 
 int main(int argc, char** argv) {
     QApplication app(argc, argv);
-    // Qt takes the C library's number format from the environment; the core
-    // writes and reads its own texts, so keep the C conventions underneath.
-    std::setlocale(LC_NUMERIC, "C");
 
     auto splash = std::make_unique<tavro::ui::TSplashScreen>();
     splash->show();
@@ -25,10 +20,7 @@ int main(int argc, char** argv) {
 
     std::unique_ptr<tavro::ui::TfrmMain> window;
     try {
-        // Decimal comma and thousands point for every Qt number widget,
-        // whatever LANG or LC_ALL say.
-        QLocale::setDefault(QLocale(QLocale::Portuguese, QLocale::Brazil));
-        tavroInitResources();
+        tavroPrepareApplication();
         splash->repaint();
         QCoreApplication::processEvents();
         QThread::msleep(200);

@@ -2,3 +2,10 @@
 
 /// Registers the pictures and icons compiled into the ui library.
 void tavroInitResources();
+
+/// Process-wide settings every run of the ui needs, right after the
+/// QApplication exists: the C library's number format back to "C" (Qt takes
+/// it from the environment, the core writes its own texts), a decimal comma
+/// and thousands point for Qt's number widgets whatever LANG or LC_ALL say,
+/// and the compiled-in resources.
+void tavroPrepareApplication();

@@ -146,17 +146,8 @@ TEST_F(MainWindowTest, ErrorsInHandlersAreShownAndTheWindowGoesOn) {
 namespace tavro::ui {
 namespace {
 
-class MainWindowRunTest : public ::testing::Test {
-protected:
-    void SetUp() override {
-        window = std::make_unique<TfrmMain>();
-        window->SetErrorSink([this](const std::string& t) { errors.push_back(t); });
-        window->show();
-        QApplication::processEvents();
-    }
-    std::unique_ptr<TfrmMain> window;
-    std::vector<std::string> errors;
-};
+// The same window, for the tests of what runs in its event loop.
+using MainWindowRunTest = MainWindowTest;
 
 TEST_F(MainWindowRunTest, PhysicsRunsFromTheEventLoopAndTurnsTheRig) {
     MainForm& f = window->Form();
