@@ -228,8 +228,10 @@ void RigPlacement::edtSubsChange() {
     f_.ApagaMapa();
     f_.physics.TimerFisica().SetEnabled(false);
     const int v = c.edtSubs.Value();
-    while (s.QtdSubs < v && s.QtdSubs < 2) f_.rig.InsereSub();
-    while (s.QtdSubs > v && s.QtdSubs > 0) f_.rig.RemoveSub();
+    // Counted, not "until the count matches": a subwoofer whose outline is
+    // missing leaves the count alone, and the handler must still finish.
+    for (int n = v - s.QtdSubs; n > 0; --n) f_.rig.InsereSub();
+    for (int n = s.QtdSubs - v; n > 0; --n) f_.rig.RemoveSub();
     const int limite = kMaxCaixas - 2 * v;
     if (s.QtdCaixas > limite) {
         for (int n = s.QtdCaixas - limite; n > 0; --n) f_.rig.RemoveCaixa();

@@ -25,7 +25,12 @@ void RigPhysics::ResetBumper() {
     DesignState& s = f_.estado;
     if (s.AjusteEmCurso) return;
     if (f_.ctl.rgFixacao.ItemIndex() == kFixacaoStacked) {
-        // Nothing hangs: the stack keeps a bumper angle of 0.
+        // Nothing hangs: the stack keeps a bumper angle of 0. A simulation the
+        // hanging rig left running (the mode changed before it settled) must
+        // not settle later and turn the stack by the old rig's angle.
+        sim_.Stop();
+        f_.tmrAllSleep.SetEnabled(false);
+        s.SimulacaoAtiva = false;
         f_.lines.AtualizaLinhasDirectividadeSugerida(0);
         f_.lines.AtualizaLinhasDirectividadeAtual(0);
         f_.venue.AtualizaCotas();
