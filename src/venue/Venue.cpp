@@ -13,39 +13,48 @@ namespace tavro {
 namespace {
 
 // Heights become millimetres as value x 100 x 10, rounded to even.
-int AlturaMm(double metros) { return RoundHalfEven(metros * 100 * 10); }
+int AlturaMm(double metros) {
+    return RoundHalfEven(metros * 100 * 10);
+}
+
+// The start of zone 1 stays at least a metre before its end.
+void LimitaDistAmb1(NumericEdit& dist, double comp) {
+    if (dist.Value() >= comp) dist.SetValue(comp - 1);
+    if (dist.Value() < 0) dist.SetValue(0);
+}
 
 } // namespace
 
 Venue::Venue(MainForm& form) : f_(form) {
+    // Each handler checks the loading flag itself, so a caller that runs one
+    // directly (opening a project) gets the same guard as the control's event.
     DesignControls& c = form.ctl;
-    auto guarded = [this](void (Venue::*h)()) {
-        return [this, h](Control&) {
-            if (!f_.estado.Carregando) (this->*h)();
-        };
+    auto on = [this](void (Venue::*h)()) { return [this, h](Control&) { (this->*h)(); }; };
+    auto onK = [this](void (Venue::*h)(int), int k) {
+        return [this, h, k](Control&) { (this->*h)(k); };
     };
-    auto guardedK = [this](void (Venue::*h)(int), int k) {
-        return [this, h, k](Control&) {
-            if (!f_.estado.Carregando) (this->*h)(k);
-        };
-    };
-    c.sldCompAmb(1).OnChange = guarded(&Venue::sldCompAmb1Change);
-    c.edtCompAmb(1).OnExit = guarded(&Venue::edtCompAmb1Exit);
-    c.edtDistAmb(1).OnExit = guarded(&Venue::edtDistAmb1Exit);
-    c.edtAltIniAmb(1).OnExit = guarded(&Venue::edtAltIniAmb1Exit);
-    c.edtAltFinAmb(1).OnExit = guarded(&Venue::edtAltFinAmb1Exit);
-    for (int k = 1; k <= 3; ++k) c.sldCompAmb(k).OnMouseUp = guarded(&Venue::sldCompAmbMouseUp);
+    c.sldCompAmb(1).OnChange = on(&Venue::sldCompAmb1Change);
+    c.edtCompAmb(1).OnExit = on(&Venue::edtCompAmb1Exit);
+    c.edtDistAmb(1).OnExit = on(&Venue::edtDistAmb1Exit);
+    c.edtAltIniAmb(1).OnExit = on(&Venue::edtAltIniAmb1Exit);
+    c.edtAltFinAmb(1).OnExit = on(&Venue::edtAltFinAmb1Exit);
+    for (int k = 1; k <= 3; ++k)
+        c.sldCompAmb(k).OnMouseUp = on(&Venue::sldCompAmbMouseUp);
     for (int k = 2; k <= 3; ++k) {
-        c.edtCompAmb(k).OnExit = guardedK(&Venue::edtCompAmbExit, k);
-        c.sldCompAmb(k).OnChange = guardedK(&Venue::sldCompAmbChange, k);
-        c.edtDistAmb(k).OnExit = guardedK(&Venue::edtDistAmbExit, k);
-        c.edtAltIniAmb(k).OnExit = guardedK(&Venue::edtAltIniAmbExit, k);
-        c.edtAltFinAmb(k).OnExit = guardedK(&Venue::edtAltFinAmbExit, k);
-        c.gbAmbAtivo(k).OnChecked = guardedK(&Venue::gbAmbAtivoChecked, k);
+        c.edtCompAmb(k).OnExit = onK(&Venue::edtCompAmbExit, k);
+        c.sldCompAmb(k).OnChange = onK(&Venue::sldCompAmbChange, k);
+        c.edtDistAmb(k).OnExit = onK(&Venue::edtDistAmbExit, k);
+        c.edtAltIniAmb(k).OnExit = onK(&Venue::edtAltIniAmbExit, k);
+        c.edtAltFinAmb(k).OnExit = onK(&Venue::edtAltFinAmbExit, k);
+        c.gbAmbAtivo(k).OnChecked = onK(&Venue::gbAmbAtivoChecked, k);
     }
-    c.edtAlturaOuvinte.OnExit = guarded(&Venue::edtAlturaOuvinteExit);
-    c.edtLargIniAmb1.OnChange = guarded(&Venue::edtLargAmb1Change);
-    c.edtLargFinAmb1.OnChange = guarded(&Venue::edtLargAmb1Change);
+    c.edtAlturaOuvinte.OnExit = on(&Venue::edtAlturaOuvinteExit);
+    c.edtLargIniAmb1.OnChange = on(&Venue::edtLargAmb1Change);
+    c.edtLargFinAmb1.OnChange = on(&Venue::edtLargAmb1Change);
+}
+
+bool Venue::Carregando() const {
+    return f_.estado.Carregando;
 }
 
 void Venue::CadeiaRedesenho() {
@@ -66,6 +75,7 @@ void Venue::limitaLinhaAmb(TSegment3D& s) const {
 // ------------------------------------------------------------------ zone 1
 
 void Venue::sldCompAmb1Change() {
+    if (Carregando()) return;
     DesignControls& c = f_.ctl;
     DesignState& s = f_.estado;
     f_.ApagaMapa();
@@ -84,6 +94,10 @@ void Venue::sldCompAmb1Change() {
             edtDistAmbExit(k);
         }
     }
+    // A shorter venue may leave zone 1's start beyond its end; the edit's exit
+    // handler would pull it back only after the lines were placed (and a
+    // dragged slider has no exit at all), leaving the floor drawn backwards.
+    LimitaDistAmb1(c.edtDistAmb(1), c.edtCompAmb(1).Value());
     const int inicio = RoundHalfEven(c.edtDistAmb(1).Value() * 1000);
     const int fim = c.sldCompAmb(1).Value();
     for (LineObject* l : {f_.obj.LinhaPiso[1].Get(), f_.obj.LinhaOuvinte[1].Get()}) {
@@ -95,35 +109,38 @@ void Venue::sldCompAmb1Change() {
     s.AlterandoAmb1 = false;
 }
 
-void Venue::sldCompAmbMouseUp() { CadeiaRedesenho(); }
+void Venue::sldCompAmbMouseUp() {
+    if (Carregando()) return;
+    CadeiaRedesenho();
+}
 
 void Venue::edtCompAmb1Exit() {
+    if (Carregando()) return;
     DesignControls& c = f_.ctl;
     NumericEdit& comp = c.edtCompAmb(1);
     NumericEdit& dist = c.edtDistAmb(1);
     comp.SetValue(ArredondaDecimais(comp.Value(), 1));
     c.sldCompAmb(1).SetValue(RoundHalfEven(comp.Value() * 1000));
-    if (dist.Value() >= comp.Value()) dist.SetValue(comp.Value() - 1);
-    if (dist.Value() < 0) dist.SetValue(0);
+    LimitaDistAmb1(dist, comp.Value());
     f_.zoom.ZoomAuto();
 }
 
 void Venue::edtDistAmb1Exit() {
+    if (Carregando()) return;
     DesignControls& c = f_.ctl;
-    NumericEdit& dist = c.edtDistAmb(1);
-    const double comp = c.edtCompAmb(1).Value();
-    if (dist.Value() >= comp) dist.SetValue(comp - 1);
-    if (dist.Value() < 0) dist.SetValue(0);
+    LimitaDistAmb1(c.edtDistAmb(1), c.edtCompAmb(1).Value());
     sldCompAmb1Change();
     CadeiaRedesenho();
 }
 
 void Venue::edtAltIniAmb1Exit() {
+    if (Carregando()) return;
     PosicionaZonaY(1, true, f_.ctl.edtAltIniAmb(1).Value());
     CadeiaRedesenho();
 }
 
 void Venue::edtAltFinAmb1Exit() {
+    if (Carregando()) return;
     PosicionaZonaY(1, false, f_.ctl.edtAltFinAmb(1).Value());
     CadeiaRedesenho();
 }
@@ -143,7 +160,7 @@ void Venue::PosicionaZonaX(int k) {
 
 void Venue::PosicionaZonaY(int k, bool inicio, double alturaM) {
     const int piso = AlturaMm(alturaM);
-    const int ouvinte = piso + AlturaMm(f_.ctl.edtAlturaOuvinte.Value());
+    const int ouvinte = piso + MetresToMm(f_.ctl.edtAlturaOuvinte.Value());
     if (LineObject* l = f_.obj.LinhaPiso[k].Get()) inicio ? l->SetStartY(piso) : l->SetEndY(piso);
     if (LineObject* l = f_.obj.LinhaOuvinte[k].Get())
         inicio ? l->SetStartY(ouvinte) : l->SetEndY(ouvinte);
@@ -155,15 +172,23 @@ double Venue::AlturaMaximaZona() const {
 }
 
 void Venue::edtCompAmbExit(int k) {
+    if (Carregando()) return;
     DesignControls& c = f_.ctl;
     NumericEdit& comp = c.edtCompAmb(k);
     comp.SetValue(std::clamp(comp.Value(), 5.0, 20.0));
     comp.SetValue(ArredondaDecimais(comp.Value(), 1));
-    c.sldCompAmb(k).SetValue(RoundHalfEven(comp.Value() * 1000));
+    Slider& sld = c.sldCompAmb(k);
+    const int mm = RoundHalfEven(comp.Value() * 1000);
+    sld.SetValue(mm);
+    // The slider is capped at zone 1's length; when it could not take the
+    // value (and so did not fire), the edit must not claim a longer zone than
+    // the one drawn.
+    if (sld.Value() != mm) comp.SetValue(sld.Value() / 100.0 / 10.0);
     if (!f_.estado.AlterandoAmb1) CadeiaRedesenho();
 }
 
 void Venue::sldCompAmbChange(int k) {
+    if (Carregando()) return;
     DesignControls& c = f_.ctl;
     c.edtCompAmb(k).SetValue(c.sldCompAmb(k).Value() / 100.0 / 10.0);
     c.sldCompAmb(k).SetHint(c.edtCompAmb(k).Text() + "m");
@@ -172,6 +197,7 @@ void Venue::sldCompAmbChange(int k) {
 }
 
 void Venue::edtDistAmbExit(int k) {
+    if (Carregando()) return;
     DesignControls& c = f_.ctl;
     NumericEdit& dist = c.edtDistAmb(k);
     const double comp1 = c.edtCompAmb(1).Value();
@@ -183,6 +209,7 @@ void Venue::edtDistAmbExit(int k) {
 }
 
 void Venue::edtAltIniAmbExit(int k) {
+    if (Carregando()) return;
     NumericEdit& alt = f_.ctl.edtAltIniAmb(k);
     const double hmax = AlturaMaximaZona();
     if (alt.Value() > hmax) alt.SetValue(hmax);
@@ -192,6 +219,7 @@ void Venue::edtAltIniAmbExit(int k) {
 }
 
 void Venue::edtAltFinAmbExit(int k) {
+    if (Carregando()) return;
     NumericEdit& alt = f_.ctl.edtAltFinAmb(k);
     // A raised zone ends above the end of the zone before it.
     const double anterior = f_.ctl.edtAltFinAmb(k - 1).Value();
@@ -204,6 +232,7 @@ void Venue::edtAltFinAmbExit(int k) {
 }
 
 void Venue::gbAmbAtivoChecked(int k) {
+    if (Carregando()) return;
     DesignControls& c = f_.ctl;
     f_.ApagaMapa();
     if (c.gbAmbAtivo(3).Checked() && !c.gbAmbAtivo(2).Checked())
@@ -225,6 +254,7 @@ void Venue::gbAmbAtivoChecked(int k) {
 // ------------------------------------------------------------------ others
 
 void Venue::edtAlturaOuvinteExit() {
+    if (Carregando()) return;
     NumericEdit& ouvinte = f_.ctl.edtAlturaOuvinte;
     f_.ApagaMapa();
     ouvinte.SetValue(std::clamp(ouvinte.Value(), 0.0, 2.5));
@@ -238,6 +268,7 @@ void Venue::edtAlturaOuvinteExit() {
 }
 
 void Venue::edtLargAmb1Change() {
+    if (Carregando()) return;
     // The next plan-view build centres both sets on the new widths.
     f_.estado.AnguloAnteriorTAVRO1 = -90;
     f_.estado.AnguloAnteriorTAVRO2 = -90;

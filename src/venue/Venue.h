@@ -44,6 +44,8 @@ public:
     void limitaLinhaAmb(TSegment3D& s) const;
 
 private:
+    /// Every handler returns at once while the program fills the controls.
+    bool Carregando() const;
     void CadeiaRedesenho();
     /// The zone's floor and listener lines at x = distance .. distance + slider.
     void PosicionaZonaX(int k);
