@@ -48,31 +48,62 @@ void CoverageLines::ConstroiMenu() {
         const char* nome;
         const char* titulo;
         Tipo tipo;
+        void (CoverageLines::*marcar)();
+        void (CoverageLines::*desmarcar)();
+        void (CoverageLines::*caixa)(MenuItem&);
     };
-    const Sub subs[] = {{"miAnguloCobertura", "Ângulo de Cobertura", Tipo::Cobertura},
-                        {"miDirectividadeAtual", "Directividade Atual", Tipo::Atual},
-                        {"miDirectividadeSugerida", "Directividade Sugerida", Tipo::Sugerida}};
+    const Sub subs[] = {
+        {"miAnguloCobertura", "Ângulo de Cobertura", Tipo::Cobertura,
+         &CoverageLines::miAnguloCoberturaMarcarTodasClick,
+         &CoverageLines::miAnguloCoberturaDesmarcarTodasClick,
+         &CoverageLines::miAnguloCoberturaCaixa1Click},
+        {"miDirectividadeAtual", "Directividade Atual", Tipo::Atual,
+         &CoverageLines::miDirectividadeAtualMarcarTodasClick,
+         &CoverageLines::miDirectividadeAtualDesmarcarTodasClick,
+         &CoverageLines::miDirectividadeAtualCaixa1Click},
+        {"miDirectividadeSugerida", "Directividade Sugerida", Tipo::Sugerida,
+         &CoverageLines::miDirectividadeSugeridaMarcarTodasClick,
+         &CoverageLines::miDirectividadeSugeridaDesmarcarTodasClick,
+         &CoverageLines::miDirectividadeSugeridaCaixa1Click},
+    };
     for (const Sub& s : subs) {
         MenuItem& sub = menu.Add(s.nome, s.titulo);
         const std::string base = s.nome;
-        const Tipo tipo = s.tipo;
-        sub.Add(base + "MarcarTodas", "Marcar Todas").OnClick = [this, tipo](Control&) {
-            MarcaTodas(tipo, true);
+        sub.Add(base + "MarcarTodas", "Marcar Todas").OnClick = [this, h = s.marcar](Control&) {
+            (this->*h)();
         };
-        sub.Add(base + "DesmarcarTodas", "Desmarcar Todas").OnClick = [this, tipo](Control&) {
-            MarcaTodas(tipo, false);
-        };
+        sub.Add(base + "DesmarcarTodas", "Desmarcar Todas").OnClick =
+            [this, h = s.desmarcar](Control&) { (this->*h)(); };
         for (int k = 1; k <= kMaxCaixas; ++k) {
             // The coverage submenu's tenth entry has always read "Caixa10".
-            const std::string titulo = (tipo == Tipo::Cobertura && k == 10)
-                                           ? "Caixa10"
-                                           : "Caixa " + std::to_string(k);
+            const std::string titulo =
+                (s.tipo == Tipo::Cobertura && k == 10) ? "Caixa10" : "Caixa " + std::to_string(k);
             MenuItem& e = sub.Add(base + "Caixa" + std::to_string(k), titulo, k);
             e.SetCheckable(true);
             e.SetChecked(true);
-            e.OnClick = [this, tipo, &e](Control&) { AlternaCaixa(tipo, e); };
+            e.OnClick = [this, h = s.caixa](Control& sender) {
+                (this->*h)(static_cast<MenuItem&>(sender));
+            };
         }
     }
+}
+
+void CoverageLines::miAnguloCoberturaMarcarTodasClick() { MarcaTodas(Tipo::Cobertura, true); }
+void CoverageLines::miAnguloCoberturaDesmarcarTodasClick() { MarcaTodas(Tipo::Cobertura, false); }
+void CoverageLines::miAnguloCoberturaCaixa1Click(MenuItem& entrada) {
+    AlternaCaixa(Tipo::Cobertura, entrada);
+}
+void CoverageLines::miDirectividadeAtualMarcarTodasClick() { MarcaTodas(Tipo::Atual, true); }
+void CoverageLines::miDirectividadeAtualDesmarcarTodasClick() { MarcaTodas(Tipo::Atual, false); }
+void CoverageLines::miDirectividadeAtualCaixa1Click(MenuItem& entrada) {
+    AlternaCaixa(Tipo::Atual, entrada);
+}
+void CoverageLines::miDirectividadeSugeridaMarcarTodasClick() { MarcaTodas(Tipo::Sugerida, true); }
+void CoverageLines::miDirectividadeSugeridaDesmarcarTodasClick() {
+    MarcaTodas(Tipo::Sugerida, false);
+}
+void CoverageLines::miDirectividadeSugeridaCaixa1Click(MenuItem& entrada) {
+    AlternaCaixa(Tipo::Sugerida, entrada);
 }
 
 MenuItem& CoverageLines::miAnguloCobertura() { return f_.visibilidadePopup.Item(0); }
@@ -106,11 +137,29 @@ void CoverageLines::AtualizaTipo(Tipo tipo, int caixa) {
     }
 }
 
+std::uint16_t CoverageLines::Escolha(Tipo tipo) const {
+    const DesignState& s = f_.estado;
+    switch (tipo) {
+    case Tipo::Cobertura: return s.CoberturaOculta ? s.MascaraCoberturaSalva : s.MascaraCobertura;
+    case Tipo::Atual: return s.AtualOculta ? s.MascaraAtualSalva : s.MascaraAtual;
+    case Tipo::Sugerida: break;
+    }
+    return s.SugeridaOculta ? s.MascaraSugeridaSalva : s.MascaraSugerida;
+}
+
 void CoverageLines::visibilidadePopupPopup() {
     const DesignState& s = f_.estado;
     miAnguloCobertura().SetEnabled(!s.CoberturaOculta);
     miDirectividadeAtual().SetEnabled(!s.AtualOculta);
     miDirectividadeSugerida().SetEnabled(!s.SugeridaOculta);
+    // A rig reset shows every line again without touching the check marks;
+    // left alone, an entry unticked before the reset would read "hidden" over
+    // a shown line, and its next click would hide the line and tick it.
+    for (Tipo t : {Tipo::Cobertura, Tipo::Atual, Tipo::Sugerida}) {
+        MenuItem& sub = Submenu(t);
+        const std::uint16_t escolha = Escolha(t);
+        for (int k = 1; k <= kMaxCaixas; ++k) sub.Item(k + 1).SetChecked(Bit(escolha, k));
+    }
 }
 
 void CoverageLines::AtualizaEntradasDosMenus() {
@@ -130,7 +179,7 @@ void CoverageLines::MarcaTodas(Tipo tipo, bool marcar) {
 void CoverageLines::AlternaCaixa(Tipo tipo, MenuItem& entrada) {
     const int k = entrada.Tag();
     Mascara(tipo) ^= static_cast<std::uint16_t>(1u << (k - 1));
-    entrada.SetChecked(!entrada.Checked());
+    entrada.SetChecked(Bit(Mascara(tipo), k));
     AtualizaTipo(tipo, tipo == Tipo::Cobertura ? 0 : k);
 }
 

@@ -32,10 +32,24 @@ public:
     void bsRibbon1Buttons6Click();
     void bsRibbon1Buttons7Click();
 
-    /// Before the per-box menu shows: a kind hidden from the ribbon has its submenu disabled.
+    /// Before the per-box menu shows: a kind hidden from the ribbon has its
+    /// submenu disabled, and every box entry's check mark is brought in line
+    /// with the mask it stands for.
     void visibilidadePopupPopup();
     /// Box entries of the three submenus are visible exactly for the boxes drawn.
     void AtualizaEntradasDosMenus();
+
+    /// "Marcar Todas", "Desmarcar Todas" and the twelve box entries (one
+    /// handler each, the entry's Tag says the box) of the three submenus.
+    void miAnguloCoberturaMarcarTodasClick();
+    void miAnguloCoberturaDesmarcarTodasClick();
+    void miAnguloCoberturaCaixa1Click(MenuItem& entrada);
+    void miDirectividadeAtualMarcarTodasClick();
+    void miDirectividadeAtualDesmarcarTodasClick();
+    void miDirectividadeAtualCaixa1Click(MenuItem& entrada);
+    void miDirectividadeSugeridaMarcarTodasClick();
+    void miDirectividadeSugeridaDesmarcarTodasClick();
+    void miDirectividadeSugeridaCaixa1Click(MenuItem& entrada);
 
     MenuItem& miAnguloCobertura();
     MenuItem& miDirectividadeAtual();
@@ -48,6 +62,9 @@ private:
     void AlternaTipo(Tipo tipo);
     void AtualizaTipo(Tipo tipo, int caixa);
     std::uint16_t& Mascara(Tipo tipo);
+    /// The per-box choice of a kind: its mask, or the saved one while the
+    /// kind is hidden from the ribbon.
+    std::uint16_t Escolha(Tipo tipo) const;
     MenuItem& Submenu(Tipo tipo);
     void MarcaTodas(Tipo tipo, bool marcar);
     void AlternaCaixa(Tipo tipo, MenuItem& entrada);

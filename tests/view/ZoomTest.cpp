@@ -1,0 +1,226 @@
+// Zoom commands of both canvases, the automatic fit's anchors and the
+// window's key handler.
+
+#include "view/Zoom.h"
+
+#include "support/FormFixture.h"
+
+#include <cmath>
+#include <ostream>
+#include <set>
+
+namespace tavro {
+
+static void PrintTo(const IPoint& p, std::ostream* os) {
+    *os << "(" << p.x << ", " << p.y << ")";
+}
+
+namespace {
+
+class ZoomTest : public test::FormFixture {
+protected:
+    Drawbox& Lateral() { return f().cd.cdDrawbox1; }
+    Drawbox& Superior() { return f().cd.cdDrawbox2; }
+    Drawbox& Ativo() { return f().zoom.CanvasAtivo(); }
+    IPoint Ancora(int n) { return RefPoligono("singlepoint_" + std::to_string(n)); }
+    IPoint RefPoligono(const std::string& nome) {
+        PolygonObject* p = Poligono(nome);
+        EXPECT_NE(p, nullptr) << nome;
+        return p ? p->Reference() : IPoint{};
+    }
+    void Tecla(int key, bool ctrl, bool alt = false) { f().zoom.FormKeyDown(key, ctrl, alt); }
+};
+
+class PorPagina : public ZoomTest, public ::testing::WithParamInterface<int> {
+protected:
+    void SetUp() override {
+        ZoomTest::SetUp();
+        f().bsRibbon1.SetActivePage(GetParam());
+    }
+};
+
+TEST_P(PorPagina, ZoomingOutStopsOnceTheFactorIsNoLongerAbove001) {
+    Ativo().SetZoomFactor(0.012);
+    f().zoom.ZoomMenos();
+    EXPECT_NEAR(Ativo().ZoomFactor(), 0.007, 1e-12);
+    const double parado = Ativo().ZoomFactor();
+    f().zoom.ZoomMenos();
+    EXPECT_EQ(Ativo().ZoomFactor(), parado);
+    EXPECT_EQ(Ativo().ReciprocalScale(), 143);
+
+    // Exactly 0.01 is not above it either.
+    Ativo().SetZoomFactor(0.01);
+    f().zoom.ZoomMenos();
+    EXPECT_EQ(Ativo().ZoomFactor(), 0.01);
+}
+
+TEST_P(PorPagina, ZoomingActsOnTheCanvasOfThePageInFrontOnly) {
+    Drawbox& outro = GetParam() == 0 ? Superior() : Lateral();
+    outro.SetZoomFactor(0.02);
+    Ativo().SetZoomFactor(0.05);
+    f().bsRibbon1.Button(12).Click();
+    EXPECT_NEAR(Ativo().ZoomFactor(), 0.055, 1e-12);
+    f().bsRibbon1.Button(11).Click();
+    f().bsRibbon1.Button(11).Click();
+    EXPECT_NEAR(Ativo().ZoomFactor(), 0.045, 1e-12);
+    EXPECT_EQ(outro.ZoomFactor(), 0.02);
+}
+
+TEST_P(PorPagina, ZoomToAreaArmsTheRubberBandToolOfTheCanvasInFront) {
+    f().bsRibbon1.Button(10).Click();
+    EXPECT_EQ(platform.zoomTools, std::vector<int>{GetParam()});
+}
+
+INSTANTIATE_TEST_SUITE_P(Paginas, PorPagina, ::testing::Values(0, 1),
+                         [](const auto& info) { return info.param ? "Superior" : "Lateral"; });
+
+TEST_F(ZoomTest, TheSideViewNeverZoomsInPast01ThePlanViewDoes) {
+    Lateral().SetZoomFactor(0.098);
+    f().zoom.ZoomMais();
+    EXPECT_DOUBLE_EQ(Lateral().ZoomFactor(), 0.1);
+    f().zoom.ZoomMais();
+    EXPECT_DOUBLE_EQ(Lateral().ZoomFactor(), 0.1);
+    EXPECT_EQ(Lateral().ReciprocalScale(), 10);
+
+    f().bsRibbon1.SetActivePage(1);
+    Superior().SetZoomFactor(0.098);
+    f().zoom.ZoomMais();
+    f().zoom.ZoomMais();
+    EXPECT_NEAR(Superior().ZoomFactor(), 0.108, 1e-12);
+}
+
+// ------------------------------------------------------------ the fit
+
+TEST_F(ZoomTest, TheFitFramesTheRigHeightAndTheVenueWithAMarginThatMovesALittle) {
+    ASSERT_EQ(s().AlturaRigMm, 5000);
+    std::set<int> xs;
+    for (int i = 0; i < 60; ++i) {
+        f().zoom.ZoomAuto();
+        EXPECT_EQ(Ancora(2), (IPoint{-2000, 7000}));
+        const IPoint d = Ancora(3);
+        EXPECT_EQ(d.y, -1000);
+        xs.insert(d.x);
+    }
+    // 15 m venue + 1 m + 0, 100, ... 400 mm; sixty draws meet more than one offset.
+    for (int x : xs)
+        EXPECT_TRUE(x >= 16000 && x <= 16400 && x % 100 == 0) << x;
+    EXPECT_GT(xs.size(), 1u);
+}
+
+TEST_F(ZoomTest, ARaisedZoneReachingPastTheVenueMovesTheRightAnchorPastIt) {
+    // The venue through its slider: 20 m.
+    c().sldCompAmb(1).SetValue(20000);
+    c().sldCompAmb(1).UserRelease();
+    c().gbAmbAtivo(2).SetChecked(true);
+    c().gbAmbAtivo(3).SetChecked(true);
+    // The zone handlers keep every zone inside the venue, so the listener
+    // line is moved directly to end 10 m past the far wall.
+    LineObject& ouvinte3 = *f().obj.LinhaOuvinte[3].Get();
+    ouvinte3.SetEndX(30000);
+    ASSERT_EQ(ouvinte3.End(), (IPoint{30000, 7200}));
+
+    f().zoom.ZoomAuto();
+    // Read after the fit: the fit changes the view, not the objects.
+    EXPECT_EQ(Ancora(3), (IPoint{31000, -1000}));
+    // Zone 3's listeners stand above the rig's top margin (5 m + 2 m).
+    EXPECT_EQ(Ancora(2), (IPoint{-2000, 8200}));
+    const auto [lo, hi] = Lateral().VisibleWorld();
+    EXPECT_LE(lo.x, -2000);
+    EXPECT_GE(hi.x, 31000);
+    EXPECT_LE(lo.y, -1000);
+    EXPECT_GE(hi.y, 8200);
+}
+
+TEST_F(ZoomTest, ZoneTwoAloneWidensTheFitTooButAnInactiveZoneThreeDoesNot) {
+    c().gbAmbAtivo(2).SetChecked(true);
+    f().obj.LinhaOuvinte[2]->SetEnd({25000, 9000});
+    // Zone 3 is off: its line counts for nothing however far it reaches.
+    f().obj.LinhaOuvinte[3]->SetEnd({40000, 20000});
+    f().zoom.ZoomAuto();
+    EXPECT_EQ(Ancora(3), (IPoint{26000, -1000}));
+    EXPECT_EQ(Ancora(2), (IPoint{-2000, 10000}));
+}
+
+TEST_F(ZoomTest, FittingThePlanViewLeavesTheSideViewAnchorsAtTheOrigin) {
+    Lateral().SetZoomFactor(0.05);
+    f().bsRibbon1.SetActivePage(1);
+    f().zoom.ZoomAuto();
+    EXPECT_EQ(Ancora(2), (IPoint{0, 0}));
+    EXPECT_EQ(Ancora(3), (IPoint{0, 0}));
+    EXPECT_EQ(Lateral().ZoomFactor(), 0.05);
+}
+
+// ------------------------------------------------------------- keys
+
+struct CasoTecla {
+    const char* nome;
+    int key;
+    bool ctrl;
+    bool alt;
+    double passo; ///< expected change of the side view's factor; NAN: the fit ran
+    int focos;    ///< focus moves asked of the platform
+};
+
+void PrintTo(const CasoTecla& c, std::ostream* os) {
+    *os << c.nome;
+}
+
+class Teclas : public ZoomTest, public ::testing::WithParamInterface<CasoTecla> {};
+
+TEST_P(Teclas, EachKeyRunsItsCommandAndNothingElse) {
+    const CasoTecla& p = GetParam();
+    ASSERT_GT(Assenta(), 0);
+    Lateral().SetZoomFactor(0.05);
+    // Parked away from where a fit puts it, to tell whether the fit ran.
+    Poligono("singlepoint_2")->MoveTo({123, 456});
+    const Rgb fundo = Lateral().Background();
+    const GridSettings grade = Lateral().Grid();
+    const bool eixoVisivel = f().obj.LinhaEixo->Visible();
+
+    Tecla(p.key, p.ctrl, p.alt);
+
+    if (std::isnan(p.passo)) {
+        EXPECT_NE(Lateral().ZoomFactor(), 0.05);
+        EXPECT_EQ(Ancora(2), (IPoint{-2000, 7000}));
+    } else {
+        EXPECT_NEAR(Lateral().ZoomFactor(), 0.05 + p.passo, 1e-12);
+        EXPECT_EQ(Ancora(2), (IPoint{123, 456}));
+    }
+    EXPECT_EQ(platform.focusMoves, p.focos);
+    // No service shortcut ran.
+    EXPECT_EQ(Lateral().Background(), fundo);
+    EXPECT_EQ(Lateral().Grid(), grade);
+    EXPECT_EQ(f().obj.LinhaEixo->Visible(), eixoVisivel);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Atalhos, Teclas,
+    ::testing::Values(CasoTecla{"CtrlZero", tecla::k0, true, false, NAN, 0},
+                      CasoTecla{"CtrlZeroNumerico", tecla::kNumpad0, true, false, NAN, 0},
+                      CasoTecla{"CtrlMenos", tecla::kMenos, true, false, -0.005, 0},
+                      CasoTecla{"CtrlMenosNumerico", tecla::kNumpadMenos, true, false, -0.005, 0},
+                      CasoTecla{"CtrlMais", tecla::kMais, true, false, 0.005, 0},
+                      CasoTecla{"CtrlMaisNumerico", tecla::kNumpadMais, true, false, 0.005, 0},
+                      // Ctrl+Alt also passes the Ctrl-only tests.
+                      CasoTecla{"CtrlAltMais", tecla::kMais, true, true, 0.005, 0},
+                      CasoTecla{"CtrlAltMenos", tecla::kMenos, true, true, -0.005, 0},
+                      // Without Ctrl the zoom keys are plain keys.
+                      CasoTecla{"MaisSozinho", tecla::kMais, false, false, 0.0, 0},
+                      CasoTecla{"AltZero", tecla::k0, false, true, 0.0, 0},
+                      CasoTecla{"CtrlLetra", 'A', true, false, 0.0, 0},
+                      CasoTecla{"CtrlAltR_semCtrl", tecla::kR, false, true, 0.0, 0},
+                      // Enter moves to the next control, with or without modifiers.
+                      CasoTecla{"Enter", tecla::kEnter, false, false, 0.0, 1},
+                      CasoTecla{"CtrlEnter", tecla::kEnter, true, false, 0.0, 1}),
+    [](const auto& info) { return std::string(info.param.nome); });
+
+TEST_F(ZoomTest, TheFitButtonRunsTheFit) {
+    Lateral().SetZoomFactor(0.05);
+    Poligono("singlepoint_2")->MoveTo({123, 456});
+    f().bsRibbon1.Button(13).Click();
+    EXPECT_NE(Lateral().ZoomFactor(), 0.05);
+    EXPECT_EQ(Ancora(2), (IPoint{-2000, 7000}));
+}
+
+} // namespace
+} // namespace tavro
