@@ -160,6 +160,9 @@ void CoverageLines::visibilidadePopupPopup() {
         const std::uint16_t escolha = Escolha(t);
         for (int k = 1; k <= kMaxCaixas; ++k) sub.Item(k + 1).SetChecked(Bit(escolha, k));
     }
+    // A design loaded by a reset or at start-up never passes through the box
+    // count handler; without this the menu would offer boxes that are not drawn.
+    AtualizaEntradasDosMenus();
 }
 
 void CoverageLines::AtualizaEntradasDosMenus() {

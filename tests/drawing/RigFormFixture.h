@@ -17,11 +17,6 @@
 
 namespace tavro {
 
-// Readable failure messages for whole outlines.
-inline void PrintTo(const IPoint& p, std::ostream* os) {
-    *os << "(" << p.x << ", " << p.y << ")";
-}
-
 } // namespace tavro
 
 namespace tavro::test {

@@ -6,6 +6,7 @@
 #include "drawing/SceneLookup.h"
 #include "shell/UMain.h"
 #include "support/FakePlatform.h"
+#include "support/Printers.h"
 
 #include <gtest/gtest.h>
 

@@ -12,10 +12,6 @@
 
 namespace tavro {
 
-static void PrintTo(const IPoint& p, std::ostream* os) {
-    *os << "(" << p.x << ", " << p.y << ")";
-}
-
 namespace {
 
 enum class Tipo { Cobertura, Atual, Sugerida };
@@ -531,6 +527,13 @@ TEST_F(Linhas, TheMenuHoldsThreeSubmenusOfTwoCommandsAndTwelveCheckedBoxEntries)
     }
     EXPECT_EQ(f().bsRibbon1.Button(8).DropDownMenu(), &menu);
     EXPECT_EQ(f().bsRibbon1.Button(8).ImageIndex(), 7);
+}
+
+TEST_F(Linhas, BoxEntriesOfTheStartDesignAreLimitedWhenTheMenuOpens) {
+    // The start-up design never passes through the box count handler.
+    f().visibilidadePopup.Popup();
+    for (Tipo t : {Tipo::Cobertura, Tipo::Atual, Tipo::Sugerida})
+        for (int k = 1; k <= kMaxCaixas; ++k) EXPECT_EQ(Entrada(t, k).Visible(), k <= 10) << k;
 }
 
 TEST_F(Linhas, BoxEntriesAreVisibleExactlyForTheBoxesDrawn) {

@@ -12,10 +12,6 @@
 
 namespace tavro {
 
-inline void PrintTo(const IPoint& p, std::ostream* os) {
-    *os << "(" << p.x << ", " << p.y << ")";
-}
-
 namespace test {
 
 /// One zone's floor and listener lines as the canvas holds them.

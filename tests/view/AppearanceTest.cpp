@@ -8,10 +8,6 @@
 
 namespace tavro {
 
-static void PrintTo(const IPoint& p, std::ostream* os) {
-    *os << "(" << p.x << ", " << p.y << ")";
-}
-
 namespace {
 
 constexpr Rgb kClaro{235, 235, 235};

@@ -11,10 +11,6 @@
 
 namespace tavro {
 
-static void PrintTo(const IPoint& p, std::ostream* os) {
-    *os << "(" << p.x << ", " << p.y << ")";
-}
-
 namespace {
 
 class ZoomTest : public test::FormFixture {
