@@ -186,21 +186,24 @@ QPixmap ZonePicture(int zone, QSize size) {
     p.setPen(QPen(palette::kAccent, 1));
     p.setBrush(QColor(252, 118, 41, 60));
     p.drawRect(QRectF(4, h * 0.08, w * 0.05, h * 0.32));
-    // Dimension arrows.
+    // Dimension arrows; the words only where there is room for them.
+    const bool palavras = w >= 110;
     p.setPen(QPen(palette::kBlue, 1));
     const double yTop = h * 0.16;
     p.drawLine(QPointF(x0, yTop), QPointF(x1, yTop));
-    p.drawText(QRectF(x0, yTop - h * 0.13, x1 - x0, h * 0.12), Qt::AlignCenter, "comprimento");
     p.drawLine(QPointF(w * 0.08, h * 0.95), QPointF(x0, h * 0.95));
-    p.drawText(QRectF(w * 0.02, h * 0.86, x0, h * 0.1), Qt::AlignLeft, "dist.");
     p.drawLine(QPointF(x0, h * 0.88), a);
     p.drawLine(QPointF(x1, h * 0.88), b);
-    p.drawText(QRectF(x0 + 3, a.y() + 2, w * 0.3, h * 0.1), Qt::AlignLeft, "alt. ini.");
-    p.drawText(QRectF(x1 - w * 0.3 - 3, b.y() + 2, w * 0.3, h * 0.1), Qt::AlignRight,
-               "alt. fin.");
-    p.setPen(palette::kText);
-    p.drawText(QRectF(0, h * 0.30, w - 4, h * 0.12), Qt::AlignRight,
-               QString("ambiente %1").arg(zone));
+    if (palavras) {
+        p.drawText(QRectF(x0, yTop - h * 0.13, x1 - x0, h * 0.12), Qt::AlignCenter, "comprimento");
+        p.drawText(QRectF(w * 0.02, h * 0.86, x0, h * 0.1), Qt::AlignLeft, "dist.");
+        p.drawText(QRectF(x0 + 3, a.y() + 2, w * 0.3, h * 0.1), Qt::AlignLeft, "alt. ini.");
+        p.drawText(QRectF(x1 - w * 0.3 - 3, b.y() + 2, w * 0.3, h * 0.1), Qt::AlignRight,
+                   "alt. fin.");
+        p.setPen(palette::kText);
+        p.drawText(QRectF(0, h * 0.30, w - 4, h * 0.12), Qt::AlignRight,
+                   QString("ambiente %1").arg(zone));
+    }
     return pm;
 }
 

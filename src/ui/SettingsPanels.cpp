@@ -82,7 +82,7 @@ SideSettingsPanel::SideSettingsPanel(MainForm& form, QWidget* parent)
     auto* sub = new GroupBoxView(form.ctl.gbSBQ05, this);
     auto* subLayout = new QGridLayout(sub);
     subLayout->setContentsMargins(6, 8, 6, 4);
-    subLayout->addWidget(Caption("Quantidade:", sub), 0, 0);
+    subLayout->addWidget(Caption("Qtde.:", sub), 0, 0);
     subLayout->addWidget(Edit<TrackEditBox>(form.ctl.edtSubs, sub, 40), 1, 0);
     subLayout->setRowStretch(2, 1);
     row->addWidget(sub);
@@ -283,6 +283,7 @@ QWidget* PlanSettingsPanel::BuildSetGroup(int k) {
     auto* resetButton = new ButtonView(*s.btnResetAngulo, box);
     resetButton->setText(QStringLiteral("↺"));
     resetButton->setFixedSize(20, 18);
+    resetButton->setProperty("mini", true);
     reset->addWidget(resetButton);
     reset->addWidget(new LinkLabelView(*s.lblResetAngulo, box));
     grid->addLayout(reset, 1, 1);
@@ -295,6 +296,7 @@ QWidget* PlanSettingsPanel::BuildSetGroup(int k) {
     auto* centreButton = new ButtonView(*s.btnCentralizar, box);
     centreButton->setText(QStringLiteral("◎"));
     centreButton->setFixedSize(20, 18);
+    centreButton->setProperty("mini", true);
     centre->addWidget(centreButton);
     centre->addWidget(new LinkLabelView(*s.lblCentralizar, box));
     grid->addLayout(centre, 1, 4);

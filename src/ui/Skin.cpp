@@ -63,6 +63,7 @@ QPushButton { background: qlineargradient(x1:0, y1:0, x2:0, y2:1, stop:0 #50575A
               border: 1px solid #5C6263; border-radius: 4px; padding: 4px 10px; }
 QPushButton:hover { border-color: #FC7629; }
 QPushButton:pressed { background: #2B2E2F; }
+QPushButton[mini="true"] { padding: 0px; font-size: 12px; }
 QPushButton:disabled { color: #6B7071; border-color: #3C4041; background: #323637; }
 QPushButton#btnAutomatico { background: qlineargradient(x1:0, y1:0, x2:0, y2:1, stop:0 #FF8A45, stop:1 #E0611F);
                             color: white; font-weight: bold; border-color: #B84E18; }
