@@ -6,6 +6,8 @@
 #include "drawing/SceneLookup.h"
 
 #include <array>
+#include "drawing/RigTemplates.h"
+
 #include <benchmark/benchmark.h>
 #include <numbers>
 #include <string>
@@ -15,19 +17,8 @@ namespace {
 
 using namespace tavro;
 
-constexpr std::array<IPoint, 13> kBox = {{{344, 200},
-                                          {344, 200},
-                                          {348, 213},
-                                          {356, 208},
-                                          {370, 168},
-                                          {370, 44},
-                                          {356, 5},
-                                          {348, 0},
-                                          {7, 42},
-                                          {0, 52},
-                                          {0, 160},
-                                          {7, 170},
-                                          {348, 213}}};
+// The box outline as the side view draws it.
+const tavro::PontosContorno kBox = tavro::ConverteContorno(tavro::ContornoCaixa, false);
 
 struct SideView {
     DrawingComponents c;

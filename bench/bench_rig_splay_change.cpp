@@ -4,8 +4,8 @@
 // lines and restarts the physics with a new scene. The physics is not run to
 // rest. Target: median at most 1 ms.
 
-#include "../tests/support/FakePlatform.h"
 #include "shell/UMain.h"
+#include "support/HeadlessForm.h"
 
 #include <benchmark/benchmark.h>
 #include <memory>
@@ -13,30 +13,8 @@
 namespace {
 
 using tavro::MainForm;
+using Janela = tavro::test::HeadlessForm;
 
-// A form as the window makes it, with a physics clock that stands still.
-struct Janela {
-    tavro::test::FakePlatform platform;
-    double relogio = 0.0;
-    std::unique_ptr<MainForm> form;
-
-    Janela() {
-        form = std::make_unique<MainForm>(platform, [this] { return relogio; });
-        form->cd.cdDrawbox1.SetViewportSize(1016, 380);
-        form->cd.cdDrawbox2.SetViewportSize(1016, 430);
-        form->FormCreate();
-    }
-
-    // Runs the physics to rest, as the window's timers would, so the
-    // measured changes start from a turned rig.
-    void Assenta() {
-        for (int i = 0; i < 4000 && form->estado.SimulacaoAtiva; ++i) {
-            relogio += 0.1;
-            form->physics.Simulacao().OnTick(0.1, relogio);
-            if (i % 5 == 4) form->tmrAllSleep.Fire();
-        }
-    }
-};
 
 void MudaAbertura(benchmark::State& state, int subs, int caixas, int caixa) {
     Janela j;

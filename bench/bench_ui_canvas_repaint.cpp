@@ -9,6 +9,8 @@
 #include <QImage>
 #include <QPainter>
 #include <array>
+#include "drawing/RigTemplates.h"
+
 #include <benchmark/benchmark.h>
 #include <cmath>
 #include <string>
@@ -16,19 +18,8 @@
 namespace {
 
 // A 370 x 213 box outline of 13 vertices, reference point at the top front.
-constexpr std::array<tavro::IPoint, 13> kBox = {{{344, 200},
-                                                 {344, 200},
-                                                 {348, 213},
-                                                 {356, 208},
-                                                 {370, 168},
-                                                 {370, 44},
-                                                 {356, 5},
-                                                 {348, 0},
-                                                 {7, 42},
-                                                 {0, 52},
-                                                 {0, 160},
-                                                 {7, 170},
-                                                 {348, 213}}};
+// The box outline as the side view draws it.
+const tavro::PontosContorno kBox = tavro::ConverteContorno(tavro::ContornoCaixa, false);
 
 // Five hung arrays of twelve boxes along a 30 m venue, each box with its
 // label, a coverage line and a dotted directivity line to the floor, plus

@@ -82,8 +82,8 @@ protected:
     void RodaJanela(int rodadas) {
         for (int r = 0; r < rodadas; ++r) {
             for (int i = 0; i < 5 && form->physics.TimerFisica().Enabled(); ++i) {
-                relogio += 0.1;
-                form->physics.Simulacao().OnTick(0.1, relogio);
+                janela.relogio += 0.1;
+                form->physics.Simulacao().OnTick(0.1, janela.relogio);
             }
             if (form->tmrAllSleep.Enabled()) form->tmrAllSleep.Fire();
         }
