@@ -24,7 +24,6 @@ int main(int argc, char** argv) {
         splash->repaint();
         QCoreApplication::processEvents();
         QThread::msleep(200);
-        QCoreApplication::setApplicationName(tavro::ui::TfrmMain::kCaption);
         QGuiApplication::setApplicationDisplayName(tavro::ui::TfrmMain::kCaption);
         window = std::make_unique<tavro::ui::TfrmMain>();
         window->show();
@@ -32,6 +31,10 @@ int main(int argc, char** argv) {
     } catch (const std::exception& e) {
         splash.reset();
         QMessageBox::critical(nullptr, tavro::ui::TfrmMain::kCaption, e.what());
+        return 1;
+    } catch (...) {
+        splash.reset();
+        QMessageBox::critical(nullptr, tavro::ui::TfrmMain::kCaption, "Erro desconhecido");
         return 1;
     }
     splash.reset();

@@ -57,8 +57,24 @@ IPoint RigDrawing::PosicaoCaixa(int k, int qtdSubs) const {
 
 void RigDrawing::ResetRig() {
     DesignState& s = f_.estado;
+    // A record the controls cannot take (a fixing mode other than 0 or 1, a
+    // number too large for the drawing) stops the load; the handlers must
+    // not stay switched off behind it.
+    try {
+        CarregaProjeto();
+    } catch (...) {
+        s.Carregando = false;
+        s.CriandoRig = false;
+        throw;
+    }
+}
+
+void RigDrawing::CarregaProjeto() {
+    DesignState& s = f_.estado;
     DesignControls& c = f_.ctl;
     const TProjeto& p = f_.ProjetoPadrao;
+    if (p.Fixacao != kFixacaoFlown && p.Fixacao != kFixacaoStacked)
+        throw RangeError("Fixação fora da faixa: " + std::to_string(p.Fixacao));
 
     s.Carregando = true;
     CarregaAmbienteEConjuntos(p, c);

@@ -43,6 +43,8 @@ public:
     const PontosContorno& PontosCaixa() const { return pontosCaixa_; }
 
 private:
+    /// The body of ResetRig.
+    void CarregaProjeto();
     bool Empilhado() const;
     PolygonObject* NovaCaixa(int k);
     /// Moves every box so that box 1 hangs below the last subwoofer again.

@@ -2,8 +2,8 @@
 // The physics timer (unit MSTimer) and its tick pump, without Windows or Qt.
 //
 // `TMSTimer` measures scaled time from a monotonic clock and calls its tick
-// handler from `Tick`. `TASAPHandler` is the logic of the original hidden
-// window's message procedure: it receives every "TimerTick" message and the
+// handler from `Tick`. `TASAPHandler` is the message pump's logic: it
+// receives every "TimerTick" message and the
 // 1 ms fall-back timer message, decides whether to tick, and keeps the loop
 // going by posting the next "TimerTick". The ui supplies the message queue
 // through `TASAPHost` (posting, the fall-back timer, error display).
@@ -97,7 +97,7 @@ public:
     virtual void ShowException(const std::string& text) = 0;
 };
 
-/// The message procedure of the original hidden window (one per process).
+/// The message pump that keeps the physics ticking (one per process).
 class TASAPHandler {
 public:
     enum class Message { TimerTick, FallbackTimer };

@@ -61,7 +61,7 @@ public:
     /// With all flags clear this is exactly one world step of 0.1 s, whatever timeStep is.
     virtual void Avanca(ParametrosPasso& passo, double timeStep);
 
-    /// Key hook of the original testbed; does nothing in this program.
+    /// Key hook of the scene base; does nothing in this program.
     virtual void Keyboard(unsigned char key) { (void)key; }
     /// Called when Box2D destroys a joint other than the mouse joint; does nothing here.
     virtual void JointDestroyed(b2Joint* joint) { (void)joint; }

@@ -39,9 +39,17 @@ void Control::Unsubscribe(int id) {
 }
 
 void Control::NotifyViews() {
-    // A view may subscribe or unsubscribe while being told; work on a copy.
-    const auto views = views_;
-    for (const auto& v : views) v.second();
+    // A view may subscribe or unsubscribe (even be destroyed) while being
+    // told: walk the ids known now and skip any that left in the meantime.
+    std::vector<int> ids;
+    ids.reserve(views_.size());
+    for (const auto& v : views_) ids.push_back(v.first);
+    for (int id : ids) {
+        auto it = std::find_if(views_.begin(), views_.end(), [id](const auto& v) { return v.first == id; });
+        if (it == views_.end()) continue;
+        const auto view = it->second; // the call may erase the entry
+        view();
+    }
 }
 
 // ------------------------------------------------------------ NumericEdit
@@ -52,15 +60,15 @@ NumericEdit::NumericEdit(std::string name, double min, double max, double value,
       maxLength_(maxLength), text_(FormatFixed(value, decimals)) {}
 
 void NumericEdit::Show(const std::string& text) {
-    const bool changed = text != text_;
+    if (text == text_) return;
     text_ = text;
     NotifyViews();
-    if (changed) Raise(OnChange);
+    Raise(OnChange);
 }
 
 void NumericEdit::SetValue(double v) {
     if (std::isnan(v)) return;
-    value_ = std::clamp(v, min_, max_);
+    value_ = std::clamp(v, min_, std::max(min_, max_));
     Show(FormatFixed(value_, decimals_));
 }
 
@@ -87,7 +95,7 @@ TrackEdit::TrackEdit(std::string name, int min, int max, int increment, int valu
       value_(std::clamp(value, min, max)), maxLength_(maxLength) {}
 
 void TrackEdit::SetValue(int v) {
-    v = std::clamp(v, min_, max_);
+    v = std::clamp(v, min_, std::max(min_, max_));
     if (v == value_) return;
     value_ = v;
     NotifyViews();
@@ -110,9 +118,12 @@ void TrackEdit::UserSetText(const std::string& text) {
         NotifyViews(); // the widget goes back to showing the value
         return;
     }
-    const long long c = std::clamp<long long>(*v, min_, max_);
-    SetValue(static_cast<int>(c));
-    NotifyViews();
+    UserSetValue(static_cast<int>(std::clamp<long long>(*v, min_, std::max(min_, max_))));
+}
+
+void TrackEdit::UserSetValue(int v) {
+    SetValue(v);
+    NotifyViews(); // the widget shows the clamped value even when nothing changed
 }
 
 // ----------------------------------------------------------------- Slider
@@ -143,8 +154,8 @@ void Slider::SetRange(int min, int max) {
 // --------------------------------------------------------------- GroupBox
 
 GroupBox::GroupBox(std::string name, std::string caption, bool hasCheckBox, bool checked)
-    : Control(std::move(name)), caption_(std::move(caption)), checkBoxVisible_(hasCheckBox),
-      checked_(checked) {}
+    : Control(std::move(name)), caption_(std::move(caption)), hasCheckBox_(hasCheckBox),
+      checkBoxVisible_(hasCheckBox), checked_(checked) {}
 
 void GroupBox::SetCaption(std::string caption) {
     if (caption == caption_) return;

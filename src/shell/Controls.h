@@ -126,6 +126,9 @@ public:
     std::string Text() const { return std::to_string(value_); }
     /// User typing: a whole number becomes the value (clamped); other text is ignored.
     void UserSetText(const std::string& text);
+    /// The user stepped or entered a value: as SetValue, and the view always
+    /// redraws (it may show a value the range does not allow).
+    void UserSetValue(int v);
 
     ControlEvent OnChange;
 
@@ -177,6 +180,8 @@ public:
     const std::string& Caption() const { return caption_; }
     void SetCaption(std::string caption);
 
+    /// The group has a caption check box at all (it may be hidden for now).
+    bool HasCheckBox() const { return hasCheckBox_; }
     bool CheckBoxVisible() const { return checkBoxVisible_; }
     void SetCheckBoxVisible(bool v);
 
@@ -187,6 +192,7 @@ public:
 
 private:
     std::string caption_;
+    bool hasCheckBox_;
     bool checkBoxVisible_;
     bool checked_;
 };

@@ -61,8 +61,10 @@ void MainForm::FormCreate() {
 void MainForm::FormDestroy() {
     if (!created_ || destroyed_) return;
     destroyed_ = true;
-    // The timer stops before the scene goes, so no tick finds it half freed.
+    // The timer stops before the scene goes, so no tick finds it half freed;
+    // whoever waits for the rig to settle stops waiting.
     physics.Encerra();
+    estado.SimulacaoAtiva = false;
     tmrAllSleep.SetEnabled(false);
     tmrAtivaAutomatico.SetEnabled(false);
     cd.cdDataModule2.Clear();

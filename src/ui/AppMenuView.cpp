@@ -70,7 +70,11 @@ AppMenuView::AppMenuView(MenuItem& menu, QWidget* parent)
         b->setCheckable(isPage);
         if (isPage) items_->addButton(b, i);
         connect(b, &QPushButton::clicked, this, [this, i, isPage] {
-            if (isPage) pages_->setCurrentIndex(i);
+            // A page item shows its page; a command item closes the menu first.
+            if (isPage)
+                pages_->setCurrentIndex(i);
+            else
+                hide();
             Guard([this, i] { menu_.Item(i).Click(); });
         });
         column->addWidget(b);
@@ -80,8 +84,7 @@ AppMenuView::AppMenuView(MenuItem& menu, QWidget* parent)
 
     pages_->addWidget(BuildPage("Arquivos", new QWidget()));
     pages_->addWidget(BuildPage(QStringLiteral("Impressão"), new QWidget()));
-    productPage_ = BuildPage("TAVRO 12 Series", BuildProductPage());
-    pages_->addWidget(productPage_);
+    pages_->addWidget(BuildPage("TAVRO 12 Series", BuildProductPage()));
     row->addWidget(pages_, 1);
     hide();
 }

@@ -19,8 +19,6 @@ public:
 
     /// Shows the menu over its parent with the given page in front.
     void Open(int page = 0);
-    /// The page that shows the product picture (item "TAVRO 12 Series").
-    QWidget* ProductPage() const { return productPage_; }
 
 protected:
     void keyPressEvent(QKeyEvent* e) override;
@@ -32,7 +30,6 @@ private:
     MenuItem& menu_;
     QButtonGroup* items_;
     QStackedWidget* pages_;
-    QWidget* productPage_ = nullptr;
 };
 
 } // namespace tavro::ui

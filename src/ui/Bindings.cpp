@@ -71,6 +71,9 @@ NumericEditBox::NumericEditBox(NumericEdit& model, QWidget* parent)
 
 void NumericEditBox::focusOutEvent(QFocusEvent* e) {
     QLineEdit::focusOutEvent(e);
+    // Another window or a popup taking the focus for a moment is not leaving
+    // the edit: the value is committed when the user really moves on.
+    if (e->reason() == Qt::ActiveWindowFocusReason || e->reason() == Qt::PopupFocusReason) return;
     Guard([this] { model_.UserExit(); });
 }
 
@@ -93,8 +96,9 @@ TrackEditBox::TrackEditBox(TrackEdit& model, QWidget* parent)
     // The value is taken when the user steps, presses Enter or leaves, not at
     // every keystroke: typing "12" must not pass through one box.
     setKeyboardTracking(false);
+    if (model.MaxLength() > 0) lineEdit()->setMaxLength(model.MaxLength());
     connect(this, qOverload<int>(&QSpinBox::valueChanged), this, [this](int v) {
-        Guard([&] { model_.UserSetText(std::to_string(v)); });
+        Guard([&] { model_.UserSetValue(v); });
         Refresh();
     });
     Refresh();
@@ -140,7 +144,7 @@ void SliderBox::Refresh() {
 // -------------------------------------------------------------- GroupBoxView
 
 GroupBoxView::GroupBoxView(GroupBox& model, QWidget* parent)
-    : QGroupBox(parent), model_(model), checkable_(model.CheckBoxVisible() || !model.Checked()),
+    : QGroupBox(parent), model_(model), checkable_(model.HasCheckBox()),
       link_(model, [this] { Refresh(); }) {
     setObjectName(Q(model.Name()));
     setCheckable(checkable_);
@@ -186,7 +190,14 @@ RadioGroupView::RadioGroupView(RadioGroup& model, QWidget* parent)
 void RadioGroupView::Refresh() {
     const QSignalBlocker block(group_);
     ApplyCommon(this, model_);
-    if (auto* b = group_->button(model_.ItemIndex())) b->setChecked(true);
+    if (auto* b = group_->button(model_.ItemIndex())) {
+        b->setChecked(true);
+    } else if (QAbstractButton* marcado = group_->checkedButton()) {
+        // No item chosen: an exclusive group only lets go of its check this way.
+        group_->setExclusive(false);
+        marcado->setChecked(false);
+        group_->setExclusive(true);
+    }
 }
 
 // --------------------------------------------------------- buttons and labels

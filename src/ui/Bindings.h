@@ -159,9 +159,10 @@ class TabView : public QTabWidget {
     Q_OBJECT
 public:
     TabView(PageControl& model, QWidget* parent = nullptr);
+    /// Shows the model's state; call once the tabs have been added.
+    void Refresh();
 
 private:
-    void Refresh();
     PageControl& model_;
     ModelLink link_;
 };

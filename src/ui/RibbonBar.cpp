@@ -20,7 +20,9 @@ QString Q(const std::string& s) { return QString::fromStdString(s); }
 
 MenuView::MenuView(MenuItem& model, QWidget* parent) : QMenu(parent), model_(model) {
     connect(this, &QMenu::aboutToShow, this, [this] {
-        if (popup_) popup_->Popup();
+        Guard([this] {
+            if (popup_) popup_->Popup();
+        });
         Rebuild();
     });
     Rebuild();

@@ -39,7 +39,6 @@ public:
     RibbonBar(Ribbon& model, QWidget* parent = nullptr);
 
     QToolButton* AppMenuButton() const { return appButton_; }
-    QToolButton* ButtonWidget(int i) const { return buttons_.at(i); }
 
 private:
     void Refresh();

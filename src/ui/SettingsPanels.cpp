@@ -177,6 +177,9 @@ QWidget* SideSettingsPanel::BuildBumperGroup() {
     grid->addWidget(Edit<NumericEditBox>(c.edtAlturaRig, box), 1, 1, Qt::AlignLeft);
     auto* slider = new SliderBox(c.sldAlturaRig, box);
     slider->setMinimumHeight(90);
+    // Division points every metre.
+    slider->setTickPosition(QSlider::TicksRight);
+    slider->setTickInterval(1000);
     grid->addWidget(slider, 0, 2, 3, 1, Qt::AlignHCenter);
     grid->setRowStretch(2, 1);
     return box;
@@ -190,6 +193,7 @@ QWidget* SideSettingsPanel::BuildVenueGroup() {
     auto* tabs = new TabView(c.PageControlAmbiente, group);
     for (int k = 1; k <= 3; ++k)
         tabs->addTab(BuildZoneTab(k), QString::fromStdString(c.PageControlAmbiente.TabCaption(k - 1)));
+    tabs->Refresh();
     layout->addWidget(tabs);
     return group;
 }
@@ -229,10 +233,18 @@ QWidget* SideSettingsPanel::BuildZoneTab(int k) {
     }
     grid->setRowStretch(3, 1);
     row->addWidget(fields);
-    auto* slider = new SliderBox(*z.sldComp, active);
+    // Slider and picture share a container, as the edits do: a switched-off
+    // zone disables its group's children, and a redraw of the slider must not
+    // enable it again.
+    auto* resto = new QWidget(active);
+    auto* restoRow = new QHBoxLayout(resto);
+    restoRow->setContentsMargins(0, 0, 0, 0);
+    restoRow->setSpacing(4);
+    auto* slider = new SliderBox(*z.sldComp, resto);
     slider->setMinimumHeight(56);
-    row->addWidget(slider);
-    row->addWidget(new ZonePictureBox(k, active), 1);
+    restoRow->addWidget(slider);
+    restoRow->addWidget(new ZonePictureBox(k, resto), 1);
+    row->addWidget(resto, 1);
     outer->addWidget(active);
     return tab;
 }

@@ -21,9 +21,12 @@
 #include <QToolButton>
 #include <QVBoxLayout>
 
+#include <cstdio>
+
 namespace tavro::ui {
 
-TfrmMain::TfrmMain() : form_(std::make_unique<MainForm>(*this)) {
+TfrmMain::TfrmMain(std::function<void(const std::string&)> errorSink)
+    : form_(std::make_unique<MainForm>(*this)), errorSink_(std::move(errorSink)) {
     setObjectName("frmMain");
     setWindowTitle(kCaption);
     setStyleSheet(TavroStyleSheet());
@@ -49,11 +52,6 @@ TfrmMain::TfrmMain() : form_(std::make_unique<MainForm>(*this)) {
 
     appMenu_ = new AppMenuView(form_->bsAppMenu1, central);
     connect(ribbon_->AppMenuButton(), &QToolButton::clicked, this, [this] { appMenu_->Open(0); });
-    // The menu's last item closes the window; its pages stay in the menu.
-    form_->bsAppMenu1.Item(3).OnClick = [this](Control&) {
-        appMenu_->hide();
-        form_->bsAppMenu1Items3Click();
-    };
 
     links_.push_back(std::make_unique<ModelLink>(form_->bsRibbon1, [this] {
         pages_->setCurrentIndex(form_->bsRibbon1.ActivePage());
@@ -68,11 +66,18 @@ TfrmMain::TfrmMain() : form_(std::make_unique<MainForm>(*this)) {
 
     // The client area the window opens with.
     resize(1016, 666);
-    Guard([this] { form_->FormCreate(); });
-    pages_->setCurrentIndex(form_->bsRibbon1.ActivePage());
+    try {
+        // A design that cannot be built ends the start-up.
+        form_->FormCreate();
+    } catch (...) {
+        Desmonta();
+        throw;
+    }
 }
 
-TfrmMain::~TfrmMain() {
+TfrmMain::~TfrmMain() { Desmonta(); }
+
+void TfrmMain::Desmonta() {
     qApp->removeEventFilter(this);
     form_->FormDestroy();
     SetErrorReporter(nullptr);
@@ -82,6 +87,7 @@ TfrmMain::~TfrmMain() {
     qDeleteAll(findChildren<QWidget*>(Qt::FindDirectChildrenOnly));
     qDeleteAll(findChildren<QTimer*>(Qt::FindDirectChildrenOnly));
     delete physicsDriver_;
+    physicsDriver_ = nullptr;
 }
 
 QWidget* TfrmMain::BuildPage(int page) {
@@ -136,7 +142,14 @@ void TfrmMain::ShowError(const std::string& text) {
         errorSink_(text);
         return;
     }
+    // A timer that keeps failing while the box is open must not stack boxes.
+    if (mostrandoErro_) {
+        std::fprintf(stderr, "tavro12: %s\n", text.c_str());
+        return;
+    }
+    mostrandoErro_ = true;
     QMessageBox::critical(this, windowTitle(), QString::fromStdString(text));
+    mostrandoErro_ = false;
 }
 
 std::optional<std::string> TfrmMain::InputQuery(const std::string& caption,
@@ -178,8 +191,14 @@ void TfrmMain::FocusNextControl() {
         [this] {
             QWidget* atual = focusWidget();
             if (!atual) return;
-            // The next control along the tab chain that takes the focus.
+            // The control that has the focus may hand it to an inner widget
+            // (a spin box's line edit); the next control is the first one
+            // along the tab chain outside it.
+            QWidget* controle = atual;
+            while (controle->parentWidget() && controle->parentWidget()->focusProxy() == controle)
+                controle = controle->parentWidget();
             for (QWidget* w = atual->nextInFocusChain(); w && w != atual; w = w->nextInFocusChain()) {
+                if (w == controle || controle->isAncestorOf(w)) continue;
                 if (w->window() == this && w->isVisible() && w->isEnabled() &&
                     (w->focusPolicy() & Qt::TabFocus) == Qt::TabFocus) {
                     w->setFocus(Qt::TabFocusReason);
@@ -230,7 +249,9 @@ bool TfrmMain::eventFilter(QObject* watched, QEvent* e) {
 }
 
 void TfrmMain::closeEvent(QCloseEvent* e) {
-    // Stop everything that ticks before the window goes away.
+    // An edit being left commits now, while the design is still alive; then
+    // everything that ticks stops before the window goes away.
+    if (QWidget* w = focusWidget()) w->clearFocus();
     form_->FormDestroy();
     QMainWindow::closeEvent(e);
 }

@@ -31,7 +31,9 @@ class TfrmMain : public QMainWindow, public Platform {
 public:
     static constexpr const char* kCaption = "Quorvel Virella - Sondavel - TAVRO 12 SERIES";
 
-    TfrmMain();
+    /// `errorSink` receives error texts instead of a message box (tests); it
+    /// is in force before the design is built.
+    explicit TfrmMain(std::function<void(const std::string&)> errorSink = {});
     ~TfrmMain() override;
 
     MainForm& Form() { return *form_; }
@@ -67,6 +69,9 @@ protected:
 private:
     QWidget* BuildPage(int page);
     void BindTimer(WindowTimer& model);
+    /// Stops the design and removes every widget bound to it, while the
+    /// form still exists.
+    void Desmonta();
 
     std::unique_ptr<MainForm> form_;
     PhysicsDriver* physicsDriver_ = nullptr;
@@ -77,6 +82,7 @@ private:
     CanvasWidget* planCanvas_ = nullptr;
     MenuView* gridMenu_ = nullptr;
     bool fitted_ = false;
+    bool mostrandoErro_ = false;
     QPoint savedCursor_;
     struct TeclaVista {
         const QEvent* evento = nullptr;

@@ -1,3 +1,4 @@
+#include "shell/Errors.h"
 #include "shell/UMain.h"
 #include "support/FakePlatform.h"
 
@@ -64,17 +65,23 @@ TEST_F(LoadTest, StartUpShowsTheDefaultDesign) {
 }
 
 TEST_F(LoadTest, ZoneThreeWithoutZoneTwoLoadsSwitchedOff) {
-    TProjeto p = form.ProjetoPadrao;
-    p.Amb3Ativo = true;
-    p.Amb2Ativo = false;
-    CarregaAmbienteEConjuntos(p, form.ctl);
+    form.ProjetoPadrao.Amb3Ativo = true;
+    form.ProjetoPadrao.Amb2Ativo = false;
+    form.rig.ResetRig();
     EXPECT_FALSE(form.ctl.gbAmbAtivo(3).Checked());
     EXPECT_FALSE(form.ctl.gbAmbAtivo(3).CheckBoxVisible());
 
-    p.Amb2Ativo = true;
-    CarregaAmbienteEConjuntos(p, form.ctl);
+    form.ProjetoPadrao.Amb2Ativo = true;
+    form.rig.ResetRig();
     EXPECT_TRUE(form.ctl.gbAmbAtivo(3).Checked());
     EXPECT_TRUE(form.ctl.gbAmbAtivo(3).CheckBoxVisible());
+}
+
+TEST_F(LoadTest, ARecordWithAnUnknownFixingModeIsRejectedAndTheWindowStaysLive) {
+    form.ProjetoPadrao.Fixacao = 2;
+    EXPECT_THROW(form.rig.ResetRig(), RangeError);
+    EXPECT_FALSE(form.estado.Carregando);
+    EXPECT_FALSE(form.estado.CriandoRig);
 }
 
 TEST_F(LoadTest, StackedLoadsItsHeightRangeAndDisablesHoleAndFit) {

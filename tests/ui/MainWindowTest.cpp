@@ -6,7 +6,10 @@
 
 #include <QApplication>
 #include <QLineEdit>
+#include <QFocusEvent>
+#include <QGroupBox>
 #include <QPalette>
+#include <QSlider>
 #include <QSpinBox>
 #include <QTabBar>
 #include <QTest>
@@ -21,8 +24,7 @@ namespace {
 class MainWindowTest : public ::testing::Test {
 protected:
     void SetUp() override {
-        window = std::make_unique<TfrmMain>();
-        window->SetErrorSink([this](const std::string& t) { errors.push_back(t); });
+        window = std::make_unique<TfrmMain>([this](const std::string& t) { errors.push_back(t); });
         window->show();
         QApplication::processEvents();
     }
@@ -96,23 +98,43 @@ TEST_F(MainWindowTest, TypedTextReachesTheModelAndBadTextKeepsTheValue) {
 }
 
 TEST_F(MainWindowTest, TrackEditFollowsModelRangeAndValue) {
-    auto* spin = Find<QSpinBox>("edtCaixas");
-    TrackEdit& model = window->Form().ctl.edtCaixas;
-    model.SetMax(12);
-    model.SetValue(12);
-    EXPECT_EQ(spin->maximum(), 12);
-    EXPECT_EQ(spin->value(), 12);
-    spin->setValue(7);
-    EXPECT_EQ(model.Value(), 7);
+    auto* subs = Find<QSpinBox>("edtSubs");
+    auto* caixas = Find<QSpinBox>("edtCaixas");
+    // Without subwoofers the box count may reach 12.
+    subs->setValue(0);
+    EXPECT_EQ(caixas->maximum(), 12);
+    caixas->setValue(12);
+    EXPECT_EQ(window->Form().estado.QtdCaixas, 12);
+    // Two subwoofers bring the maximum and the count down to 8.
+    subs->setValue(2);
+    EXPECT_EQ(caixas->maximum(), 8);
+    EXPECT_EQ(caixas->value(), 8);
+    EXPECT_EQ(window->Form().estado.QtdCaixas, 8);
+    EXPECT_TRUE(errors.empty());
 }
 
 TEST_F(MainWindowTest, ZoneThreeIsOfferedOnlyWithZoneTwo) {
+    auto* zone2 = Find<QGroupBox>("gbAmb2Ativo");
     auto* zone3 = Find<QGroupBox>("gbAmb3Ativo");
     EXPECT_FALSE(zone3->isEnabled());
-    window->Form().ctl.gbAmbAtivo(2).SetChecked(true);
-    window->Form().ctl.gbAmbAtivo(3).SetCheckBoxVisible(true);
+    zone2->setChecked(true); // the user ticks zone 2
     EXPECT_TRUE(zone3->isEnabled());
+    EXPECT_TRUE(zone3->isCheckable());
     EXPECT_FALSE(zone3->isChecked());
+    zone3->setChecked(true);
+    zone2->setChecked(false); // zone 3 goes off with zone 2
+    EXPECT_FALSE(zone3->isChecked());
+    EXPECT_FALSE(zone3->isEnabled());
+}
+
+TEST_F(MainWindowTest, ASwitchedOffZoneKeepsItsSliderDisabled) {
+    auto* zone2 = Find<QGroupBox>("gbAmb2Ativo");
+    auto* slider3 = Find<QSlider>("sldCompAmb3");
+    zone2->setChecked(true);
+    // A zone 1 length change re-limits zone 3's slider while zone 3 is off.
+    window->Form().ctl.sldCompAmb(1).SetValue(12000);
+    EXPECT_FALSE(slider3->isEnabled());
+    EXPECT_TRUE(Find<QSlider>("sldCompAmb2")->isEnabled());
 }
 
 TEST_F(MainWindowTest, DoubleClickRollsUpTheSettingsPanel) {
@@ -134,10 +156,27 @@ TEST_F(MainWindowTest, SairClosesTheWindow) {
 
 TEST_F(MainWindowTest, ErrorsInHandlersAreShownAndTheWindowGoesOn) {
     window->Form().ctl.edtFuro.OnChange = [](Control&) { throw RangeError("Furo fora da faixa"); };
-    Guard([&] { window->Form().ctl.edtFuro.SetValue(5); });
+    Find<QSpinBox>("edtFuro")->setValue(5); // as the user would
     ASSERT_EQ(errors.size(), 1u);
     EXPECT_EQ(errors[0], "Furo fora da faixa");
     EXPECT_EQ(window->Form().ctl.edtFuro.Value(), 5);
+    Find<QSpinBox>("edtCaixas")->setValue(6);
+    EXPECT_EQ(window->Form().estado.QtdCaixas, 6);
+}
+
+TEST_F(MainWindowTest, TrackEditsTakeNoMoreCharactersThanTheirControl) {
+    struct Caso {
+        const char* nome;
+        int caracteres;
+    };
+    for (const Caso& k : {Caso{"edtFuro", 1}, Caso{"edtSubs", 1}, Caso{"edtCaixas", 2},
+                          Caso{"sldAngulo1", 1}, Caso{"sldAngulo7", 2}}) {
+        auto* spin = Find<QSpinBox>(k.nome);
+        ASSERT_NE(spin, nullptr);
+        auto* edit = spin->findChild<QLineEdit*>();
+        ASSERT_NE(edit, nullptr) << k.nome;
+        EXPECT_EQ(edit->maxLength(), k.caracteres) << k.nome;
+    }
 }
 
 } // namespace
@@ -184,6 +223,46 @@ TEST_F(MainWindowRunTest, ClosingWhileTheSimulationRunsEndsCleanly) {
     window.reset();
     QApplication::processEvents();
     EXPECT_TRUE(errors.empty());
+}
+
+TEST_F(MainWindowRunTest, ClosingWithAnEditInUseCommitsItBeforeTheDesignStops) {
+    MainForm& f = window->Form();
+    auto* furo = window->findChild<QSpinBox*>("edtFuro");
+    auto* texto = furo->findChild<QLineEdit*>();
+    furo->setFocus();
+    texto->selectAll();
+    QTest::keyClicks(texto, "5"); // typed, not yet taken
+    window->close();
+    // The hole was taken while the design was alive (it restarts the
+    // physics), and the close then stopped everything.
+    EXPECT_EQ(f.ctl.edtFuro.Value(), 5);
+    EXPECT_FALSE(f.physics.TimerFisica().Enabled());
+    EXPECT_FALSE(f.estado.SimulacaoAtiva);
+    EXPECT_EQ(f.physics.CenaRig(), nullptr);
+}
+
+TEST_F(MainWindowRunTest, AnotherWindowTakingTheFocusDoesNotCommitAnEdit) {
+    NumericEdit& model = window->Form().ctl.edtAlturaOuvinte;
+    int saidas = 0;
+    model.OnExit = [&](Control&) { ++saidas; };
+    auto* edit = window->findChild<QLineEdit*>("edtAlturaOuvinte");
+    QFocusEvent ativacao(QEvent::FocusOut, Qt::ActiveWindowFocusReason);
+    QApplication::sendEvent(edit, &ativacao);
+    EXPECT_EQ(saidas, 0);
+    QFocusEvent tab(QEvent::FocusOut, Qt::TabFocusReason);
+    QApplication::sendEvent(edit, &tab);
+    EXPECT_EQ(saidas, 1);
+}
+
+TEST_F(MainWindowRunTest, EnterMovesOnFromATrackEdit) {
+    auto* caixas = window->findChild<QSpinBox*>("edtCaixas");
+    caixas->setFocus();
+    QWidget* antes = window->focusWidget();
+    ASSERT_TRUE(antes == caixas || caixas->isAncestorOf(antes));
+    QTest::keyClick(antes, Qt::Key_Return);
+    QApplication::processEvents();
+    QWidget* depois = window->focusWidget();
+    EXPECT_FALSE(depois == caixas || caixas->isAncestorOf(depois));
 }
 
 TEST_F(MainWindowRunTest, KeysReachTheWindowOnceAndAreNotConsumed) {
