@@ -268,6 +268,13 @@ void RigDrawing::CriaRig() {
     s.CriandoRig = false;
 }
 
+void RigDrawing::GiraComOBumper(DrawObject& o, double sinal) {
+    const double angulo = f_.estado.AnguloBumperAplicado;
+    if (angulo == 0) return;
+    if (PolygonObject* bumper = FindPolygon(f_.cd.cdDataModule1, kBumper))
+        GiraSobrePonto(o, bumper->Reference(), sinal * angulo);
+}
+
 void RigDrawing::RemoveCaixa() {
     DesignState& s = f_.estado;
     if (s.QtdCaixas <= 1) return;
@@ -306,10 +313,7 @@ void RigDrawing::InsereCaixa() {
         // Bring it into the turned chain: the bumper's turn first, then the
         // splays of the boxes above it about their current hinges.
         const double sinal = Empilhado() ? -1.0 : 1.0;
-        if (s.AnguloBumperAplicado != 0) {
-            if (PolygonObject* bumper = FindPolygon(side, kBumper))
-                GiraSobrePonto(*caixa, bumper->Reference(), sinal * s.AnguloBumperAplicado);
-        }
+        GiraComOBumper(*caixa, sinal);
         for (int i = 1; i < m; ++i) {
             if (s.AnguloCaixa[i] == 0) continue;
             if (PolygonObject* acima = FindPolygon(side, NomeCaixa(i)))
@@ -343,10 +347,7 @@ void RigDrawing::InsereSub() {
     PolygonObject* sub = pol.MakePolygon(pontosSub_);
     sub->SetName(NomeSub(m));
     sub->MoveTo(PosicaoSub(m));
-    if (s.AnguloBumperAplicado != 0) {
-        if (PolygonObject* bumper = FindPolygon(f_.cd.cdDataModule1, kBumper))
-            GiraSobrePonto(*sub, bumper->Reference(), s.AnguloBumperAplicado);
-    }
+    GiraComOBumper(*sub, 1.0);
     AlinhaCaixasAosSubs();
     f_.cd.cdDrawbox1.Repaint();
     f_.platform.RestoreCursorPos();
@@ -361,10 +362,7 @@ void RigDrawing::AlinhaCaixasAosSubs() {
     PolygonObject* primeira = FindPolygon(side, NomeCaixa(1));
     if (!marca || !primeira) return;
     marca->MoveTo(PosicaoCaixa(1, s.QtdSubs));
-    if (s.AnguloBumperAplicado != 0) {
-        if (PolygonObject* bumper = FindPolygon(side, kBumper))
-            GiraSobrePonto(*marca, bumper->Reference(), s.AnguloBumperAplicado);
-    }
+    GiraComOBumper(*marca, 1.0);
     const IPoint alvo = marca->Reference();
     const IPoint atual = primeira->Reference();
     const int dx = alvo.x - atual.x;

@@ -11,6 +11,7 @@
 namespace tavro {
 
 class MainForm;
+class DrawObject;
 class PolygonObject;
 
 class RigDrawing {
@@ -47,6 +48,9 @@ private:
     void CarregaProjeto();
     bool Empilhado() const;
     PolygonObject* NovaCaixa(int k);
+    /// Gives a part placed on the untilted rig the bumper turn now applied
+    /// (`sinal` -1 mirrors it for the stack).
+    void GiraComOBumper(DrawObject& o, double sinal);
     /// Moves every box so that box 1 hangs below the last subwoofer again.
     void AlinhaCaixasAosSubs();
 

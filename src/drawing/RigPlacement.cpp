@@ -221,12 +221,19 @@ void RigPlacement::AjustaAbas() {
     }
 }
 
+bool RigPlacement::ComecaMudancaDeContagem() {
+    const DesignState& s = f_.estado;
+    if (s.CriandoRig || s.Carregando) return false;
+    f_.ApagaMapa();
+    // The running scene is of the old rig; it is abandoned without a result.
+    f_.physics.TimerFisica().SetEnabled(false);
+    return true;
+}
+
 void RigPlacement::edtSubsChange() {
     DesignState& s = f_.estado;
     DesignControls& c = f_.ctl;
-    if (s.CriandoRig || s.Carregando) return;
-    f_.ApagaMapa();
-    f_.physics.TimerFisica().SetEnabled(false);
+    if (!ComecaMudancaDeContagem()) return;
     const int v = c.edtSubs.Value();
     // Counted, not "until the count matches": a subwoofer whose outline is
     // missing leaves the count alone, and the handler must still finish.
@@ -246,9 +253,7 @@ void RigPlacement::edtSubsChange() {
 void RigPlacement::edtCaixasChange() {
     DesignState& s = f_.estado;
     DesignControls& c = f_.ctl;
-    if (s.CriandoRig || s.Carregando) return;
-    f_.ApagaMapa();
-    f_.physics.TimerFisica().SetEnabled(false);
+    if (!ComecaMudancaDeContagem()) return;
     const int v = c.edtCaixas.Value();
     if (v > s.QtdCaixas) {
         for (int n = v - s.QtdCaixas; n > 0; --n) f_.rig.InsereCaixa();

@@ -44,6 +44,8 @@ private:
     void MostraFiguraCaixa(int aba);
     void Reinicia(bool reset);
     void AjustaAbas();
+    /// Opening of the box and subwoofer count handlers; false while loading or building.
+    bool ComecaMudancaDeContagem();
 
     MainForm& f_;
 };

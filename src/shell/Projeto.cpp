@@ -87,23 +87,18 @@ void CarregaFixacao(const TProjeto& p, DesignControls& c, DesignState& estado) {
     estado.PosicaoXRigMm = p.PosicaoXRigMm;
     c.rgFixacao.SetItemIndex(p.Fixacao);
     estado.AlturaRigMm = p.AlturaRigMm;
-    if (p.Fixacao == kFixacaoFlown) {
-        c.btnAutomatico.SetEnabled(true);
-        c.edtAlturaRig.SetRange(2.5, 15.0);
-        c.edtAlturaRig.SetValue(estado.AlturaRigMm / 1000.0);
-        c.sldAlturaRig.SetRange(2500, 15000);
-        c.sldAlturaRig.SetValue(estado.AlturaRigMm);
-        c.sldAlturaRig.SetEnabled(true);
-        c.edtFuro.SetEnabled(true);
-    } else {
-        c.btnAutomatico.SetEnabled(false);
-        c.edtAlturaRig.SetRange(0.0, 5.0);
-        c.edtAlturaRig.SetValue(estado.AlturaRigMm / 1000.0);
-        c.sldAlturaRig.SetRange(0, 5000);
-        c.sldAlturaRig.SetValue(estado.AlturaRigMm);
-        c.sldAlturaRig.SetEnabled(true);
-        c.edtFuro.SetEnabled(false);
-    }
+    // A hung rig trims between 2,5 and 15 m and has a hole and the automatic
+    // fit; a stack stands 0 to 5 m high and has neither.
+    const bool suspenso = p.Fixacao == kFixacaoFlown;
+    const int minimoMm = suspenso ? 2500 : 0;
+    const int maximoMm = suspenso ? 15000 : 5000;
+    c.btnAutomatico.SetEnabled(suspenso);
+    c.edtAlturaRig.SetRange(minimoMm / 1000.0, maximoMm / 1000.0);
+    c.edtAlturaRig.SetValue(estado.AlturaRigMm / 1000.0);
+    c.sldAlturaRig.SetRange(minimoMm, maximoMm);
+    c.sldAlturaRig.SetValue(estado.AlturaRigMm);
+    c.sldAlturaRig.SetEnabled(true);
+    c.edtFuro.SetEnabled(suspenso);
     c.edtAlturaOuvinte.SetValue(p.AlturaOuvinte);
 }
 

@@ -218,7 +218,7 @@ void CoverageLines::AlternaTipo(Tipo tipo) {
 }
 
 void CoverageLines::bsRibbon1Buttons4Click() {
-    Drawbox& canvas = f_.bsRibbon1.ActivePage() == 0 ? f_.cd.cdDrawbox1 : f_.cd.cdDrawbox2;
+    Drawbox& canvas = f_.zoom.CanvasAtivo();
     canvas.SetGridVisible(!canvas.Grid().visible);
     f_.bsRibbon1.Button(4).SetImageIndex(8 * canvas.Grid().visible + 3);
 }

@@ -208,12 +208,16 @@ void Venue::edtDistAmbExit(int k) {
     if (!f_.estado.AlterandoAmb1) CadeiaRedesenho();
 }
 
-void Venue::edtAltIniAmbExit(int k) {
-    if (Carregando()) return;
-    NumericEdit& alt = f_.ctl.edtAltIniAmb(k);
+void Venue::LimitaAlturaZona(NumericEdit& alt) const {
     const double hmax = AlturaMaximaZona();
     if (alt.Value() > hmax) alt.SetValue(hmax);
     if (alt.Value() < 0) alt.SetValue(0);
+}
+
+void Venue::edtAltIniAmbExit(int k) {
+    if (Carregando()) return;
+    NumericEdit& alt = f_.ctl.edtAltIniAmb(k);
+    LimitaAlturaZona(alt);
     PosicionaZonaY(k, true, alt.Value());
     CadeiaRedesenho();
 }
@@ -224,9 +228,7 @@ void Venue::edtAltFinAmbExit(int k) {
     // A raised zone ends above the end of the zone before it.
     const double anterior = f_.ctl.edtAltFinAmb(k - 1).Value();
     if (alt.Value() < anterior) alt.SetValue(anterior + 0.1);
-    const double hmax = AlturaMaximaZona();
-    if (alt.Value() > hmax) alt.SetValue(hmax);
-    if (alt.Value() < 0) alt.SetValue(0);
+    LimitaAlturaZona(alt);
     PosicionaZonaY(k, false, alt.Value());
     CadeiaRedesenho();
 }

@@ -9,6 +9,7 @@
 namespace tavro {
 
 class MainForm;
+class NumericEdit;
 
 class Venue {
 public:
@@ -52,6 +53,8 @@ private:
     /// Start (first) or end (second) heights of a zone's floor and listener lines.
     void PosicionaZonaY(int k, bool inicio, double alturaM);
     double AlturaMaximaZona() const;
+    /// Keeps a raised zone's height between the floor and AlturaMaximaZona.
+    void LimitaAlturaZona(NumericEdit& alt) const;
 
     MainForm& f_;
 };

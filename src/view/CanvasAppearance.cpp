@@ -22,9 +22,8 @@ CanvasAppearance::CanvasAppearance(MainForm& form) : f_(form) {
 }
 
 void CanvasAppearance::TrocaCorFundo() {
-    const bool lateral = f_.bsRibbon1.ActivePage() == 0;
-    Drawbox& canvas = lateral ? f_.cd.cdDrawbox1 : f_.cd.cdDrawbox2;
-    RulerCreator& reguas = lateral ? *f_.cd.cdScales1 : *f_.cd.cdScales2;
+    Drawbox& canvas = f_.zoom.CanvasAtivo();
+    RulerCreator& reguas = &canvas == &f_.cd.cdDrawbox1 ? *f_.cd.cdScales1 : *f_.cd.cdScales2;
     const bool escuro = canvas.Background() == kBlack;
     canvas.SetBackground(escuro ? kFundoClaro : kBlack);
     const Rgb tinta = escuro ? kBlack : kWhite;
