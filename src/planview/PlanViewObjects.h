@@ -1,0 +1,18 @@
+#pragma once
+// References to the plan-view objects that the window updates between
+// rebuilds of the plan view. They resolve to nothing once their object is gone
+// (every rebuild clears the plan view's store).
+
+#include "drawing/ObjectKinds.h"
+#include "drawing/ObjectStore.h"
+
+#include <array>
+
+namespace tavro {
+
+struct PlanViewObjects {
+    /// LinhasTAVRO[i], i = 1..4: coverage lines; 2k-1 and 2k belong to set k.
+    std::array<ObjectRef<LineObject>, 5> LinhasTAVRO;
+};
+
+} // namespace tavro
