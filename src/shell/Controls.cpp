@@ -8,6 +8,31 @@
 
 namespace tavro {
 
+// ----------------------------------------------------------- ControlEvent
+
+ControlEvent& ControlEvent::operator=(Handler handler) {
+    if (owner_ && handler)
+        throw LogicError("Evento já tem um tratador; use Add para mais um ouvinte");
+    owner_ = std::move(handler);
+    return *this;
+}
+
+void ControlEvent::Add(Handler handler) {
+    if (handler) others_.push_back(std::move(handler));
+}
+
+void ControlEvent::Replace(Handler handler) { owner_ = std::move(handler); }
+
+void ControlEvent::operator()(Control& sender) const {
+    if (owner_) owner_(sender);
+    // A listener may join while the event runs; the copy keeps the one being
+    // called alive if the list grows under it.
+    for (std::size_t i = 0; i < others_.size(); ++i) {
+        const Handler h = others_[i];
+        h(sender);
+    }
+}
+
 // ---------------------------------------------------------------- Control
 
 void Control::SetHint(std::string hint) {

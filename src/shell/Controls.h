@@ -14,9 +14,35 @@ namespace tavro {
 
 class Control;
 
-/// Event handler of a control; receives the control that raised the event,
-/// so one handler can serve several controls (the twelve splay controls).
-using ControlEvent = std::function<void(Control& sender)>;
+/// An event of a control. Its owner (the part that handles the event, wired
+/// once by the form) is assigned with `=`; a second assignment throws, since it
+/// would silently cut the first owner off. Other parts that must hear the same
+/// event join with Add and run after the owner, in the order they joined.
+/// Handlers receive the control that raised the event, so one handler can
+/// serve several controls (the twelve splay controls).
+class ControlEvent {
+public:
+    using Handler = std::function<void(Control& sender)>;
+
+    ControlEvent() = default;
+    ControlEvent(const ControlEvent&) = delete;
+    ControlEvent& operator=(const ControlEvent&) = delete;
+
+    /// Sets the owner's handler; a LogicError when one is already set.
+    ControlEvent& operator=(Handler handler);
+    /// Adds a further listener.
+    void Add(Handler handler);
+    /// Swaps the owner's handler for another one (tests that inject a fault).
+    void Replace(Handler handler);
+
+    explicit operator bool() const { return static_cast<bool>(owner_) || !others_.empty(); }
+    /// Runs the owner, then the other listeners.
+    void operator()(Control& sender) const;
+
+private:
+    Handler owner_;
+    std::vector<Handler> others_;
+};
 
 /// Properties every control has: a component name, a hint, enabled and
 /// visible flags. Views subscribe to hear about any change of a property.

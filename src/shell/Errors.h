@@ -20,6 +20,12 @@ public:
     using TavroError::TavroError;
 };
 
+/// A mistake in how the program is put together (an event wired twice).
+class LogicError : public TavroError {
+public:
+    using TavroError::TavroError;
+};
+
 /// A project file could not be read or written.
 class FileError : public TavroError {
 public:

@@ -9,7 +9,7 @@ namespace {
 // Counts how often a control's change event ran.
 struct Counter {
     int n = 0;
-    ControlEvent handler() {
+    ControlEvent::Handler handler() {
         return [this](Control&) { ++n; };
     }
 };
@@ -169,6 +169,16 @@ TEST(Control, ViewsHearPropertyChanges) {
     t.Unsubscribe(id);
     t.SetValue(0);
     EXPECT_EQ(redraws, 2);
+}
+
+TEST(ControlEvent, ASecondOwnerIsRefusedAndListenersRunAfterTheOwner) {
+    NumericEdit e("edtLargIniAmb1", 5.0, 50.0, 10.0);
+    std::string ordem;
+    e.OnChange = [&](Control&) { ordem += "v"; };
+    EXPECT_THROW(e.OnChange = [&](Control&) { ordem += "x"; }, LogicError);
+    e.OnChange.Add([&](Control&) { ordem += "p"; });
+    e.SetValue(12.0);
+    EXPECT_EQ(ordem, "vp"); // the first owner was kept, the listener ran too
 }
 
 } // namespace

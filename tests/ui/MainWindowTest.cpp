@@ -155,7 +155,7 @@ TEST_F(MainWindowTest, SairClosesTheWindow) {
 }
 
 TEST_F(MainWindowTest, ErrorsInHandlersAreShownAndTheWindowGoesOn) {
-    window->Form().ctl.edtFuro.OnChange = [](Control&) { throw RangeError("Furo fora da faixa"); };
+    window->Form().ctl.edtFuro.OnChange.Replace([](Control&) { throw RangeError("Furo fora da faixa"); });
     Find<QSpinBox>("edtFuro")->setValue(5); // as the user would
     ASSERT_EQ(errors.size(), 1u);
     EXPECT_EQ(errors[0], "Furo fora da faixa");
