@@ -136,7 +136,9 @@ private:
             PaintText(static_cast<const TextObject&>(o));
             break;
         case ObjectKind::Point:
-            PaintPoint(static_cast<const PointObject&>(o));
+            // The end points of a dimension line only hold it in place; its
+            // own line and crosses show them, and a hidden dimension must not
+            // leave a dot behind.
             break;
         case ObjectKind::DimensionLine:
             PaintDimension(static_cast<const DimensionLineObject&>(o));
@@ -186,6 +188,10 @@ private:
     }
 
     void PaintPolygon(const MultiPointObject& o) {
+        // A polygon whose vertices all coincide is an anchor that widens what
+        // a fit sees; it has nothing to show.
+        const auto bounds = o.Bounds();
+        if (bounds && bounds->Width() == 0 && bounds->Height() == 0) return;
         const ObjectStyle& st = o.Style();
         const bool outlined = st.pen.style != PenStyle::Clear;
         const bool filled = st.brush.style == BrushStyle::Solid;
@@ -210,19 +216,6 @@ private:
             p_.drawLine(poly_[0], poly_[1]);
         else
             p_.drawPolyline(poly_);
-    }
-
-    void PaintPoint(const PointObject& o) {
-        const tavro::Pen& pen = o.Style().pen;
-        if (pen.style == PenStyle::Clear) return;
-        // The outline of a nominal-size rectangle drawn with the pen covers
-        // the rectangle grown by one pen width.
-        const double sx = PenPixels(o.NominalWidth() + pen.width);
-        const double sy = PenPixels(o.NominalHeight() + pen.width);
-        const QPointF c = Snap(o.Reference());
-        const QRectF r(c.x() - sx / 2.0, c.y() - sy / 2.0, sx, sy);
-        if (!r.intersects(QRectF(0, 0, w_, h_))) return;
-        p_.fillRect(r, ToQColor(pen.color));
     }
 
     const CachedFont& FontFor(const tavro::Font& f, int pixelHeight) {

@@ -8,6 +8,7 @@
 #include "ui/RollPanelView.h"
 #include "ui/SettingsPanels.h"
 #include "ui/Skin.h"
+#include "ui/StatusLine.h"
 
 #include <QApplication>
 #include <QCloseEvent>
@@ -21,6 +22,7 @@
 #include <QToolButton>
 #include <QVBoxLayout>
 
+#include <algorithm>
 #include <cstdio>
 
 namespace tavro::ui {
@@ -45,9 +47,12 @@ TfrmMain::TfrmMain(std::function<void(const std::string&)> errorSink)
     column->addWidget(ribbon_);
     pages_ = new QStackedWidget(central);
     pages_->setObjectName("pages");
+    // The status line follows the pointer, so it exists before the canvases.
+    status_ = new StatusLine(*form_, central);
     pages_->addWidget(BuildPage(0));
     pages_->addWidget(BuildPage(1));
     column->addWidget(pages_, 1);
+    column->addWidget(status_);
     setCentralWidget(central);
 
     appMenu_ = new AppMenuView(form_->bsAppMenu1, central);
@@ -64,6 +69,9 @@ TfrmMain::TfrmMain(std::function<void(const std::string&)> errorSink)
     // The window sees every key before the focused control does.
     qApp->installEventFilter(this);
 
+    // The panels scroll rather than cut a control when the window is made
+    // smaller than this anyway (a window manager may not keep to it).
+    setMinimumSize(MinimumWindowSize());
     // The client area the window opens with.
     resize(1016, 666);
     try {
@@ -103,6 +111,9 @@ QWidget* TfrmMain::BuildPage(int page) {
     canvas->setMinimumSize(200, 150);
     // Releasing the right button over either canvas offers the canvas switches.
     canvas->SetRightClickHandler([this](QPoint at) { gridMenu_->popup(at); });
+    connect(canvas, &CanvasWidget::PointerMoved, status_,
+            [this, page](double x, double y) { status_->ShowPointer(page, x, y); });
+    connect(canvas, &CanvasWidget::PointerLeft, status_, [this] { status_->ClearPointer(); });
     row->addWidget(canvas, 1);
     (page == 0 ? sideCanvas_ : planCanvas_) = canvas;
 
@@ -120,8 +131,18 @@ QWidget* TfrmMain::BuildPage(int page) {
     QWidget* body = page == 0 ? static_cast<QWidget*>(new SideSettingsPanel(*form_))
                               : static_cast<QWidget*>(new PlanSettingsPanel(*form_));
     RollPanel& panel = page == 0 ? form_->pnVistaLateral : form_->pnVistaSuperior;
+    panelBodies_.push_back(body);
     column->addWidget(new RollPanelView(panel, body, w));
     return w;
+}
+
+QSize TfrmMain::MinimumWindowSize() const {
+    // The panels scroll, so the layout alone would let the window shrink
+    // until they do; the window keeps them whole instead.
+    QSize size = centralWidget()->minimumSizeHint();
+    for (const QWidget* body : panelBodies_)
+        size.setWidth(std::max(size.width(), body->minimumSizeHint().width()));
+    return size;
 }
 
 void TfrmMain::BindTimer(WindowTimer& model) {

@@ -25,6 +25,7 @@ class MenuView;
 class RibbonBar;
 class ModelLink;
 class PhysicsDriver;
+class StatusLine;
 
 class TfrmMain : public QMainWindow, public Platform {
     Q_OBJECT
@@ -41,6 +42,7 @@ public:
     AppMenuView* AppMenu() const { return appMenu_; }
     CanvasWidget* SideCanvas() const { return sideCanvas_; }
     CanvasWidget* PlanCanvas() const { return planCanvas_; }
+    StatusLine* Status() const { return status_; }
 
     /// Where error texts go. By default a message box; tests collect them.
     void SetErrorSink(std::function<void(const std::string&)> sink) { errorSink_ = std::move(sink); }
@@ -68,6 +70,9 @@ protected:
 
 private:
     QWidget* BuildPage(int page);
+    /// The smallest window in which both settings panels show every
+    /// control whole without scrolling.
+    QSize MinimumWindowSize() const;
     void BindTimer(WindowTimer& model);
     /// Stops the design and removes every widget bound to it, while the
     /// form still exists.
@@ -80,6 +85,8 @@ private:
     AppMenuView* appMenu_ = nullptr;
     CanvasWidget* sideCanvas_ = nullptr;
     CanvasWidget* planCanvas_ = nullptr;
+    StatusLine* status_ = nullptr;
+    std::vector<QWidget*> panelBodies_;
     MenuView* gridMenu_ = nullptr;
     bool fitted_ = false;
     bool mostrandoErro_ = false;

@@ -54,14 +54,18 @@ void Zoom::ZoomAuto() {
 
 void Zoom::ZoomArea() { f_.platform.ActivateZoomTool(f_.bsRibbon1.ActivePage()); }
 
+// The canvas keeps the factor within its range, so both commands stop at
+// the same limits as the wheel.
 void Zoom::ZoomMenos() {
     Drawbox& canvas = CanvasAtivo();
-    if (canvas.ZoomFactor() > kZoomMinimo) canvas.SetZoomFactor(canvas.ZoomFactor() - kPassoZoom);
+    const double f = canvas.ZoomFactor();
+    canvas.SetZoomFactor(f > kLimiarPassoFixo ? f - kPassoZoom : f / kRazaoPasso);
 }
 
 void Zoom::ZoomMais() {
     Drawbox& canvas = CanvasAtivo();
-    canvas.SetZoomFactor(canvas.ZoomFactor() + kPassoZoom);
+    const double f = canvas.ZoomFactor();
+    canvas.SetZoomFactor(f >= kLimiarPassoFixo ? f + kPassoZoom : f * kRazaoPasso);
 }
 
 void Zoom::FormKeyDown(int key, bool ctrl, bool alt) {

@@ -23,8 +23,11 @@ inline constexpr int kMenos = 189;
 
 class Zoom {
 public:
+    /// A zoom step at 1:100 and closer adds or takes 0.005 off the factor;
+    /// farther out that would overshoot, so a step there is a factor of 1.25.
     static constexpr double kPassoZoom = 0.005;
-    static constexpr double kZoomMinimo = 0.01;
+    static constexpr double kLimiarPassoFixo = 0.01;
+    static constexpr double kRazaoPasso = 1.25;
 
     explicit Zoom(MainForm& form);
 

@@ -1,7 +1,7 @@
 // Values typed into the window's edits the way a user types them: whole
 // numbers past a spin box's range, decimal points, the keypad's decimal key.
 
-#include "ui/UMain.h"
+#include "WindowFixture.h"
 
 #include <QApplication>
 #include <QGroupBox>
@@ -18,24 +18,8 @@
 namespace tavro::ui {
 namespace {
 
-class TypedValues : public ::testing::Test {
+class TypedValues : public test::WindowFixture {
 protected:
-    void SetUp() override {
-        window = std::make_unique<TfrmMain>([this](const std::string& t) { errors.push_back(t); });
-        window->show();
-        window->activateWindow();
-        QApplication::processEvents();
-    }
-    void TearDown() override { window.reset(); }
-
-    MainForm& f() { return window->Form(); }
-
-    template <class W> W* Find(const char* name) {
-        W* w = window->findChild<W*>(name);
-        EXPECT_NE(w, nullptr) << name;
-        return w;
-    }
-
     /// Selects the text of an edit, types `keys` and leaves with Tab.
     static void TypeAndTab(QLineEdit* edit, const char* keys) {
         edit->setFocus(Qt::TabFocusReason);
@@ -44,9 +28,6 @@ protected:
         QTest::keyClick(edit, Qt::Key_Tab);
         QApplication::processEvents();
     }
-
-    std::unique_ptr<TfrmMain> window;
-    std::vector<std::string> errors;
 };
 
 // ------------------------------------------------------------ spin boxes

@@ -1,0 +1,38 @@
+#pragma once
+// The main window shown offscreen for a test, with the errors its handlers
+// raise collected instead of shown.
+
+#include "ui/UMain.h"
+
+#include <QApplication>
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <string>
+#include <vector>
+
+namespace tavro::ui::test {
+
+class WindowFixture : public ::testing::Test {
+protected:
+    void SetUp() override {
+        window = std::make_unique<TfrmMain>([this](const std::string& t) { errors.push_back(t); });
+        window->show();
+        window->activateWindow();
+        QApplication::processEvents();
+    }
+    void TearDown() override { window.reset(); }
+
+    MainForm& f() { return window->Form(); }
+
+    template <class W> W* Find(const char* name) {
+        W* w = window->findChild<W*>(name);
+        EXPECT_NE(w, nullptr) << name;
+        return w;
+    }
+
+    std::unique_ptr<TfrmMain> window;
+    std::vector<std::string> errors;
+};
+
+} // namespace tavro::ui::test
