@@ -7,9 +7,9 @@
 #include "WindowFixture.h"
 
 #include <QApplication>
-#include <QLineEdit>
 #include <QFocusEvent>
 #include <QGroupBox>
+#include <QLineEdit>
 #include <QPalette>
 #include <QSlider>
 #include <QSpinBox>
@@ -17,7 +17,6 @@
 #include <QTest>
 #include <QToolButton>
 #include <gtest/gtest.h>
-
 #include <memory>
 
 namespace tavro::ui {
@@ -140,7 +139,8 @@ TEST_F(MainWindowTest, SairClosesTheWindow) {
 }
 
 TEST_F(MainWindowTest, ErrorsInHandlersAreShownAndTheWindowGoesOn) {
-    window->Form().ctl.edtFuro.OnChange.Replace([](Control&) { throw RangeError("Furo fora da faixa"); });
+    window->Form().ctl.edtFuro.OnChange.Replace(
+        [](Control&) { throw RangeError("Furo fora da faixa"); });
     Find<QSpinBox>("edtFuro")->setValue(5); // as the user would
     ASSERT_EQ(errors.size(), 1u);
     EXPECT_EQ(errors[0], "Furo fora da faixa");
@@ -177,7 +177,8 @@ TEST_F(MainWindowRunTest, PhysicsRunsFromTheEventLoopAndTurnsTheRig) {
     MainForm& f = window->Form();
     ASSERT_TRUE(f.estado.SimulacaoAtiva);
     // The settle check runs every 500 ms of wall time; give it a few seconds.
-    for (int i = 0; i < 400 && f.estado.SimulacaoAtiva; ++i) QTest::qWait(10);
+    for (int i = 0; i < 400 && f.estado.SimulacaoAtiva; ++i)
+        QTest::qWait(10);
     EXPECT_FALSE(f.estado.SimulacaoAtiva);
     EXPECT_NEAR(f.estado.AnguloBumperAplicado, 2.95, 0.2);
     EXPECT_FALSE(f.physics.TimerFisica().Enabled());
@@ -188,7 +189,8 @@ TEST_F(MainWindowRunTest, AnErrorInsideATickIsShownOnceAndStopsTheLoop) {
     TMSTimer& timer = window->Form().physics.TimerFisica();
     timer.OnTimer = [](double, double) { throw RangeError("falha no passo"); };
     timer.SetEnabled(true);
-    for (int i = 0; i < 20; ++i) QTest::qWait(5);
+    for (int i = 0; i < 20; ++i)
+        QTest::qWait(5);
     ASSERT_EQ(errors.size(), 1u);
     EXPECT_EQ(errors[0], "falha no passo");
     EXPECT_FALSE(timer.Enabled());
@@ -229,7 +231,7 @@ TEST_F(MainWindowRunTest, ClosingWithAnEditInUseCommitsItBeforeTheDesignStops) {
 TEST_F(MainWindowRunTest, AnotherWindowTakingTheFocusDoesNotCommitAnEdit) {
     NumericEdit& model = window->Form().ctl.edtAlturaOuvinte;
     int saidas = 0;
-    model.OnExit = [&](Control&) { ++saidas; };
+    model.OnExit.Add([&](Control&) { ++saidas; });
     auto* edit = window->findChild<QLineEdit*>("edtAlturaOuvinte");
     QFocusEvent ativacao(QEvent::FocusOut, Qt::ActiveWindowFocusReason);
     QApplication::sendEvent(edit, &ativacao);

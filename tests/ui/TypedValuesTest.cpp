@@ -187,7 +187,7 @@ TEST_F(TypedValues, ALoadedDesignWithZoneThreeButNotTwoShowsNoZoneThreeCheckBox)
     MainForm& form = f();
     form.ProjetoPadrao.Amb2Ativo = false;
     form.ProjetoPadrao.Amb3Ativo = true;
-    form.rig.ResetRig();
+    form.ResetRig();
     QApplication::processEvents();
     auto* zone3 = Find<QGroupBox>("gbAmb3Ativo");
     EXPECT_FALSE(zone3->isCheckable());

@@ -405,7 +405,7 @@ TEST_P(Noventa, ALoadedDesignWhoseSplaysAddUpTo90DegreesDrawsAndHangs) {
     f().ProjetoPadrao.AngulosCaixas = p.aberturas;
     // The load draws the boxes turned by their splays before any hang: the
     // box where they reach 90 degrees points straight down.
-    ASSERT_NO_THROW(f().rig.ResetRig());
+    ASSERT_NO_THROW(f().ResetRig());
     ASSERT_EQ(Comprimento(), p.comprimento);
     EXPECT_TRUE(TerminamNaSala(f(), Comprimento(), Topo()));
     f().physics.ResetBumper();
