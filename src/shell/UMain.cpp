@@ -16,6 +16,10 @@ MainForm::~MainForm() { FormDestroy(); }
 
 void MainForm::WireEvents() {
     bsAppMenu1.Item(3).OnClick = [this](Control&) { bsAppMenu1Items3Click(); };
+    // The sound-pressure map: button 2 toggles it, and every edit that
+    // changes what it is built from takes it off through ApagaMapa.
+    bsRibbon1.Button(2).OnClick = [this](Control&) { mapa.bsRibbon1Buttons2Click(); };
+    ApagaEscala = [this] { mapa.ApagaEscala(); };
     // Input and repaints get through between physics steps.
     physics.TimerFisica().ProcessMessages = [this] { platform.ProcessMessages(); };
     // A double click on a settings panel rolls it up or down.

@@ -8,6 +8,7 @@
 #include "drawing/RigDrawing.h"
 #include "drawing/RigPlacement.h"
 #include "drawing/SideViewObjects.h"
+#include "planview/PlanViewObjects.h"
 #include "physics/RigPhysics.h"
 #include "shell/DesignControls.h"
 #include "shell/DesignState.h"
@@ -16,6 +17,7 @@
 #include "shell/Projeto.h"
 #include "venue/CoverageLines.h"
 #include "venue/Legends.h"
+#include "venue/SplMap.h"
 #include "venue/Venue.h"
 #include "view/CanvasAppearance.h"
 #include "view/Zoom.h"
@@ -48,7 +50,8 @@ public:
     void ApagaMapa() {
         if (estado.EscalaVisivel && ApagaEscala) ApagaEscala();
     }
-    /// Removes the sound-pressure map; provided by the map's own code.
+    /// Removes the sound-pressure map of the active view (the map's ApagaEscala,
+    /// wired by the form).
     std::function<void()> ApagaEscala;
 
     Platform& platform;
@@ -75,6 +78,10 @@ public:
     DrawingComponents cd;
     /// The side-view objects the window updates after the rig build.
     SideViewObjects obj;
+    /// The plan-view objects the window updates between plan-view rebuilds.
+    PlanViewObjects planObj;
+    /// The report's picture of the colour scale's labels, redrawn with each map.
+    VectorPicture MetafileEscala;
 
     // The window's behaviour, one subsystem each; they wire their own events.
     RigPhysics physics;
@@ -85,6 +92,8 @@ public:
     Legends legends{*this};
     Zoom zoom{*this};
     CanvasAppearance appearance{*this};
+    MapaSpl mapa{{ctl, estado, cd, obj, planObj, bsRibbon1, pnEscala1, pnEscala2, MetafileEscala,
+                  platform, [this] { zoom.ZoomAuto(); }}};
 
 private:
     void WireEvents();

@@ -6,6 +6,7 @@
 #include "ui/PhysicsDriver.h"
 #include "ui/RibbonBar.h"
 #include "ui/RollPanelView.h"
+#include "ui/ScaleView.h"
 #include "ui/SettingsPanels.h"
 #include "ui/Skin.h"
 
@@ -26,11 +27,14 @@
 namespace tavro::ui {
 
 TfrmMain::TfrmMain(std::function<void(const std::string&)> errorSink)
-    : form_(std::make_unique<MainForm>(*this)), errorSink_(std::move(errorSink)) {
+    : medida_(std::make_unique<ScreenTextMeasure>()), form_(std::make_unique<MainForm>(*this)),
+      errorSink_(std::move(errorSink)) {
     setObjectName("frmMain");
     setWindowTitle(kCaption);
     setStyleSheet(TavroStyleSheet());
     SetErrorReporter([this](const std::string& text) { ShowError(text); });
+    // The scale's labels are placed with the metrics of the font they are painted in.
+    form_->mapa.SetTextMeasure(medida_.get());
 
     gridMenu_ = new MenuView(form_->gridPopupMenu, this);
 
@@ -112,8 +116,16 @@ QWidget* TfrmMain::BuildPage(int page) {
     scale->setAttribute(Qt::WA_StyledBackground);
     scale->setStyleSheet("background: black;");
     scale->setFixedWidth(scaleModel.Width());
-    links_.push_back(std::make_unique<ModelLink>(
-        scaleModel, [scale, &scaleModel] { scale->setFixedWidth(scaleModel.Width()); }));
+    auto* scaleLayout = new QVBoxLayout(scale);
+    scaleLayout->setContentsMargins(0, 0, 0, 0);
+    scaleLayout->addWidget(
+        new ScaleView(page == 0 ? form_->mapa.imgEscala1Top : form_->mapa.imgEscala2Top, scale));
+    // The canvas takes its new width at once, so a fit that follows the
+    // panel's change sees the width the user will see.
+    links_.push_back(std::make_unique<ModelLink>(scaleModel, [w, column, scale, &scaleModel] {
+        scale->setFixedWidth(scaleModel.Width());
+        if (w->isVisible()) column->activate();
+    }));
     row->addWidget(scale);
     column->addLayout(row, 1);
 

@@ -25,6 +25,7 @@ class MenuView;
 class RibbonBar;
 class ModelLink;
 class PhysicsDriver;
+class ScreenTextMeasure;
 
 class TfrmMain : public QMainWindow, public Platform {
     Q_OBJECT
@@ -73,6 +74,8 @@ private:
     /// form still exists.
     void Desmonta();
 
+    /// Before the form: the form's map measures texts with it until the end.
+    std::unique_ptr<ScreenTextMeasure> medida_;
     std::unique_ptr<MainForm> form_;
     PhysicsDriver* physicsDriver_ = nullptr;
     RibbonBar* ribbon_ = nullptr;
