@@ -122,6 +122,26 @@ int LinhaMaisProxima(const ScalePicture& img, Rgb c) {
     return linha;
 }
 
+std::vector<RotuloIntermediario> RotulosIntermediarios(int d, int quantos, int folga, int h) {
+    std::vector<RotuloIntermediario> rotulos;
+    h = std::max(h, 1);
+    int vagas = folga / h;
+    double passo = 1.0;
+    if (quantos > vagas && vagas > 0) passo = static_cast<double>(quantos) / vagas;
+    if (quantos < vagas) vagas = quantos;
+    int espaco = vagas > 0 ? folga / vagas : h;
+    if (vagas == 1 && espaco > h) espaco = espaco / 2;
+
+    double dist = d - passo;
+    for (int j = 1; j <= vagas; ++j) {
+        const int r = RoundHalfEven(dist);
+        // A skipped distance keeps its line empty; the others stay where they are.
+        if (r > 0) rotulos.push_back({r, espaco * j});
+        dist -= passo;
+    }
+    return rotulos;
+}
+
 void DesenhaNiveis(const TSolvarGradient* gradiente, int caixas, bool doisConjuntos,
                    const TextMeasure& medida, int width, int height, ScalePicture& img,
                    VectorPicture& metafile) {
@@ -150,22 +170,9 @@ void DesenhaNiveis(const TSolvarGradient* gradiente, int caixas, bool doisConjun
         // before the first stop) and d, in the lines free above this label.
         const int quantos = i == 1 ? d - 1 : d - d / 2 - 1;
         const int folga = i == 1 ? yi - 2 : yi - (yAnterior + h);
-        int vagas = folga / h;
-        double passo = 1.0;
-        if (quantos > vagas && vagas > 0) passo = static_cast<double>(quantos) / vagas;
-        if (quantos < vagas) vagas = quantos;
-        int espaco = vagas > 0 ? folga / vagas : h;
-        if (vagas == 1 && espaco > h) espaco = espaco / 2;
-
-        double dist = d - passo;
-        for (int j = 1; j <= vagas; ++j) {
-            const int r = RoundHalfEven(dist);
-            if (r > 0) {
-                const std::string texto = TextoNivel(caixas, r, doisConjuntos);
-                Escreve(img, metafile, centrado(texto), yi - espaco * j, texto,
-                        kCorRotuloIntermediario);
-            }
-            dist -= passo;
+        for (const RotuloIntermediario& r : RotulosIntermediarios(d, quantos, folga, h)) {
+            const std::string texto = TextoNivel(caixas, r.metros, doisConjuntos);
+            Escreve(img, metafile, centrado(texto), yi - r.acima, texto, kCorRotuloIntermediario);
         }
         d = 2 * d;
         yAnterior = yi;

@@ -99,6 +99,21 @@ void PintaBarra(ScalePicture& img, int width, int height);
 /// distance, the earliest row on ties); 0 for an image without rows.
 int LinhaMaisProxima(const ScalePicture& img, Rgb c);
 
+/// An intermediate label: whole metres, and how far above its stop's row
+/// its top lies, in pixels.
+struct RotuloIntermediario {
+    int metros = 0;
+    int acima = 0;
+    friend bool operator==(const RotuloIntermediario&, const RotuloIntermediario&) = default;
+};
+
+/// The labels between two stops: `quantos` whole metres below `d` are due,
+/// in a free gap of `folga` pixels above the stop label, lines `h` pixels
+/// high. When they do not all fit, the metres are spread evenly over the
+/// lines there are; a single line in a gap taller than two lines goes
+/// half-way; distances that round to 0 or less are left out.
+std::vector<RotuloIntermediario> RotulosIntermediarios(int d, int quantos, int folga, int h);
+
 /// The label font of the scale: the scale canvas's default font.
 inline const Font kFonteEscala{"MS Sans Serif", 11, kBlack, false};
 inline constexpr Rgb kCorRotuloParada{0, 0, 128};
