@@ -10,7 +10,6 @@
 #include <QApplication>
 #include <QImage>
 #include <QPainter>
-
 #include <benchmark/benchmark.h>
 
 namespace {
@@ -74,7 +73,8 @@ void BM_SideViewRepaintWithMap(benchmark::State& state) {
         state.SkipWithError("the map must be shown over 65 m with 12 boxes");
         return;
     }
-    for (auto _ : state) cena.Pinta();
+    for (auto _ : state)
+        cena.Pinta();
 }
 BENCHMARK(BM_SideViewRepaintWithMap)
     ->Unit(benchmark::kMillisecond)

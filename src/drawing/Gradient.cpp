@@ -19,7 +19,9 @@ std::uint8_t Channel(double v) {
     return static_cast<std::uint8_t>(RoundHalfEven(v));
 }
 
-double Lerp(double a, double b, double f) { return a + f * (b - a); }
+double Lerp(double a, double b, double f) {
+    return a + f * (b - a);
+}
 
 } // namespace
 
@@ -30,7 +32,9 @@ TSolvarGradientColor::TSolvarGradientColor(Rgb color, double position, int alpha
     SetPosition(position);
 }
 
-void TSolvarGradientColor::SetAlpha(int a) { alpha_ = std::clamp(a, 0, 255); }
+void TSolvarGradientColor::SetAlpha(int a) {
+    alpha_ = std::clamp(a, 0, 255);
+}
 
 void TSolvarGradientColor::SetPosition(double p) {
     if (p < 0.0) throw GradientError("Position must be more than zero.");
@@ -41,8 +45,9 @@ void TSolvarGradientColor::SetPosition(double p) {
 // ---- colour scale ----
 
 ColourScale::ColourScale(std::vector<ColourStop> stops) : stops_(std::move(stops)) {
-    std::stable_sort(stops_.begin(), stops_.end(),
-                     [](const ColourStop& a, const ColourStop& b) { return a.position < b.position; });
+    std::stable_sort(stops_.begin(), stops_.end(), [](const ColourStop& a, const ColourStop& b) {
+        return a.position < b.position;
+    });
 }
 
 Rgba ColourScale::At(double t) const {

@@ -102,11 +102,11 @@ private:
 struct GradientRaster {
     static constexpr int kPassoMm = 100;
 
-    IRect box;     ///< the polygon's bounding box, millimetres
-    int width = 0;  ///< W = box width div 100
-    int height = 0; ///< H = box height div 100
-    int cx = 0;     ///< centre cell |(X0 - min x) div 100 - 1|
-    int cy = 0;     ///< centre cell |(Y0 - min y) div 100 - 1|
+    IRect box;           ///< the polygon's bounding box, millimetres
+    int width = 0;       ///< W = box width div 100
+    int height = 0;      ///< H = box height div 100
+    int cx = 0;          ///< centre cell |(X0 - min x) div 100 - 1|
+    int cy = 0;          ///< centre cell |(Y0 - min y) div 100 - 1|
     double radius = 1.0; ///< R, farthest cell from the centre; 1 when that is 0
 
     /// The raster of a polygon with bounding box `box` and first vertex `first`.

@@ -13,7 +13,9 @@ int ScreenTextMeasure::Width(const std::string& text) const {
     return QFontMetrics(font_).horizontalAdvance(QString::fromStdString(text));
 }
 
-int ScreenTextMeasure::Height(const std::string&) const { return QFontMetrics(font_).height(); }
+int ScreenTextMeasure::Height(const std::string&) const {
+    return QFontMetrics(font_).height();
+}
 
 void PaintVectorPicture(const VectorPicture& picture, QPainter& painter) {
     if (picture.texts.empty()) return;

@@ -10,9 +10,8 @@ namespace tavro {
 
 namespace {
 
-constexpr std::array<double, 13> kNivelReferencia{0.0,   128.0,  131.0,  132.5, 134.0,
-                                                  134.75, 135.5, 136.25, 137.0, 137.37,
-                                                  137.75, 138.37, 138.5};
+constexpr std::array<double, 13> kNivelReferencia{
+    0.0, 128.0, 131.0, 132.5, 134.0, 134.75, 135.5, 136.25, 137.0, 137.37, 137.75, 138.37, 138.5};
 
 // The column of the scale image whose colours are compared with the stops.
 constexpr int kColunaBusca = 50;
@@ -24,7 +23,8 @@ struct Chave {
 
 std::array<Rgb, kAlturaBarra> MontaBarra() {
     std::array<Rgb, kAlturaBarra> linhas{};
-    for (int y = 0; y < 120; ++y) linhas[static_cast<std::size_t>(y)] = Rgb{255, 0, 1};
+    for (int y = 0; y < 120; ++y)
+        linhas[static_cast<std::size_t>(y)] = Rgb{255, 0, 1};
     // Ramps between key rows; each key colour is reached exactly at its row.
     constexpr std::array<Chave, 4> chaves{
         {{120, kCorVermelho}, {319, kCorLaranja}, {515, kCorAmarelo}, {721, kCorVerde}}};
@@ -36,12 +36,12 @@ std::array<Rgb, kAlturaBarra> MontaBarra() {
             auto canal = [f](int u, int v) {
                 return static_cast<std::uint8_t>(RoundHalfEven(u + f * (v - u)));
             };
-            linhas[static_cast<std::size_t>(y)] = Rgb{canal(a.cor.r, b.cor.r),
-                                                      canal(a.cor.g, b.cor.g),
-                                                      canal(a.cor.b, b.cor.b)};
+            linhas[static_cast<std::size_t>(y)] =
+                Rgb{canal(a.cor.r, b.cor.r), canal(a.cor.g, b.cor.g), canal(a.cor.b, b.cor.b)};
         }
     }
-    for (int y = 721; y < kAlturaBarra; ++y) linhas[static_cast<std::size_t>(y)] = kCorVerde;
+    for (int y = 721; y < kAlturaBarra; ++y)
+        linhas[static_cast<std::size_t>(y)] = kCorVerde;
     return linhas;
 }
 
@@ -51,8 +51,7 @@ int Distancia2(Rgb p, Rgb c) {
 }
 
 // Draws one label on the scale image and in the report picture alike.
-void Escreve(ScalePicture& img, VectorPicture& metafile, int x, int y, std::string texto,
-             Rgb cor) {
+void Escreve(ScalePicture& img, VectorPicture& metafile, int x, int y, std::string texto, Rgb cor) {
     img.labels.texts.push_back({x, y, texto, cor});
     metafile.texts.push_back({x, y, std::move(texto), cor});
 }
@@ -155,9 +154,7 @@ void DesenhaNiveis(const TSolvarGradient* gradiente, int caixas, bool doisConjun
 
     // A zero height would make no line fit anywhere rather than divide by zero.
     const int h = std::max(medida.Height("Test"), 1);
-    auto centrado = [&medida](const std::string& t) {
-        return kColunaBusca - medida.Width(t) / 2;
-    };
+    auto centrado = [&medida](const std::string& t) { return kColunaBusca - medida.Width(t) / 2; };
 
     int d = caixas;
     int yAnterior = 0;

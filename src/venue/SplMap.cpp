@@ -30,9 +30,13 @@ constexpr double kAlargamentoGraus = 8.0;
 constexpr int kImagemMapaApagado = 2;
 constexpr int kImagemMapaVisivel = 10;
 
-IPoint Arredonda(const TPoint3D& p) { return {RoundHalfEven(p.X), RoundHalfEven(p.Y)}; }
+IPoint Arredonda(const TPoint3D& p) {
+    return {RoundHalfEven(p.X), RoundHalfEven(p.Y)};
+}
 
-TPoint3D Real(IPoint p) { return {static_cast<double>(p.x), static_cast<double>(p.y), 0.0}; }
+TPoint3D Real(IPoint p) {
+    return {static_cast<double>(p.x), static_cast<double>(p.y), 0.0};
+}
 
 IPoint Pivo(const PolygonObject& caixa) {
     TSegment3D eixo{RearReferencePoint(caixa), FrontReferencePoint(caixa)};
@@ -77,9 +81,11 @@ std::vector<IPoint> PontosAreaLateral(std::span<const FrenteCaixa> caixas, bool 
     pontos.push_back(par ? caixa(k).v6 : Arredonda(caixa(k).meio));
 
     if (empilhado) {
-        for (int i = k; i <= n; ++i) pontos.push_back(caixa(i).v6);
+        for (int i = k; i <= n; ++i)
+            pontos.push_back(caixa(i).v6);
     } else {
-        for (int i = k; i >= 1; --i) pontos.push_back(caixa(i).v3);
+        for (int i = k; i >= 1; --i)
+            pontos.push_back(caixa(i).v3);
     }
 
     const IPoint a = Arredonda(fimA);
@@ -96,20 +102,28 @@ std::vector<IPoint> PontosAreaLateral(std::span<const FrenteCaixa> caixas, bool 
     pontos.push_back(b);
 
     if (empilhado) {
-        for (int i = 1; i <= k; ++i) pontos.push_back(caixa(i).v3);
+        for (int i = 1; i <= k; ++i)
+            pontos.push_back(caixa(i).v3);
     } else {
-        for (int i = n; i >= k; --i) pontos.push_back(caixa(i).v6);
+        for (int i = n; i >= k; --i)
+            pontos.push_back(caixa(i).v6);
     }
     return pontos;
 }
 
 MapaSpl::MapaSpl(Partes p) : p_(std::move(p)) {}
 
-bool MapaSpl::PaginaLateral() const { return p_.ribbon.ActivePage() == 0; }
+bool MapaSpl::PaginaLateral() const {
+    return p_.ribbon.ActivePage() == 0;
+}
 
-int MapaSpl::ComprimentoFrame() const { return p_.ctl.sldCompAmb(1).Value(); }
+int MapaSpl::ComprimentoFrame() const {
+    return p_.ctl.sldCompAmb(1).Value();
+}
 
-int MapaSpl::AlturaFrame() const { return p_.ctl.sldAlturaRig.Max() + 1000; }
+int MapaSpl::AlturaFrame() const {
+    return p_.ctl.sldAlturaRig.Max() + 1000;
+}
 
 void MapaSpl::bsRibbon1Buttons2Click() {
     if (p_.estado.EscalaVisivel)
@@ -223,8 +237,7 @@ void MapaSpl::EixoEDistancia(const TSegment3D& a, const TSegment3D& b) {
 }
 
 GradientPolygonObject* MapaSpl::CriaArea(GradPolygonCreator& criador,
-                                         std::span<const IPoint> pontos,
-                                         const std::string& nome) {
+                                         std::span<const IPoint> pontos, const std::string& nome) {
     criador.SetGradDistance(distancia_);
     criador.SetGradDistPixels(distanciaPixels_);
     criador.SetCaixas(p_.ctl.edtCaixas.Value());

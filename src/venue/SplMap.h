@@ -28,9 +28,9 @@ struct SideViewObjects;
 
 /// The two front corners and the front-face middle of one drawn box.
 struct FrenteCaixa {
-    IPoint v3;      ///< vertex 3, the upper front corner when flown
-    IPoint v6;      ///< vertex 6, the lower front corner when flown
-    TPoint3D meio;  ///< FrontReferencePoint
+    IPoint v3;     ///< vertex 3, the upper front corner when flown
+    IPoint v6;     ///< vertex 6, the lower front corner when flown
+    TPoint3D meio; ///< FrontReferencePoint
 };
 
 /// The outline of the side-view area, first point the source point: the
@@ -103,8 +103,8 @@ private:
     void AreasPlanta();
     /// One plan-view area from the set symbol and its two coverage lines.
     GradientPolygonObject* AreaConjunto(int conjunto, IPoint p1, IPoint p2);
-    GradientPolygonObject* CriaArea(GradPolygonCreator& criador,
-                                    std::span<const IPoint> pontos, const std::string& nome);
+    GradientPolygonObject* CriaArea(GradPolygonCreator& criador, std::span<const IPoint> pontos,
+                                    const std::string& nome);
     void DesenhaNiveisAtivos();
 
     Partes p_;

@@ -2,14 +2,14 @@
 // stops fall for a box count and raster radius, the raster that fixes the
 // radius, the colour between stops, and stops made once per object.
 
-#include "drawing/Creator.h"
 #include "drawing/Gradient.h"
-#include "support/Printers.h"
 
-#include <gtest/gtest.h>
+#include "drawing/Creator.h"
+#include "support/Printers.h"
 
 #include <array>
 #include <cmath>
+#include <gtest/gtest.h>
 #include <memory>
 #include <ostream>
 #include <string>
@@ -36,7 +36,9 @@ struct CasoParadas {
     std::vector<Parada> esperadas;
 };
 
-void PrintTo(const CasoParadas& c, std::ostream* os) { *os << c.nome; }
+void PrintTo(const CasoParadas& c, std::ostream* os) {
+    *os << c.nome;
+}
 
 class AutomaticStopsTable : public ::testing::TestWithParam<CasoParadas> {};
 
@@ -58,17 +60,20 @@ INSTANTIATE_TEST_SUITE_P(
     Gradient, AutomaticStopsTable,
     ::testing::Values(
         // 32 m lies beyond the 30 m edge and is held at 1; no closing stop.
-        CasoParadas{"N4_R300", 20000, 4, 300,
-                    {{R, 0}, {R, 0.1333}, {O, 0.2667}, {Y, 0.5333}, {G, 1}}},
-        CasoParadas{"N4_R500", 20000, 4, 500,
-                    {{R, 0}, {R, 0.08}, {O, 0.16}, {Y, 0.32}, {G, 0.64}, {G, 1}}},
+        CasoParadas{
+            "N4_R300", 20000, 4, 300, {{R, 0}, {R, 0.1333}, {O, 0.2667}, {Y, 0.5333}, {G, 1}}},
+        CasoParadas{
+            "N4_R500", 20000, 4, 500, {{R, 0}, {R, 0.08}, {O, 0.16}, {Y, 0.32}, {G, 0.64}, {G, 1}}},
         CasoParadas{"N12_R300", 20000, 12, 300, {{R, 0}, {R, 0.4}, {O, 0.8}, {Y, 1}, {G, 1}}},
         // More boxes than raster cells of radius: all red.
         CasoParadas{"NAboveR", 20000, 12, 10, {{R, 0}, {R, 1}}},
         // The doubling leaves the radius after orange: yellow closes at the edge.
         CasoParadas{"StopsEarlyAtTheRadius", 20000, 4, 10, {{R, 0}, {R, 0.2}, {O, 0.4}, {Y, 1}}},
         // An axis longer than the raster's radius scales the positions to it.
-        CasoParadas{"AxisBeyondTheRaster", 60000, 4, 300,
+        CasoParadas{"AxisBeyondTheRaster",
+                    60000,
+                    4,
+                    300,
                     {{R, 0}, {R, 0.0667}, {O, 0.1333}, {Y, 0.2667}, {G, 0.5333}, {G, 1}}},
         CasoParadas{"NoDistanceNoStops", 0, 4, 300, {}}),
     [](const ::testing::TestParamInfo<CasoParadas>& info) { return info.param.nome; });

@@ -13,10 +13,9 @@
 #include <QPainter>
 #include <QTest>
 #include <QToolButton>
-#include <gtest/gtest.h>
-
 #include <algorithm>
 #include <cstdlib>
+#include <gtest/gtest.h>
 #include <memory>
 #include <set>
 
@@ -108,6 +107,7 @@ TEST_F(SplMapViewTest, ButtonShowsTheFanAndTheBarThenTakesThemAway) {
     EXPECT_EQ(quadro.labels.texts.front().text, TextoNivel(4, 4, false));
 
     Clica(Botao2());
+    Guarda(window->grab().toImage(), "spl_map_removed.png");
     EXPECT_FALSE(f().estado.EscalaVisivel);
     EXPECT_EQ(barra->width(), 0);
     EXPECT_EQ(FindPolygon(f().cd.cdDataModule1, "gradiente_1"), nullptr);
@@ -118,6 +118,7 @@ TEST_F(SplMapViewTest, ASplayChangeTakesTheMapAway) {
     ASSERT_TRUE(f().estado.EscalaVisivel);
     f().ctl.Angulo(3).SetValue(4);
     QApplication::processEvents();
+    Guarda(window->grab().toImage(), "spl_map_after_splay.png");
     EXPECT_FALSE(f().estado.EscalaVisivel);
     EXPECT_EQ(Painel("pnEscala1")->width(), 0);
     EXPECT_EQ(FindPolygon(f().cd.cdDataModule1, "gradiente_1"), nullptr);

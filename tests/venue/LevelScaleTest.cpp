@@ -5,7 +5,6 @@
 #include "venue/LevelScale.h"
 
 #include <gtest/gtest.h>
-
 #include <ostream>
 #include <string>
 #include <vector>
@@ -94,7 +93,8 @@ protected:
     }
     static std::vector<std::string> Textos(const VectorPicture& p) {
         std::vector<std::string> t;
-        for (const VectorText& v : p.texts) t.push_back(v.text);
+        for (const VectorText& v : p.texts)
+            t.push_back(v.text);
         return t;
     }
 
@@ -143,8 +143,7 @@ TEST_F(LevelLabels, StopsThatCannotBeReadEndTheLabelsButKeepWhatWasDrawn) {
     EXPECT_EQ(Textos(metafile), Textos(img.labels));
     EXPECT_FALSE(img.rows.empty());
 
-    EXPECT_THROW(DesenhaNiveis(nullptr, 1, false, medida, 100, 751, img, metafile),
-                 GradientError);
+    EXPECT_THROW(DesenhaNiveis(nullptr, 1, false, medida, 100, 751, img, metafile), GradientError);
     EXPECT_TRUE(img.labels.texts.empty());
     EXPECT_TRUE(metafile.texts.empty());
 }
@@ -155,7 +154,9 @@ struct CasoIntermediario {
     std::vector<RotuloIntermediario> esperados;
 };
 
-void PrintTo(const CasoIntermediario& c, std::ostream* os) { *os << c.nome; }
+void PrintTo(const CasoIntermediario& c, std::ostream* os) {
+    *os << c.nome;
+}
 
 class IntermediateLabels : public ::testing::TestWithParam<CasoIntermediario> {};
 
@@ -171,7 +172,11 @@ INSTANTIATE_TEST_SUITE_P(
         CasoIntermediario{"NegativeGap", 8, 3, -20, 13, {}},
         CasoIntermediario{"OneSlotGoesHalfWay", 4, 1, 183, 13, {{3, 91}}},
         CasoIntermediario{"OneSlotInAGapOfOneLine", 4, 1, 13, 13, {{3, 13}}},
-        CasoIntermediario{"FewerSlotsSpreadTheMetres", 12, 11, 67, 13,
+        CasoIntermediario{"FewerSlotsSpreadTheMetres",
+                          12,
+                          11,
+                          67,
+                          13,
                           {{10, 13}, {8, 26}, {5, 39}, {3, 52}, {1, 65}}},
         CasoIntermediario{"RoomForAllOneMetreApart", 8, 3, 193, 13, {{7, 64}, {6, 128}, {5, 192}}},
         CasoIntermediario{"DistancesAtZeroOrLessAreSkipped", 2, 3, 39, 13, {{1, 13}}}),

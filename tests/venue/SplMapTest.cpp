@@ -2,11 +2,12 @@
 // the map drawn and removed by ribbon button 2 in either view, its failure
 // shown once, and which edits take a shown map away.
 
+#include "venue/SplMap.h"
+
 #include "drawing/OutlineReference.h"
 #include "drawing/RigTemplates.h"
 #include "drawing/SceneLookup.h"
 #include "shell/Rounding.h"
-#include "venue/SplMap.h"
 #include "venue/VenueFixture.h"
 
 #include <functional>
@@ -23,13 +24,15 @@ using test::VenueFixture;
 
 // Box k of a made-up array: distinct corners so the order shows.
 FrenteCaixa Frente(int k) {
-    return {{1000 + k, 5000 - 100 * k}, {2000 + k, 5000 - 100 * k - 50},
+    return {{1000 + k, 5000 - 100 * k},
+            {2000 + k, 5000 - 100 * k - 50},
             {1500.4 + k, 5000.0 - 100 * k - 25}};
 }
 
 std::vector<FrenteCaixa> Arranjo(int n) {
     std::vector<FrenteCaixa> v;
-    for (int k = 1; k <= n; ++k) v.push_back(Frente(k));
+    for (int k = 1; k <= n; ++k)
+        v.push_back(Frente(k));
     return v;
 }
 
@@ -50,7 +53,9 @@ struct CasoPontos {
     std::vector<IPoint> esperados;
 };
 
-void PrintTo(const CasoPontos& c, std::ostream* os) { *os << c.nome; }
+void PrintTo(const CasoPontos& c, std::ostream* os) {
+    *os << c.nome;
+}
 
 class SideAreaOutline : public ::testing::TestWithParam<CasoPontos> {};
 
@@ -60,38 +65,80 @@ TEST_P(SideAreaOutline, RunsSourceFaceRayCornersRayFace) {
     EXPECT_EQ(PontosAreaLateral(caixas, c.empilhado, c.fimA, c.fimB, L, H), c.esperados);
 }
 
-IPoint V3(int k) { return Frente(k).v3; }
-IPoint V6(int k) { return Frente(k).v6; }
+IPoint V3(int k) {
+    return Frente(k).v3;
+}
+IPoint V6(int k) {
+    return Frente(k).v6;
+}
 
 INSTANTIATE_TEST_SUITE_P(
     SplMap, SideAreaOutline,
     ::testing::Values(
         // Even, flown: the joint of boxes 2 and 3, up the face, down the
         // rays, back up the face to the joint. The wall ends get the floor corner.
-        CasoPontos{"EvenFlown", 4, false, {15000, 9000.4, 0}, {15000, 1000, 0},
-                   {V6(2), V3(2), V3(1), {15000, 9000}, {15000, 0}, {15000, 1000}, V6(4), V6(3),
-                    V6(2)}},
-        CasoPontos{"OddFlown", 3, false, {15000, 9000, 0}, {12000.6, 0, 0},
-                   {Meio(2), V3(2), V3(1), {15000, 9000}, {15000, 0}, {12001, 0}, V6(3),
-                    V6(2)}},
-        CasoPontos{"EvenStacked", 4, true, {15000, 9000, 0}, {15000, 1000, 0},
-                   {V6(2), V6(2), V6(3), V6(4), {15000, 9000}, {15000, 0}, {15000, 1000},
-                    V3(1), V3(2)}},
-        CasoPontos{"OneBoxStacked", 1, true, {15000, 9000, 0}, {15000, 1000, 0},
+        CasoPontos{
+            "EvenFlown",
+            4,
+            false,
+            {15000, 9000.4, 0},
+            {15000, 1000, 0},
+            {V6(2), V3(2), V3(1), {15000, 9000}, {15000, 0}, {15000, 1000}, V6(4), V6(3), V6(2)}},
+        CasoPontos{"OddFlown",
+                   3,
+                   false,
+                   {15000, 9000, 0},
+                   {12000.6, 0, 0},
+                   {Meio(2), V3(2), V3(1), {15000, 9000}, {15000, 0}, {12001, 0}, V6(3), V6(2)}},
+        CasoPontos{
+            "EvenStacked",
+            4,
+            true,
+            {15000, 9000, 0},
+            {15000, 1000, 0},
+            {V6(2), V6(2), V6(3), V6(4), {15000, 9000}, {15000, 0}, {15000, 1000}, V3(1), V3(2)}},
+        CasoPontos{"OneBoxStacked",
+                   1,
+                   true,
+                   {15000, 9000, 0},
+                   {15000, 1000, 0},
                    {Meio(1), V6(1), {15000, 9000}, {15000, 0}, {15000, 1000}, V3(1)}},
-        CasoPontos{"OneBoxFlown", 1, false, {15000, 9000, 0}, {15000, 1000, 0},
+        CasoPontos{"OneBoxFlown",
+                   1,
+                   false,
+                   {15000, 9000, 0},
+                   {15000, 1000, 0},
                    {Meio(1), V3(1), {15000, 9000}, {15000, 0}, {15000, 1000}, V6(1)}},
         // Upper ray through the top, lower ray on the wall above the floor.
-        CasoPontos{"TopAndWall", 2, false, {9000, 16000, 0}, {15000, 2000, 0},
-                   {V6(1), V3(1), {9000, 16000}, {15000, 16000}, {15000, 0}, {15000, 2000},
-                    V6(2), V6(1)}},
+        CasoPontos{
+            "TopAndWall",
+            2,
+            false,
+            {9000, 16000, 0},
+            {15000, 2000, 0},
+            {V6(1), V3(1), {9000, 16000}, {15000, 16000}, {15000, 0}, {15000, 2000}, V6(2), V6(1)}},
         // Upper ray through the top, lower ray on the floor: the top corner,
         // the wall at the ray's height, the floor corner.
-        CasoPontos{"TopAndFloor", 2, false, {9000, 16000, 0}, {11000, 0, 0},
-                   {V6(1), V3(1), {9000, 16000}, {15000, 16000}, {15000, 16000}, {15000, 0},
-                    {11000, 0}, V6(2), V6(1)}},
+        CasoPontos{"TopAndFloor",
+                   2,
+                   false,
+                   {9000, 16000, 0},
+                   {11000, 0, 0},
+                   {V6(1),
+                    V3(1),
+                    {9000, 16000},
+                    {15000, 16000},
+                    {15000, 16000},
+                    {15000, 0},
+                    {11000, 0},
+                    V6(2),
+                    V6(1)}},
         // Upper ray on the floor: no corner at all.
-        CasoPontos{"UpperRayOnTheFloor", 2, false, {13000, 0, 0}, {8000, 0, 0},
+        CasoPontos{"UpperRayOnTheFloor",
+                   2,
+                   false,
+                   {13000, 0, 0},
+                   {8000, 0, 0},
                    {V6(1), V3(1), {13000, 0}, {8000, 0}, V6(2), V6(1)}}),
     [](const ::testing::TestParamInfo<CasoPontos>& info) { return info.param.nome; });
 
@@ -130,9 +177,11 @@ TEST_F(SplMapForm, ButtonDrawsTheFanFromTheArraysFrontWithItsScale) {
     const auto& v = area->Vertices();
     ASSERT_EQ(v.size(), 15u);
     EXPECT_EQ(v[0], Caixa(5)->Vertex(6));
-    for (int k = 5; k >= 1; --k) EXPECT_EQ(v[6 - k], Caixa(k)->Vertex(3)) << "box " << k;
+    for (int k = 5; k >= 1; --k)
+        EXPECT_EQ(v[6 - k], Caixa(k)->Vertex(3)) << "box " << k;
     EXPECT_TRUE(NaMoldura(v[6])) << v[6].x << ", " << v[6].y;
-    for (int k = 10; k >= 5; --k) EXPECT_EQ(v[19 - k], Caixa(k)->Vertex(6)) << "box " << k;
+    for (int k = 10; k >= 5; --k)
+        EXPECT_EQ(v[19 - k], Caixa(k)->Vertex(6)) << "box " << k;
     EXPECT_EQ(v.back(), v.front());
 
     // The axis is left collapsed; D is its length before that.
@@ -180,7 +229,8 @@ TEST_F(SplMapForm, StackedArrayStartsFromItsMiddleAndRunsUpTheFace) {
     const auto& v = area->Vertices();
     const TPoint3D meio = FrontReferencePoint(*Caixa(3));
     EXPECT_EQ(v[0], (IPoint{RoundHalfEven(meio.X), RoundHalfEven(meio.Y)}));
-    for (int k = 3; k <= 5; ++k) EXPECT_EQ(v[k - 2], Caixa(k)->Vertex(6)) << "box " << k;
+    for (int k = 3; k <= 5; ++k)
+        EXPECT_EQ(v[k - 2], Caixa(k)->Vertex(6)) << "box " << k;
     EXPECT_EQ(v[v.size() - 3], Caixa(1)->Vertex(3));
     EXPECT_EQ(v.back(), Caixa(3)->Vertex(3));
     EXPECT_TRUE(platform.errors.empty());
@@ -227,10 +277,12 @@ TEST_F(SplMapPlan, TwoSetsGetOneAreaEachAndPressingAgainRemovesBoth) {
     EXPECT_EQ(Area(side(), "gradiente_1"), nullptr);
     // Set 1's second line ends on the side, short of the far edge: the far
     // corner (15000, 0) closes the area.
-    EXPECT_EQ(a1->Vertices(), (std::vector<IPoint>{{500, 3000}, {500, 3000}, {15000, 8000},
-                                                   {15000, 0}, {9000, 0}, {500, 3000}}));
-    EXPECT_EQ(a2->Vertices(), (std::vector<IPoint>{{500, 7000}, {500, 7000}, {15000, 9500},
-                                                   {15000, 2000}, {500, 7000}}));
+    EXPECT_EQ(a1->Vertices(),
+              (std::vector<IPoint>{
+                  {500, 3000}, {500, 3000}, {15000, 8000}, {15000, 0}, {9000, 0}, {500, 3000}}));
+    EXPECT_EQ(
+        a2->Vertices(),
+        (std::vector<IPoint>{{500, 7000}, {500, 7000}, {15000, 9500}, {15000, 2000}, {500, 7000}}));
     EXPECT_EQ(a1->Caixas(), 10);
     EXPECT_GT(a1->GradDistance(), 0.0);
     EXPECT_FALSE(mapa().imgEscala2Top.Picture().labels.texts.empty());
@@ -268,7 +320,9 @@ struct CasoEdicao {
     bool apaga;
 };
 
-void PrintTo(const CasoEdicao& c, std::ostream* os) { *os << c.nome; }
+void PrintTo(const CasoEdicao& c, std::ostream* os) {
+    *os << c.nome;
+}
 
 class MapAfterAnEdit : public SplMapForm, public ::testing::WithParamInterface<CasoEdicao> {
 public:
@@ -293,7 +347,9 @@ TEST_P(MapAfterAnEdit, RemovesItOrLeavesIt) {
     EXPECT_EQ(Botao2().ImageIndex(), apagado ? 2 : 10);
 }
 
-MapAfterAnEdit& M(SplMapForm& t) { return static_cast<MapAfterAnEdit&>(t); }
+MapAfterAnEdit& M(SplMapForm& t) {
+    return static_cast<MapAfterAnEdit&>(t);
+}
 
 INSTANTIATE_TEST_SUITE_P(
     SplMap, MapAfterAnEdit,
@@ -303,21 +359,18 @@ INSTANTIATE_TEST_SUITE_P(
         CasoEdicao{"BoxCount", [](SplMapForm& t) { M(t).C().edtCaixas.SetValue(8); }, true},
         CasoEdicao{"Subwoofers", [](SplMapForm& t) { M(t).C().edtSubs.SetValue(0); }, true},
         CasoEdicao{"Mounting",
-                   [](SplMapForm& t) { M(t).C().rgFixacao.SetItemIndex(kFixacaoStacked); },
-                   true},
-        CasoEdicao{"RigHeight", [](SplMapForm& t) { M(t).C().sldAlturaRig.SetValue(6000); },
-                   true},
+                   [](SplMapForm& t) { M(t).C().rgFixacao.SetItemIndex(kFixacaoStacked); }, true},
+        CasoEdicao{"RigHeight", [](SplMapForm& t) { M(t).C().sldAlturaRig.SetValue(6000); }, true},
         CasoEdicao{"Reset", [](SplMapForm& t) { M(t).F().bsRibbon1.Button(0).Click(); }, true},
         CasoEdicao{"ZoneOneLength",
                    [](SplMapForm& t) { M(t).Digita(M(t).C().edtCompAmb(1), "20"); }, true},
-        CasoEdicao{"ZoneOneStart",
-                   [](SplMapForm& t) { M(t).Digita(M(t).C().edtDistAmb(1), "2"); }, true},
-        CasoEdicao{"ZoneTwoOff",
-                   [](SplMapForm& t) { M(t).C().gbAmbAtivo(2).SetChecked(false); }, true},
+        CasoEdicao{"ZoneOneStart", [](SplMapForm& t) { M(t).Digita(M(t).C().edtDistAmb(1), "2"); },
+                   true},
+        CasoEdicao{"ZoneTwoOff", [](SplMapForm& t) { M(t).C().gbAmbAtivo(2).SetChecked(false); },
+                   true},
         CasoEdicao{"ListenerHeight",
                    [](SplMapForm& t) { M(t).Digita(M(t).C().edtAlturaOuvinte, "1,5"); }, true},
-        CasoEdicao{"PageChange", [](SplMapForm& t) { M(t).F().bsRibbon1.SetActivePage(1); },
-                   true},
+        CasoEdicao{"PageChange", [](SplMapForm& t) { M(t).F().bsRibbon1.SetActivePage(1); }, true},
         CasoEdicao{"PanelRoll", [](SplMapForm& t) { M(t).F().pnVistaLateral.SetRolledUp(true); },
                    true},
         CasoEdicao{"LineKindButton", [](SplMapForm& t) { M(t).F().bsRibbon1.Button(6).Click(); },
@@ -334,12 +387,12 @@ INSTANTIATE_TEST_SUITE_P(
                        M(t).Digita(M(t).C().edtAltFinAmb(2), "2");
                    },
                    false},
-        CasoEdicao{"ZoneTwoLength",
-                   [](SplMapForm& t) { M(t).Digita(M(t).C().edtCompAmb(2), "6"); }, false},
+        CasoEdicao{"ZoneTwoLength", [](SplMapForm& t) { M(t).Digita(M(t).C().edtCompAmb(2), "6"); },
+                   false},
         CasoEdicao{"ZoneTwoLengthSlider",
                    [](SplMapForm& t) { M(t).Arrasta(M(t).C().sldCompAmb(2), 7000); }, false},
-        CasoEdicao{"ZoneTwoStart",
-                   [](SplMapForm& t) { M(t).Digita(M(t).C().edtDistAmb(2), "3"); }, false},
+        CasoEdicao{"ZoneTwoStart", [](SplMapForm& t) { M(t).Digita(M(t).C().edtDistAmb(2), "3"); },
+                   false},
         CasoEdicao{"Widths",
                    [](SplMapForm& t) {
                        M(t).Digita(M(t).C().edtLargIniAmb1, "12");
