@@ -59,6 +59,11 @@ void ScaleView::paintEvent(QPaintEvent*) {
     QPainter painter(this);
     painter.fillRect(rect(), ToQColor(ScalePicture::kFundo));
     if (bar_.isNull()) return;
+    // The picture was drawn at the panel's size of the moment; a panel that
+    // has grown or shrunk since shows it stretched, labels and all.
+    if (bar_.size() != size())
+        painter.scale(static_cast<double>(width()) / bar_.width(),
+                      static_cast<double>(height()) / bar_.height());
     painter.drawImage(QPoint(0, 0), bar_);
     painter.setRenderHint(QPainter::TextAntialiasing, true);
     PaintVectorPicture(model_.Picture().labels, painter);

@@ -135,17 +135,23 @@ void MapaSpl::bsRibbon1Buttons2Click() {
 void MapaSpl::ApagaEscala() {
     p_.pnEscala1.SetWidth(0);
     p_.pnEscala2.SetWidth(0);
+    RemoveAreas();
+    p_.estado.EscalaVisivel = false;
+    p_.ribbon.Button(2).SetImageIndex(kImagemMapaApagado);
+    if (p_.zoomAuto) p_.zoomAuto();
+}
+
+void MapaSpl::RemoveAreas() {
     if (PaginaLateral()) {
         ApagaPorNome(p_.cd.cdDataModule1, nomes::Gradiente(1));
+        ApagaPorNome(p_.cd.cdDataModule1, nomes::kGradienteNovo);
         p_.cd.cdDrawbox1.Repaint();
     } else {
         ApagaPorNome(p_.cd.cdDataModule2, nomes::Gradiente(1));
         ApagaPorNome(p_.cd.cdDataModule2, nomes::Gradiente(2));
+        ApagaPorNome(p_.cd.cdDataModule2, nomes::kGradienteNovo);
         p_.cd.cdDrawbox2.Repaint();
     }
-    p_.estado.EscalaVisivel = false;
-    p_.ribbon.Button(2).SetImageIndex(kImagemMapaApagado);
-    if (p_.zoomAuto) p_.zoomAuto();
 }
 
 void MapaSpl::DesenhaEscala() {
@@ -160,13 +166,22 @@ void MapaSpl::DesenhaEscala() {
     distancia_ = 0.0;
     distanciaPixels_ = 0.0;
 
-    TSegment3D a, b;
-    const bool temLeque = RaiosLimite(a, b);
-    if (temLeque) EixoEDistancia(a, b);
-    if (lateral) {
-        if (temLeque) AreaLateral(a, b);
-    } else {
-        AreasPlanta();
+    try {
+        TSegment3D a, b;
+        const bool temLeque = RaiosLimite(a, b);
+        if (temLeque) EixoEDistancia(a, b);
+        if (lateral) {
+            if (temLeque) AreaLateral(a, b);
+        } else {
+            AreasPlanta();
+        }
+    } catch (...) {
+        // A map that could not be built leaves neither half an area nor a
+        // bar that no flag says is shown.
+        RemoveAreas();
+        p_.pnEscala1.SetWidth(0);
+        p_.pnEscala2.SetWidth(0);
+        throw;
     }
 
     DesenhaNiveisAtivos();

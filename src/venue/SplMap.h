@@ -92,6 +92,8 @@ public:
 
 private:
     bool PaginaLateral() const;
+    /// Deletes the areas of the active view, named or still unnamed.
+    void RemoveAreas();
     int AlturaFrame() const;
     int ComprimentoFrame() const;
     /// Widens the fan's boundary rays and clips them to the frame; false
