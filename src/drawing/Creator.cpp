@@ -1,5 +1,7 @@
 #include "drawing/Creator.h"
 
+#include "drawing/SceneNames.h"
+
 namespace tavro {
 
 namespace {
@@ -44,7 +46,7 @@ PolygonObject* PolygonCreator::MakePolygon(std::span<const IPoint> points) {
 GradientPolygonObject* GradPolygonCreator::MakePolygon(std::span<const IPoint> points) {
     auto object =
         std::make_unique<GradientPolygonObject>(points, gradDistance_, gradDistPixels_, caixas_);
-    object->SetName("gradiente_");
+    object->SetName(nomes::kGradienteNovo);
     GradientPolygonObject* made = Emit(std::move(object));
     // A new area is drawn at once, and that first drawing fixes its colour
     // stops: whoever labels the colours reads them right after creation.
