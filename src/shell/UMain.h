@@ -4,6 +4,7 @@
 // the creation and destruction steps. The Qt window shows this object and
 // forwards the user's input to it.
 
+#include "documents/Report.h"
 #include "drawing/DrawingComponents.h"
 #include "drawing/RigDrawing.h"
 #include "drawing/RigPlacement.h"
@@ -85,6 +86,9 @@ public:
     Legends legends{*this};
     Zoom zoom{*this};
     CanvasAppearance appearance{*this};
+    /// "Gerar PDF" of the application menu's "Impressão" page.
+    Relatorio relatorio{ReportWindow{platform, ctl, estado, ProjetoPadrao, cd, obj, bsRibbon1,
+                                     pnVistaLateral, pnVistaSuperior}};
 
 private:
     void WireEvents();

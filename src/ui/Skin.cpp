@@ -100,6 +100,11 @@ QPushButton#appMenuItem { background: transparent; border: none; color: white; t
 QPushButton#appMenuItem:hover { background: rgba(255,255,255,40); }
 QPushButton#appMenuItem:checked { background: #232627; color: #FC7629; font-weight: bold; }
 QLabel#appMenuTitle { color: #FC7629; font-size: 18px; font-weight: bold; }
+QPushButton[appMenuCommand="true"] { background: #2B2E2F; border: 1px solid #3E4243; border-radius: 4px;
+                                     text-align: left; max-width: 520px; }
+QPushButton[appMenuCommand="true"]:hover { background: #373B3C; border-color: #FC7629; }
+QLabel#appMenuCommandTitle { color: white; font-size: 14px; font-weight: bold; background: transparent; }
+QLabel#appMenuCommandCaption { color: #969C9E; font-size: 12px; background: transparent; }
 QMessageBox { background: #2B2E2F; }
 )");
 }
