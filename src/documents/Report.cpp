@@ -100,7 +100,12 @@ void Relatorio::bsAppMenuPageListBox1Items1Click() {
 
     const Estado antes{w_.ribbon.ActivePage(), w_.pnVistaLateral.RolledUp(),
                        w_.pnVistaSuperior.RolledUp()};
-    emAndamento_ = true;
+    struct EmAndamento {
+        bool& flag;
+        explicit EmAndamento(bool& f) : flag(f) { flag = true; }
+        ~EmAndamento() { flag = false; }
+    } andamento(emAndamento_);
+
     report::Document doc;
     try {
         doc = Compoe();
@@ -111,18 +116,11 @@ void Relatorio::bsAppMenuPageListBox1Items1Click() {
             Restaura(antes);
         } catch (...) {
         }
-        emAndamento_ = false;
         throw;
     }
-    try {
-        Restaura(antes);
-        w_.platform.ProcessMessages();
-        w_.platform.WritePdf(doc, *arquivo);
-    } catch (...) {
-        emAndamento_ = false;
-        throw;
-    }
-    emAndamento_ = false;
+    Restaura(antes);
+    w_.platform.ProcessMessages();
+    w_.platform.WritePdf(doc, *arquivo);
     w_.platform.OpenDocument(*arquivo);
 }
 

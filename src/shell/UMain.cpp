@@ -26,8 +26,6 @@ void MainForm::WireEvents() {
         legends.EscondeLegendasEm(store);
     };
     relatorio.hooks.AtualizaCotas = [this] { venue.AtualizaCotas(); };
-    // The map and its colour scale (DesenhaEscala, the bar picture and the
-    // label picture) join the report when the map is written.
     // Input and repaints get through between physics steps.
     physics.TimerFisica().ProcessMessages = [this] { platform.ProcessMessages(); };
     // A double click on a settings panel rolls it up or down.

@@ -61,6 +61,10 @@ QFont ReportFont(const report::FontState& f) {
     font.setStyleHint(QFont::SansSerif);
     font.setPointSizeF(f.size);
     font.setBold(f.bold);
+    // Any letter spacing keeps Qt from joining "fi" and "fl" into one glyph,
+    // which would make "final" unsearchable in the PDF; one 64th of a pixel
+    // shows nowhere.
+    font.setLetterSpacing(QFont::AbsoluteSpacing, 1.0 / 64.0);
     return font;
 }
 

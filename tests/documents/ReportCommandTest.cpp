@@ -145,6 +145,21 @@ TEST_F(ReportCommand, AFailureWhileComposingRestoresTheWindowAndWritesNothing) {
     EXPECT_EQ(platform.written.size(), 1u);
 }
 
+TEST_F(ReportCommand, ASecondReportDoesNotStartWhileOneRuns) {
+    f().ProjetoPadrao.NomeProjeto = "Auditório";
+    // The window handles its messages while the pictures are taken; a click
+    // on the command among them is ignored.
+    f().relatorio.hooks.DesenhaEscala = [this] {
+        EXPECT_TRUE(f().relatorio.EmAndamento());
+        f().bsAppMenu1.Item(1).Item(0).Click();
+    };
+    platform.saveAnswers = {"/tmp/x.pdf", "/tmp/y.pdf"};
+    Gera();
+    EXPECT_EQ(platform.saveDialogs.size(), 1u);
+    EXPECT_EQ(platform.written.size(), 1u);
+    EXPECT_FALSE(f().relatorio.EmAndamento());
+}
+
 TEST_F(ReportCommand, LabelsSwitchedOffAreHiddenAgainAfterTheReport) {
     ASSERT_FALSE(s().LegendasVisiveis);
     f().ProjetoPadrao.NomeProjeto = "Auditório";
