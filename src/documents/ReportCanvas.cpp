@@ -4,6 +4,16 @@
 
 namespace tavro::report {
 
+namespace {
+
+// A copy of a state with one member changed.
+template <class S, class M> S With(S state, M S::*member, M value) {
+    state.*member = value;
+    return state;
+}
+
+} // namespace
+
 ReportCanvas::ReportCanvas(Document& document) : document_(&document) {}
 
 ReportCanvas::ReportCanvas(VectorPicture& picture) : picture_(&picture) {}
@@ -25,23 +35,11 @@ void ReportCanvas::SetPen(const PenState& pen) {
     Emit(cmd::SetPen{pen_});
 }
 
-void ReportCanvas::SetPenColor(Rgb color) {
-    PenState p = pen_;
-    p.color = color;
-    SetPen(p);
-}
+void ReportCanvas::SetPenColor(Rgb color) { SetPen(With(pen_, &PenState::color, color)); }
 
-void ReportCanvas::SetPenWidth(int width) {
-    PenState p = pen_;
-    p.width = width;
-    SetPen(p);
-}
+void ReportCanvas::SetPenWidth(int width) { SetPen(With(pen_, &PenState::width, width)); }
 
-void ReportCanvas::SetPenClear(bool clear) {
-    PenState p = pen_;
-    p.clear = clear;
-    SetPen(p);
-}
+void ReportCanvas::SetPenClear(bool clear) { SetPen(With(pen_, &PenState::clear, clear)); }
 
 void ReportCanvas::SetBrushColor(Rgb color) {
     if (color == brush_.color) return;
@@ -55,23 +53,11 @@ void ReportCanvas::SetFont(const FontState& font) {
     Emit(cmd::SetFont{font_});
 }
 
-void ReportCanvas::SetFontSize(double points) {
-    FontState f = font_;
-    f.size = points;
-    SetFont(f);
-}
+void ReportCanvas::SetFontSize(double points) { SetFont(With(font_, &FontState::size, points)); }
 
-void ReportCanvas::SetFontBold(bool bold) {
-    FontState f = font_;
-    f.bold = bold;
-    SetFont(f);
-}
+void ReportCanvas::SetFontBold(bool bold) { SetFont(With(font_, &FontState::bold, bold)); }
 
-void ReportCanvas::SetFontColor(Rgb color) {
-    FontState f = font_;
-    f.color = color;
-    SetFont(f);
-}
+void ReportCanvas::SetFontColor(Rgb color) { SetFont(With(font_, &FontState::color, color)); }
 
 void ReportCanvas::TextOut(double x, double y, std::string text) {
     Emit(cmd::Text{x, y, std::move(text)});

@@ -1,3 +1,4 @@
+#include "documents/ReportData.h"
 #include "documents/ReportPages.h"
 
 namespace tavro::report {
@@ -68,6 +69,30 @@ void DesenhaCabecalho(ReportCanvas& canvas, Orientation orientation) {
     canvas.RoundRect(l.moldura);
     canvas.RoundRect(l.corpo);
     canvas.RoundRect(l.dados);
+}
+
+void DesenhaTituloNaMoldura(ReportCanvas& canvas, const PageRect& lacuna, PagePoint texto,
+                            const std::string& titulo) {
+    canvas.SetBrushColor(kWhite);
+    canvas.SetPenColor(kWhite);
+    canvas.SetFontBold(true);
+    canvas.Rectangle(lacuna, true);
+    canvas.TextOut(texto.x, texto.y, titulo);
+    canvas.SetFontBold(false);
+    canvas.SetPenColor(kBlack);
+}
+
+void DesenhaCabecalhoDados(ReportCanvas& canvas, const PageRect& lacuna, PagePoint texto,
+                           double divisa1, double divisa2, double topo, double base) {
+    DesenhaTituloNaMoldura(canvas, lacuna, texto, "DADOS DO AMBIENTE");
+    canvas.SetPenWidth(1);
+    canvas.Line(divisa1, topo, divisa1, base);
+    canvas.Line(divisa2, topo, divisa2, base);
+}
+
+void DesenhaLinhasDados(ReportCanvas& canvas, const LinhasDados& dados, int primeira, int quantas,
+                        double x, double y, double passo) {
+    for (int i = 0; i < quantas; ++i) canvas.FormattedTextOut(x, y + passo * i, dados[primeira + i]);
 }
 
 void DesenhaPagina1(ReportCanvas& canvas) {

@@ -182,30 +182,14 @@ void DesenhaPagina2(ReportCanvas& canvas, const EsquemaRig& rig, const LinhasDad
     canvas.SetFontBold(false);
     canvas.SetFontSize(10);
 
-    // Title, in a white gap of the body frame's top edge, over the drawing.
-    canvas.SetBrushColor(kWhite);
-    canvas.SetPenColor(kWhite);
-    canvas.SetFontBold(true);
-    canvas.Rectangle({50, 150, 730, 170}, true);
-    canvas.TextOut(60, 155, "PROJETO: " + rig.nome);
-    canvas.SetFontBold(false);
-    canvas.SetPenColor(kBlack);
+    // Title, in a gap of the body frame's top edge, over the drawing.
+    DesenhaTituloNaMoldura(canvas, {50, 150, 730, 170}, {60, 155}, "PROJETO: " + rig.nome);
 
-    // Venue data, under a heading in a gap of the data frame's top edge.
-    canvas.SetBrushColor(kWhite);
-    canvas.SetPenColor(kWhite);
-    canvas.SetFontBold(true);
-    canvas.Rectangle({320, 970, 490, 1000}, true);
-    canvas.TextOut(330, 970, "DADOS DO AMBIENTE");
-    canvas.SetFontBold(false);
-    canvas.SetPenColor(kBlack);
-    canvas.SetPenWidth(1);
-    canvas.Line(290, 995, 290, 1065);
-    canvas.Line(510, 995, 510, 1065);
-    const int xs[3] = {50, 330, 550};
-    for (int col = 0; col < 3; ++col)
-        for (int row = 0; row < 3; ++row)
-            canvas.FormattedTextOut(xs[col], 990 + 30 * row, dados[1 + 3 * col + row]);
+    // Venue data, under its heading in a gap of the data frame's top edge.
+    DesenhaCabecalhoDados(canvas, {320, 970, 490, 1000}, {330, 970}, 290, 510, 995, 1065);
+    DesenhaLinhasDados(canvas, dados, 1, 3, 50, 990, 30);
+    DesenhaLinhasDados(canvas, dados, 4, 3, 330, 990, 30);
+    DesenhaLinhasDados(canvas, dados, 7, 3, 550, 990, 30);
 }
 
 } // namespace tavro::report

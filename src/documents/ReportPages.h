@@ -22,6 +22,22 @@ inline constexpr const char* kLogoProduto = "logovirella";
 /// orientation of the page being drawn. Frames use the current pen.
 void DesenhaCabecalho(ReportCanvas& canvas, Orientation orientation);
 
+/// A bold heading in a white gap cut into a frame's edge: the gap is
+/// filled white with a white pen, the text written at `texto`, and the pen
+/// is black again afterwards.
+void DesenhaTituloNaMoldura(ReportCanvas& canvas, const PageRect& lacuna, PagePoint texto,
+                            const std::string& titulo);
+
+/// The venue heading of a data frame ("DADOS DO AMBIENTE" in its gap) and the
+/// two thin lines that part the frame's three columns, from `topo` to `base`.
+void DesenhaCabecalhoDados(ReportCanvas& canvas, const PageRect& lacuna, PagePoint texto,
+                           double divisa1, double divisa2, double topo, double base);
+
+/// Data lines `primeira` .. `primeira + quantas - 1` one under another from
+/// (x, y), `passo` apart.
+void DesenhaLinhasDados(ReportCanvas& canvas, const LinhasDados& dados, int primeira, int quantas,
+                        double x, double y, double passo);
+
 /// Page 1, on a page already begun: header, overview, safety notes and the
 /// notice on specifications.
 void DesenhaPagina1(ReportCanvas& canvas);

@@ -206,29 +206,16 @@ void ReportViewPages::DesenhaPagina(ReportCanvas& canvas, int v, const FotosVist
     canvas.SetPenWidth(2);
     DesenhaCabecalho(canvas, Orientation::Landscape);
 
-    canvas.SetBrushColor(kWhite);
-    canvas.SetPenColor(kWhite);
-    canvas.SetFontBold(true);
-    canvas.Rectangle({470, 640, 640, 660}, true);
-    canvas.TextOut(480, 640, "DADOS DO AMBIENTE");
-    canvas.SetFontBold(false);
-    canvas.SetPenColor(kBlack);
-    canvas.SetPenWidth(1);
-    canvas.Line(370, 665, 370, 735);
-    canvas.Line(720, 665, 720, 735);
-
+    DesenhaCabecalhoDados(canvas, {470, 640, 640, 660}, {480, 640}, 370, 720, 665, 735);
     if (v == 0) {
-        const int xs[3] = {100, 460, 800};
-        for (int col = 0; col < 3; ++col)
-            for (int row = 0; row < 3; ++row)
-                canvas.FormattedTextOut(xs[col], 660 + 30 * row, dados[1 + 3 * col + row]);
+        DesenhaLinhasDados(canvas, dados, 1, 3, 100, 660, 30);
+        DesenhaLinhasDados(canvas, dados, 4, 3, 460, 660, 30);
+        DesenhaLinhasDados(canvas, dados, 7, 3, 800, 660, 30);
         return;
     }
-    for (int row = 0; row < 4; ++row) canvas.FormattedTextOut(100, 660 + 20 * row, dados[10 + row]);
-    for (int row = 0; row < 3; ++row) canvas.FormattedTextOut(460, 660 + 30 * row, dados[14 + row]);
-    if (conjuntos > 1)
-        for (int row = 0; row < 3; ++row)
-            canvas.FormattedTextOut(800, 660 + 30 * row, dados[17 + row]);
+    DesenhaLinhasDados(canvas, dados, 10, 4, 100, 660, 20);
+    DesenhaLinhasDados(canvas, dados, 14, 3, 460, 660, 30);
+    if (conjuntos > 1) DesenhaLinhasDados(canvas, dados, 17, 3, 800, 660, 30);
 }
 
 } // namespace tavro::report

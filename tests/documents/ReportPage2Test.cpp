@@ -33,6 +33,17 @@ protected:
         EXPECT_LT(i, static_cast<int>(polys.size()));
         return i < static_cast<int>(polys.size()) ? polys[i].points : std::vector<PagePoint>{};
     }
+    // The smallest rectangle around the points.
+    static PageRect Extensao(const std::vector<PagePoint>& pts) {
+        PageRect r{1e9, 1e9, -1e9, -1e9};
+        for (PagePoint q : pts) {
+            r.left = std::min(r.left, q.x);
+            r.top = std::min(r.top, q.y);
+            r.right = std::max(r.right, q.x);
+            r.bottom = std::max(r.bottom, q.y);
+        }
+        return r;
+    }
     static void Perto(PagePoint a, PagePoint b, double tol = 1e-9) {
         EXPECT_NEAR(a.x, b.x, tol);
         EXPECT_NEAR(a.y, b.y, tol);
@@ -110,14 +121,7 @@ TEST_F(ReportPage2, AHungSubwooferIsLabelledBesideItsCentre) {
     rig.caixas = 1;
     const Page& p = Draw();
     const auto sub = Poligono(p, 1);
-    double minX = 1e9, maxX = -1e9, minY = 1e9, maxY = -1e9;
-    for (PagePoint q : sub) {
-        minX = std::min(minX, q.x);
-        maxX = std::max(maxX, q.x);
-        minY = std::min(minY, q.y);
-        maxY = std::max(maxY, q.y);
-    }
-    EXPECT_EQ((PageRect{minX, minY, maxX, maxY}), (PageRect{470, 190, 610, 325}));
+    EXPECT_EQ(Extensao(sub), (PageRect{470, 190, 610, 325}));
     const PagePoint c = CentroPoligono(sub);
     EXPECT_NEAR(c.x, 539.88, 0.01);
     EXPECT_NEAR(c.y, 257.5, 0.01);
@@ -138,14 +142,9 @@ TEST_F(ReportPage2, AStackedRigStandsOnTheBaseWithoutHoles) {
     rig.caixas = 2;
     rig.angulos[2] = 6;
     const Page& p = Draw();
-    const auto sub = Poligono(p, 1);
-    double minY = 1e9, maxY = -1e9;
-    for (PagePoint q : sub) {
-        minY = std::min(minY, q.y);
-        maxY = std::max(maxY, q.y);
-    }
-    EXPECT_DOUBLE_EQ(minY, 715);
-    EXPECT_DOUBLE_EQ(maxY, 850);
+    const PageRect sub = Extensao(Poligono(p, 1));
+    EXPECT_DOUBLE_EQ(sub.top, 715);
+    EXPECT_DOUBLE_EQ(sub.bottom, 850);
     // Box 1's hinge (605, 712): its first vertex lies 3 below and 2 right.
     Perto(Poligono(p, 2)[0], {607, 715});
     // Box 2 opens counter-clockwise as seen: turned by -6 about G(2) = (605, 659).
