@@ -12,7 +12,6 @@
 #include <QApplication>
 #include <QTemporaryDir>
 #include <benchmark/benchmark.h>
-
 #include <memory>
 
 namespace {
@@ -43,7 +42,8 @@ void MapaSubstituto(MainForm& f) {
         pic->height = 600;
         report::ReportCanvas c(*pic);
         c.SetFontColor(Rgb{0, 0, 128});
-        for (int i = 0; i < 20; ++i) c.TextOut(10, 10 + 29 * i, "128,0dB / 4m");
+        for (int i = 0; i < 20; ++i)
+            c.TextOut(10, 10 + 29 * i, "128,0dB / 4m");
         return std::shared_ptr<const report::VectorPicture>(pic);
     };
 }
@@ -56,7 +56,8 @@ void Relatorio(benchmark::State& state, bool grande) {
         f.ctl.edtSubs.SetValue(0);
         f.ctl.edtCaixas.SetValue(12);
         f.ctl.sldQtdTAVRO.SetValue(2);
-        for (int k = 2; k <= 12; ++k) f.ctl.Angulo(k).SetValue(4);
+        for (int k = 2; k <= 12; ++k)
+            f.ctl.Angulo(k).SetValue(4);
         MapaSubstituto(f);
     }
     janela.Assenta();
@@ -81,13 +82,23 @@ void Relatorio(benchmark::State& state, bool grande) {
     }
 }
 
-void BM_RelatorioProjetoPadrao(benchmark::State& state) { Relatorio(state, false); }
-void BM_Relatorio12CaixasDoisConjuntosComMapa(benchmark::State& state) { Relatorio(state, true); }
+void BM_RelatorioProjetoPadrao(benchmark::State& state) {
+    Relatorio(state, false);
+}
+void BM_Relatorio12CaixasDoisConjuntosComMapa(benchmark::State& state) {
+    Relatorio(state, true);
+}
 
 } // namespace
 
-BENCHMARK(BM_RelatorioProjetoPadrao)->Unit(benchmark::kMillisecond)->Repetitions(5)->ReportAggregatesOnly(true);
-BENCHMARK(BM_Relatorio12CaixasDoisConjuntosComMapa)->Unit(benchmark::kMillisecond)->Repetitions(5)->ReportAggregatesOnly(true);
+BENCHMARK(BM_RelatorioProjetoPadrao)
+    ->Unit(benchmark::kMillisecond)
+    ->Repetitions(5)
+    ->ReportAggregatesOnly(true);
+BENCHMARK(BM_Relatorio12CaixasDoisConjuntosComMapa)
+    ->Unit(benchmark::kMillisecond)
+    ->Repetitions(5)
+    ->ReportAggregatesOnly(true);
 
 int main(int argc, char** argv) {
     qputenv("QT_QPA_PLATFORM", "offscreen");

@@ -62,7 +62,8 @@ report::Document Relatorio::Compoe() {
     rig.furo = w_.ctl.edtFuro.Value();
     rig.subs = w_.estado.QtdSubs;
     rig.caixas = w_.estado.QtdCaixas;
-    for (int k = 1; k <= kMaxCaixas; ++k) rig.angulos[k] = w_.estado.AnguloCaixa[k];
+    for (int k = 1; k <= kMaxCaixas; ++k)
+        rig.angulos[k] = w_.estado.AnguloCaixa[k];
     rig.conjuntos = w_.ctl.sldQtdTAVRO.Value();
     rig.nome = w_.projeto.NomeProjeto;
     canvas.NewPage(report::Orientation::Portrait);
@@ -73,8 +74,7 @@ report::Document Relatorio::Compoe() {
         const report::FotosVista fotos = vistas.TiraFotos(v);
         // The sets may have been rebuilt with the plan view; read them now.
         const report::LinhasDados agora = report::MontaLinhasDados(w_.ctl);
-        report::ReportViewPages::DesenhaPagina(canvas, v, fotos, agora,
-                                               w_.ctl.sldQtdTAVRO.Value());
+        report::ReportViewPages::DesenhaPagina(canvas, v, fotos, agora, w_.ctl.sldQtdTAVRO.Value());
     }
     return doc;
 }

@@ -35,11 +35,17 @@ void ReportCanvas::SetPen(const PenState& pen) {
     Emit(cmd::SetPen{pen_});
 }
 
-void ReportCanvas::SetPenColor(Rgb color) { SetPen(With(pen_, &PenState::color, color)); }
+void ReportCanvas::SetPenColor(Rgb color) {
+    SetPen(With(pen_, &PenState::color, color));
+}
 
-void ReportCanvas::SetPenWidth(int width) { SetPen(With(pen_, &PenState::width, width)); }
+void ReportCanvas::SetPenWidth(int width) {
+    SetPen(With(pen_, &PenState::width, width));
+}
 
-void ReportCanvas::SetPenClear(bool clear) { SetPen(With(pen_, &PenState::clear, clear)); }
+void ReportCanvas::SetPenClear(bool clear) {
+    SetPen(With(pen_, &PenState::clear, clear));
+}
 
 void ReportCanvas::SetBrushColor(Rgb color) {
     if (color == brush_.color) return;
@@ -53,11 +59,17 @@ void ReportCanvas::SetFont(const FontState& font) {
     Emit(cmd::SetFont{font_});
 }
 
-void ReportCanvas::SetFontSize(double points) { SetFont(With(font_, &FontState::size, points)); }
+void ReportCanvas::SetFontSize(double points) {
+    SetFont(With(font_, &FontState::size, points));
+}
 
-void ReportCanvas::SetFontBold(bool bold) { SetFont(With(font_, &FontState::bold, bold)); }
+void ReportCanvas::SetFontBold(bool bold) {
+    SetFont(With(font_, &FontState::bold, bold));
+}
 
-void ReportCanvas::SetFontColor(Rgb color) { SetFont(With(font_, &FontState::color, color)); }
+void ReportCanvas::SetFontColor(Rgb color) {
+    SetFont(With(font_, &FontState::color, color));
+}
 
 void ReportCanvas::TextOut(double x, double y, std::string text) {
     Emit(cmd::Text{x, y, std::move(text)});
@@ -79,9 +91,13 @@ void ReportCanvas::Rectangle(const PageRect& rect, bool filled) {
     Emit(cmd::Rectangle{rect, filled});
 }
 
-void ReportCanvas::RoundRect(const PageRect& rect) { Emit(cmd::RoundRect{rect, 32.0, 32.0}); }
+void ReportCanvas::RoundRect(const PageRect& rect) {
+    Emit(cmd::RoundRect{rect, 32.0, 32.0});
+}
 
-void ReportCanvas::Ellipse(const PageRect& rect, bool filled) { Emit(cmd::Ellipse{rect, filled}); }
+void ReportCanvas::Ellipse(const PageRect& rect, bool filled) {
+    Emit(cmd::Ellipse{rect, filled});
+}
 
 void ReportCanvas::Polygon(std::vector<PagePoint> points, bool filled) {
     Emit(cmd::Polygon{std::move(points), filled});

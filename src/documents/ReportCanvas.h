@@ -52,8 +52,7 @@ public:
     void DrawPicture(const PageRect& rect, std::string resource);
     void DrawVector(const PageRect& rect, std::shared_ptr<const VectorPicture> picture);
     void DrawImage(const PageRect& rect, std::shared_ptr<const RasterImage> image);
-    void DrawScene(const PageRect& rect, std::shared_ptr<const ScenePicture> picture,
-                   bool asImage);
+    void DrawScene(const PageRect& rect, std::shared_ptr<const ScenePicture> picture, bool asImage);
 
 private:
     std::vector<DrawCommand>& Out();

@@ -13,7 +13,9 @@ namespace {
 // positions and this.
 constexpr double kLarguraConjuntos = 0.62;
 
-std::string Real(double v) { return FormatGeneral(v); }
+std::string Real(double v) {
+    return FormatGeneral(v);
+}
 
 } // namespace
 
@@ -47,8 +49,8 @@ LinhasDados MontaLinhasDados(const DesignControls& c) {
     l[10] = "Quantidade de bumper: <b>" + std::to_string(n) + "</b>";
     l[11] = "Quantidade de SBQ50: <b>" + std::to_string(n * c.edtSubs.Value()) + "</b>";
     l[12] = "Quantidade de KDX12: <b>" + std::to_string(n * c.edtCaixas.Value()) + " </b>";
-    l[13] = "Distância entre lines: <b>" +
-            FormatWidth(wi - (p1 + p2 + kLarguraConjuntos), 3, 2) + "m </b>";
+    l[13] = "Distância entre lines: <b>" + FormatWidth(wi - (p1 + p2 + kLarguraConjuntos), 3, 2) +
+            "m </b>";
     l[14] = n > 1 ? "<b>Tavro 1 (RIGHT) </b>" : "<b>Tavro 1 (MONO) </b>";
     l[15] = "Ângulo do line: <b>" + Real(set1.edtAngulo->Value()) + "º </b>";
     l[16] = "Posicao: <b>" + Real(p1) + "m </b>";

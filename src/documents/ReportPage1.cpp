@@ -17,9 +17,8 @@ struct LayoutCabecalho {
     PageRect dados;
 };
 
-constexpr LayoutCabecalho kRetrato{{60, 70, 252, 101},  {300, 50, 520, 120},
-                                   {595, 60, 730, 107}, {30, 40, 760, 140},
-                                   {30, 160, 760, 960}, {30, 980, 760, 1080}};
+constexpr LayoutCabecalho kRetrato{{60, 70, 252, 101}, {300, 50, 520, 120}, {595, 60, 730, 107},
+                                   {30, 40, 760, 140}, {30, 160, 760, 960}, {30, 980, 760, 1080}};
 constexpr LayoutCabecalho kPaisagem{{60, 70, 252, 101},   {460, 50, 680, 120},
                                     {925, 60, 1060, 107}, {30, 40, 1090, 140},
                                     {30, 160, 1090, 630}, {30, 650, 1090, 750}};
@@ -92,7 +91,8 @@ void DesenhaCabecalhoDados(ReportCanvas& canvas, const PageRect& lacuna, PagePoi
 
 void DesenhaLinhasDados(ReportCanvas& canvas, const LinhasDados& dados, int primeira, int quantas,
                         double x, double y, double passo) {
-    for (int i = 0; i < quantas; ++i) canvas.FormattedTextOut(x, y + passo * i, dados[primeira + i]);
+    for (int i = 0; i < quantas; ++i)
+        canvas.FormattedTextOut(x, y + passo * i, dados[primeira + i]);
 }
 
 void DesenhaPagina1(ReportCanvas& canvas) {

@@ -19,8 +19,10 @@ constexpr Rgb kCinza{128, 128, 128};
 
 // Outlines drawn hung; standing, every y offset changes sign. Seven vertices,
 // relative to each part's reference point.
-constexpr PagePoint kBumper[7] = {{0, 0}, {-70, 0}, {-70, 10}, {-70, 20}, {70, 20}, {70, 10}, {70, 0}};
-constexpr PagePoint kSub[7] = {{0, 0}, {-70, 0}, {-70, 135}, {67, 135}, {70, 124}, {70, 11}, {67, 0}};
+constexpr PagePoint kBumper[7] = {{0, 0},   {-70, 0}, {-70, 10}, {-70, 20},
+                                  {70, 20}, {70, 10}, {70, 0}};
+constexpr PagePoint kSub[7] = {{0, 0},    {-70, 0}, {-70, 135}, {67, 135},
+                               {70, 124}, {70, 11}, {67, 0}};
 constexpr PagePoint kCaixa[7] = {{2, -3}, {-85, 8}, {-85, 39}, {2, 49}, {5, 38}, {5, 8}, {2, -3}};
 // Centres of the pick-up holes 1 to 7 relative to the bumper's reference point.
 constexpr double kFurosX[7] = {51, 34, 17, 0, -19, -36, -53};
@@ -36,17 +38,21 @@ struct Dobra {
     PagePoint P() const { return {static_cast<double>(x), static_cast<double>(y)}; }
 };
 
-Dobra Trunca(PagePoint p) { return {TruncToInt(p.x), TruncToInt(p.y)}; }
+Dobra Trunca(PagePoint p) {
+    return {TruncToInt(p.x), TruncToInt(p.y)};
+}
 
 std::vector<PagePoint> Contorno(const PagePoint (&modelo)[7], PagePoint ref, double sinalY) {
     std::vector<PagePoint> pts;
     pts.reserve(7);
-    for (const PagePoint& v : modelo) pts.push_back({ref.x + v.x, ref.y + sinalY * v.y});
+    for (const PagePoint& v : modelo)
+        pts.push_back({ref.x + v.x, ref.y + sinalY * v.y});
     return pts;
 }
 
 void GiraTodos(std::vector<PagePoint>& pts, PagePoint c, double graus) {
-    for (PagePoint& p : pts) p = GiraSobre(p, c, graus);
+    for (PagePoint& p : pts)
+        p = GiraSobre(p, c, graus);
 }
 
 void Verifica(const EsquemaRig& r) {
@@ -173,8 +179,7 @@ void DesenhaPagina2(ReportCanvas& canvas, const EsquemaRig& rig, const LinhasDad
 
     // Part counts.
     canvas.SetFontSize(12);
-    canvas.TextOut(80, 910,
-                   "Quant. de bumper:         Quant. de SBQ50:          Quant. de KDX12:");
+    canvas.TextOut(80, 910, "Quant. de bumper:         Quant. de SBQ50:          Quant. de KDX12:");
     canvas.SetFontBold(true);
     canvas.TextOut(245, 910, FormatIntDigits(rig.conjuntos, 2));
     canvas.TextOut(465, 910, FormatIntDigits(rig.conjuntos * rig.subs, 2));

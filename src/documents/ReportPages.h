@@ -53,14 +53,14 @@ const TextosPagina1& Pagina1();
 
 /// What the rig schematic of page 2 is drawn from.
 struct EsquemaRig {
-    int fixacao = 0;          ///< 0 hung (FLOWN), 1 standing (STACKED)
-    double anguloBumper = 0;  ///< bumper tilt from the physics, degrees, clockwise
-    int furo = 3;             ///< chosen pick-up hole, 1 to 7
-    int subs = 0;             ///< subwoofers drawn, 0 to 2
-    int caixas = 1;           ///< boxes drawn, 1 to 12
+    int fixacao = 0;               ///< 0 hung (FLOWN), 1 standing (STACKED)
+    double anguloBumper = 0;       ///< bumper tilt from the physics, degrees, clockwise
+    int furo = 3;                  ///< chosen pick-up hole, 1 to 7
+    int subs = 0;                  ///< subwoofers drawn, 0 to 2
+    int caixas = 1;                ///< boxes drawn, 1 to 12
     std::array<int, 13> angulos{}; ///< splay of box k at [k], whole degrees
-    int conjuntos = 1;        ///< sets in the plan view, 1 or 2
-    std::string nome;         ///< project name
+    int conjuntos = 1;             ///< sets in the plan view, 1 or 2
+    std::string nome;              ///< project name
 };
 
 /// Page 2, on a page already begun: header, rig schematic with its labels,

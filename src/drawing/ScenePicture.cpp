@@ -30,8 +30,8 @@ std::optional<IRect> Covers(const DrawObject& o, double scale) {
     const std::string text = d.Text();
     if (text.empty()) return b;
     const int h = d.Style().font.height;
-    const int w = static_cast<int>(std::lround(0.6 * h * static_cast<double>(text.size()) +
-                                               8.0 / std::max(scale, 1e-9)));
+    const int w = static_cast<int>(
+        std::lround(0.6 * h * static_cast<double>(text.size()) + 8.0 / std::max(scale, 1e-9)));
     if (d.Orientation() == DimensionOrientation::Horizontal)
         b->maxY += h;
     else

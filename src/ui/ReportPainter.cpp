@@ -15,7 +15,6 @@
 #include <QSvgRenderer>
 #include <QTextLayout>
 #include <QTextOption>
-
 #include <cmath>
 #include <type_traits>
 
@@ -111,9 +110,7 @@ struct ReportPlayer::Impl {
         painter.setPen(ToQColor(font.color));
     }
 
-    double Ascent() const {
-        return QFontMetricsF(ReportFont(font), painter.device()).ascent();
-    }
+    double Ascent() const { return QFontMetricsF(ReportFont(font), painter.device()).ascent(); }
 
     void Text(double x, double y, const std::string& text) {
         UseFont(false);
@@ -263,7 +260,8 @@ struct ReportPlayer::Impl {
                     painter.drawEllipse(ToQRect(c.rect));
                 } else if constexpr (std::is_same_v<T, cmd::Polygon>) {
                     QPolygonF poly;
-                    for (const report::PagePoint& p : c.points) poly << QPointF(p.x, p.y);
+                    for (const report::PagePoint& p : c.points)
+                        poly << QPointF(p.x, p.y);
                     UsePen();
                     UseBrush(c.filled);
                     painter.drawPolygon(poly);
@@ -298,11 +296,13 @@ ReportPlayer::~ReportPlayer() = default;
 void ReportPlayer::Play(const std::vector<report::DrawCommand>& commands) {
     d_->painter.setRenderHint(QPainter::Antialiasing, true);
     d_->painter.setRenderHint(QPainter::TextAntialiasing, true);
-    for (const report::DrawCommand& c : commands) d_->Run(c, true);
+    for (const report::DrawCommand& c : commands)
+        d_->Run(c, true);
 }
 
 void ReportPlayer::Skip(const std::vector<report::DrawCommand>& commands) {
-    for (const report::DrawCommand& c : commands) d_->Run(c, false);
+    for (const report::DrawCommand& c : commands)
+        d_->Run(c, false);
 }
 
 namespace {
@@ -361,7 +361,8 @@ QImage RenderReportPage(const report::Document& document, int index, double dpi)
     QPainter painter(&image);
     painter.scale(f, f);
     ReportPlayer player(painter);
-    for (int i = 0; i < index; ++i) player.Skip(document.pages[static_cast<std::size_t>(i)].commands);
+    for (int i = 0; i < index; ++i)
+        player.Skip(document.pages[static_cast<std::size_t>(i)].commands);
     player.Play(page.commands);
     return image;
 }

@@ -7,7 +7,6 @@
 
 #include <QImage>
 #include <QString>
-
 #include <map>
 #include <memory>
 #include <string>

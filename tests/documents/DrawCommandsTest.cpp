@@ -1,4 +1,5 @@
 #include "documents/DrawCommands.h"
+
 #include "documents/ReportCanvas.h"
 #include "shell/Errors.h"
 
@@ -20,7 +21,8 @@ TEST(DrawCommands, BoldTagsSplitAFormattedText) {
         {"aberto <b>até o fim", {{"aberto ", false}, {"até o fim", true}}},
         {"", {}},
     };
-    for (const Case& c : cases) EXPECT_EQ(SplitBold(c.texto), c.partes) << c.texto;
+    for (const Case& c : cases)
+        EXPECT_EQ(SplitBold(c.texto), c.partes) << c.texto;
 }
 
 TEST(DrawCommands, TheCanvasWritesAStateChangeOnlyWhenSomethingChanges) {

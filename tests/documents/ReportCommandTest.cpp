@@ -3,7 +3,6 @@
 #include "support/CommandQuery.h"
 
 #include <gtest/gtest.h>
-
 #include <string>
 
 namespace tavro::test {
@@ -32,7 +31,8 @@ protected:
     }
     static std::size_t Caracteres(const std::string& s) {
         std::size_t n = 0;
-        for (unsigned char ch : s) n += (ch & 0xC0) != 0x80 ? 1 : 0;
+        for (unsigned char ch : s)
+            n += (ch & 0xC0) != 0x80 ? 1 : 0;
         return n;
     }
 };
@@ -55,8 +55,7 @@ TEST_F(ReportCommand, TheMenuWritesFourA4PagesAndOpensTheFile) {
     EXPECT_EQ(doc.pages[2].orientation, Orientation::Landscape);
     EXPECT_EQ(doc.pages[3].orientation, Orientation::Landscape);
     EXPECT_EQ(report::test::OneText(doc.pages[1], "PROJETO: Ginásio Central").y, 155);
-    EXPECT_EQ(report::test::FormattedAt(doc.pages[2], 100, 660),
-              "Comprimento total: <b>15m </b>");
+    EXPECT_EQ(report::test::FormattedAt(doc.pages[2], 100, 660), "Comprimento total: <b>15m </b>");
     EXPECT_EQ(report::test::FormattedAt(doc.pages[3], 100, 720),
               "Distância entre lines: <b>9,38m </b>");
     EXPECT_EQ(platform.opened, (std::vector<std::string>{"/tmp/projeto.pdf"}));
@@ -104,8 +103,8 @@ TEST_F(ReportCommand, CancellingTheFileDialogChangesNothingButTheName) {
 }
 
 TEST_F(ReportCommand, PageAndPanelsEndAsTheyWere) {
-    const Janela casos[] = {{0, false, false}, {1, false, false}, {0, true, false},
-                            {1, true, true}, {0, false, true}};
+    const Janela casos[] = {
+        {0, false, false}, {1, false, false}, {0, true, false}, {1, true, true}, {0, false, true}};
     f().ProjetoPadrao.NomeProjeto = "Auditório";
     for (const Janela& j : casos) {
         Poe(j);

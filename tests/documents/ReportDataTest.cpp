@@ -1,4 +1,5 @@
 #include "documents/ReportData.h"
+
 #include "shell/DesignControls.h"
 #include "shell/Errors.h"
 

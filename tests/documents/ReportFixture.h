@@ -6,9 +6,8 @@
 #include "documents/ReportViewPages.h"
 #include "support/FormFixture.h"
 
-#include <gtest/gtest.h>
-
 #include <cstdint>
+#include <gtest/gtest.h>
 #include <string>
 #include <vector>
 
@@ -20,7 +19,7 @@ protected:
 
     ReportWindow Janela() {
         MainForm& m = f();
-        return ReportWindow{platform, m.ctl,      m.estado,    m.ProjetoPadrao,  m.cd,
+        return ReportWindow{platform, m.ctl,       m.estado,         m.ProjetoPadrao,  m.cd,
                             m.obj,    m.bsRibbon1, m.pnVistaLateral, m.pnVistaSuperior};
     }
 

@@ -5,7 +5,6 @@
 #include "support/CommandQuery.h"
 
 #include <gtest/gtest.h>
-
 #include <string>
 
 namespace tavro::report {
@@ -61,7 +60,8 @@ TEST_F(ReportPage2, OneStraightBoxHangsFromItsHingeBelowTheBumper) {
                                              {610, 231}, {610, 201}, {607, 190}};
     const auto caixa = Poligono(p, 1);
     ASSERT_EQ(caixa.size(), esperado.size());
-    for (std::size_t i = 0; i < esperado.size(); ++i) Perto(caixa[i], esperado[i]);
+    for (std::size_t i = 0; i < esperado.size(); ++i)
+        Perto(caixa[i], esperado[i]);
     const PagePoint c = CentroPoligono(caixa);
     EXPECT_NEAR(c.x, 568.53, 0.01);
     EXPECT_NEAR(c.y, 216.22, 0.01);
@@ -90,7 +90,8 @@ TEST_F(ReportPage2, TheSecondBoxTurnsAboutTheTruncatedHingeOfTheFirst) {
     }
     const auto caixa2 = Poligono(p, 2);
     ASSERT_EQ(caixa2.size(), esperado.size());
-    for (std::size_t i = 0; i < esperado.size(); ++i) Perto(caixa2[i], esperado[i]);
+    for (std::size_t i = 0; i < esperado.size(); ++i)
+        Perto(caixa2[i], esperado[i]);
 }
 
 TEST_F(ReportPage2, HolesTurnWithTheBumperAndOnlyTheChosenOneIsRed) {
@@ -126,8 +127,8 @@ TEST_F(ReportPage2, AHungSubwooferIsLabelledBesideItsCentre) {
     EXPECT_NEAR(c.x, 539.88, 0.01);
     EXPECT_NEAR(c.y, 257.5, 0.01);
     const auto sbq = test::WithState<cmd::Text>(doc, 0);
-    const auto it = std::find_if(sbq.begin(), sbq.end(),
-                                 [](const auto& t) { return t.first.text == "SBQ50"; });
+    const auto it =
+        std::find_if(sbq.begin(), sbq.end(), [](const auto& t) { return t.first.text == "SBQ50"; });
     ASSERT_NE(it, sbq.end());
     EXPECT_EQ(it->first.x, 619);
     EXPECT_EQ(it->first.y, 242);
@@ -194,8 +195,9 @@ TEST_F(ReportPage2, TitleAndVenueHeadingAreDrawnOverTheRig) {
             if (std::holds_alternative<cmd::Polygon>(p.commands[i])) last = static_cast<int>(i);
         return last;
     }();
-    const int titulo = test::IndexOf<cmd::Rectangle>(
-        p, [](const cmd::Rectangle& r) { return r.rect == PageRect{50, 150, 730, 170}; });
+    const int titulo = test::IndexOf<cmd::Rectangle>(p, [](const cmd::Rectangle& r) {
+        return r.rect == PageRect{50, 150, 730, 170};
+    });
     ASSERT_GE(titulo, 0);
     EXPECT_GT(titulo, ultimaCaixa);
     EXPECT_EQ(OneText(p, "PROJETO: Teatro Municipal").x, 60);

@@ -1,11 +1,11 @@
-#include "documents/ReportData.h"
 #include "documents/ReportViewPages.h"
+
+#include "documents/ReportData.h"
 #include "drawing/Creator.h"
 #include "shell/DesignControls.h"
 #include "support/CommandQuery.h"
 
 #include <gtest/gtest.h>
-
 #include <memory>
 
 namespace tavro::report {

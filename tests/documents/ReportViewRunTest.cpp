@@ -1,9 +1,8 @@
 #include "documents/ReportFixture.h"
 #include "drawing/SceneLookup.h"
 
-#include <gtest/gtest.h>
-
 #include <algorithm>
+#include <gtest/gtest.h>
 #include <set>
 #include <stdexcept>
 
@@ -72,9 +71,8 @@ TEST_F(ReportViewRun, TheMapPictureHoldsTheMapAreaAndTheAnchorsInTheDrawingsFram
     ASSERT_NE(fotos.mapa, nullptr);
     ASSERT_NE(fotos.desenho, nullptr);
     std::vector<std::string> nomes;
-    fotos.mapa->Store().ForEach([&](const DrawObject& o) {
-        nomes.push_back(static_cast<const PolygonObject&>(o).Name());
-    });
+    fotos.mapa->Store().ForEach(
+        [&](const DrawObject& o) { nomes.push_back(static_cast<const PolygonObject&>(o).Name()); });
     EXPECT_EQ(nomes, (std::vector<std::string>{"singlepoint_2", "singlepoint_3", "gradiente_1"}));
     EXPECT_EQ(FindPolygon(fotos.desenho->Store(), "gradiente_1"), nullptr)
         << "the map is drawn once, as the image";

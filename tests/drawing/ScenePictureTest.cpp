@@ -1,11 +1,11 @@
+#include "drawing/ScenePicture.h"
+
 #include "DrawingFixture.h"
 #include "drawing/Drawbox.h"
 #include "drawing/SceneLookup.h"
-#include "drawing/ScenePicture.h"
-
-#include <gtest/gtest.h>
 
 #include <cmath>
+#include <gtest/gtest.h>
 
 namespace tavro::test {
 namespace {
@@ -56,8 +56,7 @@ TEST_F(ScenePictureTest, ACopyKeepsIdsLooksAndTheLinksBetweenCopiedObjects) {
     linha->MoveBy(500, 500);
     scene.store.Clear();
     EXPECT_EQ(l->Start(), (IPoint{0, 0}));
-    EXPECT_THROW(copia.CopyFrom(scene.store, [](const DrawObject&) { return true; }),
-                 DrawingError);
+    EXPECT_THROW(copia.CopyFrom(scene.store, [](const DrawObject&) { return true; }), DrawingError);
 }
 
 TEST_F(ScenePictureTest, APictureFramesTheShownMarkedObjectsAtTheCanvasScale) {

@@ -5,7 +5,6 @@
 #include "documents/DrawCommands.h"
 
 #include <gtest/gtest.h>
-
 #include <optional>
 #include <string>
 #include <variant>

@@ -1,8 +1,9 @@
+#include "ui/ReportPainter.h"
+
 #include "documents/DrawCommands.h"
 #include "documents/ReportCanvas.h"
 #include "shell/Errors.h"
 #include "ui/AppMenuView.h"
-#include "ui/ReportPainter.h"
 #include "ui/UMain.h"
 
 #include <QApplication>
@@ -13,7 +14,6 @@
 #include <QTemporaryDir>
 #include <QTest>
 #include <gtest/gtest.h>
-
 #include <memory>
 #include <variant>
 
@@ -117,17 +117,18 @@ TEST_F(ReportPdf, PagesArePaintedWithTheirPicturesShapesAndColours) {
     // The maker's logo is painted inside its rectangle.
     int tinta = 0;
     for (int y = 70; y < 101; ++y)
-        for (int x = 60; x < 252; ++x) tinta += p2.pixelColor(x, y) != Qt::white ? 1 : 0;
+        for (int x = 60; x < 252; ++x)
+            tinta += p2.pixelColor(x, y) != Qt::white ? 1 : 0;
     EXPECT_GT(tinta, 200);
 
     // Page 3: the side view is drawn inside the body frame.
     const QImage p3 = RenderReportPage(doc, 2, 96);
     EXPECT_EQ(p3.size(), QSize(1123, 794));
-    const auto cena = std::find_if(doc.pages[2].commands.begin(), doc.pages[2].commands.end(),
-                                   [](const auto& c) {
-                                       const auto* s = std::get_if<report::cmd::Scene>(&c);
-                                       return s && !s->asImage;
-                                   });
+    const auto cena =
+        std::find_if(doc.pages[2].commands.begin(), doc.pages[2].commands.end(), [](const auto& c) {
+            const auto* s = std::get_if<report::cmd::Scene>(&c);
+            return s && !s->asImage;
+        });
     ASSERT_NE(cena, doc.pages[2].commands.end());
     const report::PageRect r = std::get<report::cmd::Scene>(*cena).rect;
     EXPECT_GE(r.left, 10);
@@ -151,9 +152,10 @@ TEST_F(ReportPdf, ThePrintPageOffersTheReportCommand) {
     auto* gerar = window->findChild<QPushButton*>("bsAppMenuPageListBox1Items1");
     ASSERT_NE(gerar, nullptr);
     QStringList textos;
-    for (const QLabel* l : gerar->findChildren<QLabel*>()) textos << l->text();
-    EXPECT_EQ(textos, (QStringList{"Gerar PDF",
-                                   "Gerar um arquivo PDF com a configuração atual do line"}));
+    for (const QLabel* l : gerar->findChildren<QLabel*>())
+        textos << l->text();
+    EXPECT_EQ(textos,
+              (QStringList{"Gerar PDF", "Gerar um arquivo PDF com a configuração atual do line"}));
     EXPECT_TRUE(gerar->isVisible());
     QTest::mouseClick(gerar, Qt::LeftButton);
     EXPECT_EQ(cliques, 1);
