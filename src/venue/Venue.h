@@ -8,12 +8,27 @@
 
 namespace tavro {
 
-class MainForm;
+class DesignControls;
 class NumericEdit;
+class Redesenho;
+struct DesignState;
+struct DrawingComponents;
+struct SideViewObjects;
+
+/// Top of the side-view room box, mm: the rig slider's maximum + 1000, or
+/// higher when a drawn box reaches above that (a stack on a raised trim
+/// height): the room always holds the boxes with a metre to spare.
+int AlturaDoQuadroMm(const DesignControls& c, const SideViewObjects& obj);
+/// Moves the far end of a line onto the side-view room box: floor, far wall at
+/// the venue's length, and the top of AlturaDoQuadroMm.
+void limitaLinha(const DesignControls& c, const SideViewObjects& obj, TSegment3D& s);
+/// Moves the far end of a line onto the plan-view outline of zone 1.
+void limitaLinhaAmb(const DesignControls& c, TSegment3D& s);
 
 class Venue {
 public:
-    explicit Venue(MainForm& form);
+    /// Wires the zone controls' events to their handlers.
+    Venue(DesignControls& ctl, DesignState& estado, SideViewObjects& obj, Redesenho& redesenho);
 
     // Zone 1 length, position and heights.
     void sldCompAmb1Change();
@@ -38,12 +53,6 @@ public:
     /// the highest box (stacked).
     void AtualizaCotas();
 
-    /// Moves the far end of a line onto the side-view room box: floor, far
-    /// wall at the venue's length, top at the rig slider's maximum + 1000.
-    void limitaLinha(TSegment3D& s) const;
-    /// Moves the far end of a line onto the plan-view outline of zone 1.
-    void limitaLinhaAmb(TSegment3D& s) const;
-
 private:
     /// Every handler returns at once while the program fills the controls.
     bool Carregando() const;
@@ -53,10 +62,19 @@ private:
     /// Start (first) or end (second) heights of a zone's floor and listener lines.
     void PosicionaZonaY(int k, bool inicio, double alturaM);
     double AlturaMaximaZona() const;
+    /// The longest a raised zone may be: zone 1's length or its own edit's
+    /// maximum, whichever is shorter, mm.
+    int MaximoZonaMm(int k) const;
+    /// Keeps a raised zone inside zone 1: no longer than it, and starting
+    /// early enough to end before the far wall.
+    void LimitaZona(int k);
     /// Keeps a raised zone's height between the floor and AlturaMaximaZona.
     void LimitaAlturaZona(NumericEdit& alt) const;
 
-    MainForm& f_;
+    DesignControls& ctl_;
+    DesignState& estado_;
+    SideViewObjects& obj_;
+    Redesenho& redesenho_;
 };
 
 } // namespace tavro

@@ -5,16 +5,28 @@
 
 namespace tavro {
 
-class MainForm;
+class PopupMenu;
+class Platform;
+class Redesenho;
+class Ribbon;
+class RollPanel;
+struct DesignState;
+struct DrawingComponents;
 
 class CanvasAppearance {
 public:
-    explicit CanvasAppearance(MainForm& form);
+    /// Builds the right-click menu and wires ribbon button 4, the page change
+    /// and the panels' roll.
+    CanvasAppearance(const DesignState& estado, DrawingComponents& cd, Ribbon& ribbon,
+                     PopupMenu& gridPopupMenu, RollPanel& pnVistaLateral,
+                     RollPanel& pnVistaSuperior, Platform& platform, Redesenho& redesenho);
 
     /// Black background with white rulers, or light grey with black rulers.
     void TrocaCorFundo();
     /// Shows a hidden grid; otherwise switches its pen between dotted and solid.
     void TrocaPadraoGrid();
+    /// Ribbon button 4: the grid of the canvas in front on or off.
+    void bsRibbon1Buttons4Click();
 
     void bsRibbon1ChangingPage();
     void bsRibbon1ChangePage();
@@ -24,7 +36,11 @@ public:
     void RestauraImagensRibbon();
 
 private:
-    MainForm& f_;
+    const DesignState& estado_;
+    DrawingComponents& cd_;
+    Ribbon& ribbon_;
+    Platform& platform_;
+    Redesenho& redesenho_;
 };
 
 } // namespace tavro

@@ -5,9 +5,9 @@
 #include "ui/UMain.h"
 
 #include <QApplication>
-#include <QLineEdit>
 #include <QFocusEvent>
 #include <QGroupBox>
+#include <QLineEdit>
 #include <QPalette>
 #include <QSlider>
 #include <QSpinBox>
@@ -15,7 +15,6 @@
 #include <QTest>
 #include <QToolButton>
 #include <gtest/gtest.h>
-
 #include <memory>
 
 namespace tavro::ui {
@@ -155,7 +154,8 @@ TEST_F(MainWindowTest, SairClosesTheWindow) {
 }
 
 TEST_F(MainWindowTest, ErrorsInHandlersAreShownAndTheWindowGoesOn) {
-    window->Form().ctl.edtFuro.OnChange.Replace([](Control&) { throw RangeError("Furo fora da faixa"); });
+    window->Form().ctl.edtFuro.OnChange.Replace(
+        [](Control&) { throw RangeError("Furo fora da faixa"); });
     Find<QSpinBox>("edtFuro")->setValue(5); // as the user would
     ASSERT_EQ(errors.size(), 1u);
     EXPECT_EQ(errors[0], "Furo fora da faixa");
@@ -192,7 +192,8 @@ TEST_F(MainWindowRunTest, PhysicsRunsFromTheEventLoopAndTurnsTheRig) {
     MainForm& f = window->Form();
     ASSERT_TRUE(f.estado.SimulacaoAtiva);
     // The settle check runs every 500 ms of wall time; give it a few seconds.
-    for (int i = 0; i < 400 && f.estado.SimulacaoAtiva; ++i) QTest::qWait(10);
+    for (int i = 0; i < 400 && f.estado.SimulacaoAtiva; ++i)
+        QTest::qWait(10);
     EXPECT_FALSE(f.estado.SimulacaoAtiva);
     EXPECT_NEAR(f.estado.AnguloBumperAplicado, 2.95, 0.2);
     EXPECT_FALSE(f.physics.TimerFisica().Enabled());
@@ -203,7 +204,8 @@ TEST_F(MainWindowRunTest, AnErrorInsideATickIsShownOnceAndStopsTheLoop) {
     TMSTimer& timer = window->Form().physics.TimerFisica();
     timer.OnTimer = [](double, double) { throw RangeError("falha no passo"); };
     timer.SetEnabled(true);
-    for (int i = 0; i < 20; ++i) QTest::qWait(5);
+    for (int i = 0; i < 20; ++i)
+        QTest::qWait(5);
     ASSERT_EQ(errors.size(), 1u);
     EXPECT_EQ(errors[0], "falha no passo");
     EXPECT_FALSE(timer.Enabled());
@@ -244,7 +246,7 @@ TEST_F(MainWindowRunTest, ClosingWithAnEditInUseCommitsItBeforeTheDesignStops) {
 TEST_F(MainWindowRunTest, AnotherWindowTakingTheFocusDoesNotCommitAnEdit) {
     NumericEdit& model = window->Form().ctl.edtAlturaOuvinte;
     int saidas = 0;
-    model.OnExit = [&](Control&) { ++saidas; };
+    model.OnExit.Add([&](Control&) { ++saidas; });
     auto* edit = window->findChild<QLineEdit*>("edtAlturaOuvinte");
     QFocusEvent ativacao(QEvent::FocusOut, Qt::ActiveWindowFocusReason);
     QApplication::sendEvent(edit, &ativacao);
