@@ -4,6 +4,8 @@
 #include "shell/DesignState.h"
 #include "shell/Rounding.h"
 
+#include <algorithm>
+
 namespace tavro {
 
 void PreenchePadrao(TProjeto& p, int fixacao, DesignState& estado) {
@@ -72,6 +74,11 @@ void CarregaAmbienteEConjuntos(const TProjeto& p, DesignControls& c) {
     // Plan-view sets.
     c.sldQtdTAVRO.SetValue(p.QtdTAVRO);
     c.Set(1).gbTAVRO->SetCaption(c.sldQtdTAVRO.Value() > 1 ? "TAVRO 1 (RIGHT)" : "TAVRO 1 (MONO)");
+    // The position sliders still have the ranges the last plan view gave them
+    // for the old zone; a position in a wider zone just loaded would be cut to
+    // them and lost. They take any position the widest zone allows until the
+    // next plan-view build fits them to this one.
+    const int maisLargo = TruncToInt(c.edtLargIniAmb1.Max() * 1000);
     const double angulos[3] = {0, p.AnguloTAVRO1, p.AnguloTAVRO2};
     const double posicoes[3] = {0, p.PosicaoTAVRO1, p.PosicaoTAVRO2};
     for (int k = 1; k <= 2; ++k) {
@@ -79,6 +86,7 @@ void CarregaAmbienteEConjuntos(const TProjeto& p, DesignControls& c) {
         s.edtAngulo->SetValue(angulos[k]);
         s.sldAngulo->SetValue(RoundHalfEven(angulos[k]));
         s.edtPosicao->SetValue(posicoes[k]);
+        s.sldPosicao->SetMax(std::max(s.sldPosicao->Max(), maisLargo));
         s.sldPosicao->SetValue(MetresToMm(posicoes[k]));
     }
 }

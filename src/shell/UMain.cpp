@@ -25,6 +25,17 @@ void MainForm::WireEvents() {
     pnVistaSuperior.OnDblClick = [this](Control&) {
         pnVistaSuperior.SetRolledUp(!pnVistaSuperior.RolledUp());
     };
+    // The plan view is rebuilt from the controls before every page change.
+    appearance.AtualizaVistaSuperior = [this] { vistaSuperior.AtualizaVistaSuperior(); };
+    conjuntos.LigaEventos();
+}
+
+Conjuntos::Ligacoes MainForm::LigacoesConjuntos() {
+    return {
+        [this] { ApagaMapa(); },
+        [this] { appearance.bsRibbon1ChangingPage(); },
+        [this] { zoom.ZoomAuto(); },
+    };
 }
 
 void MainForm::FormCreate() {
@@ -56,6 +67,8 @@ void MainForm::FormCreate() {
     physics.ResetBumper();
     // 14. The height dimension at the lowest box.
     venue.AtualizaCotas();
+    // 15. The plan view, from the same controls.
+    vistaSuperior.AtualizaVistaSuperior();
 }
 
 void MainForm::FormDestroy() {

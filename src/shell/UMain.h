@@ -9,6 +9,9 @@
 #include "drawing/RigPlacement.h"
 #include "drawing/SideViewObjects.h"
 #include "physics/RigPhysics.h"
+#include "planview/Conjuntos.h"
+#include "planview/PlanViewObjects.h"
+#include "planview/VistaSuperior.h"
 #include "shell/DesignControls.h"
 #include "shell/DesignState.h"
 #include "shell/Menus.h"
@@ -75,6 +78,8 @@ public:
     DrawingComponents cd;
     /// The side-view objects the window updates after the rig build.
     SideViewObjects obj;
+    /// The plan-view objects the set handlers update between rebuilds.
+    PlanViewObjects planObj;
 
     // The window's behaviour, one subsystem each; they wire their own events.
     RigPhysics physics;
@@ -85,9 +90,13 @@ public:
     Legends legends{*this};
     Zoom zoom{*this};
     CanvasAppearance appearance{*this};
+    /// The plan view's sets and their handlers, and its rebuild.
+    Conjuntos conjuntos{ctl, estado, cd, planObj, LigacoesConjuntos()};
+    VistaSuperior vistaSuperior{ctl, estado, cd, planObj, conjuntos, [this] { zoom.ZoomAuto(); }};
 
 private:
     void WireEvents();
+    Conjuntos::Ligacoes LigacoesConjuntos();
 
     std::minstd_rand random_;
     bool created_ = false;

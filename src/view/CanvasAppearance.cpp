@@ -47,7 +47,10 @@ void CanvasAppearance::TrocaPadraoGrid() {
 
 void CanvasAppearance::bsRibbon1ChangingPage() {
     f_.platform.SaveCursorPos();
+    // The map goes from the page still in front, before the plan view is
+    // cleared under it.
     f_.ApagaMapa();
+    if (AtualizaVistaSuperior) AtualizaVistaSuperior();
     f_.platform.RestoreCursorPos();
     f_.platform.ProcessMessages();
 }

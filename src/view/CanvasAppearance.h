@@ -3,6 +3,8 @@
 // grid switches of the canvas in front, the right-click menu that offers
 // them, the ribbon page change and the roll of the settings panels.
 
+#include <functional>
+
 namespace tavro {
 
 class MainForm;
@@ -22,6 +24,10 @@ public:
 
     /// Images of ribbon buttons 1, 2 and 4 to 7 from the switches.
     void RestauraImagensRibbon();
+
+    /// Rebuilds the plan view; run before every page change, so that the
+    /// plan page always shows the controls' current design.
+    std::function<void()> AtualizaVistaSuperior;
 
 private:
     MainForm& f_;
