@@ -231,5 +231,42 @@ TEST_F(PlanViewFixture, WithOneSetTheSecondLineSlotsReferToNothing) {
     f().conjuntos.AtualizaLinhasTAVRO(2);
 }
 
+// ----------------------------------------------------- page and panel
+
+TEST_F(PlanViewFixture, ChangingTheSetCountRebuildsAsAPageChangeDoes) {
+    VaiParaPlanta();
+    const int salvos = platform.cursorSaves;
+    const int restaurados = platform.cursorRestores;
+    const int processados = platform.processed;
+    const ObjectId simbolo = Simbolo(1)->Id();
+    c().sldQtdTAVRO.SetValue(2);
+    // The pointer is put back where it was and pending input gets through.
+    EXPECT_EQ(platform.cursorSaves, salvos + 1);
+    EXPECT_EQ(platform.cursorRestores, restaurados + 1);
+    EXPECT_GT(platform.processed, processados);
+    EXPECT_EQ(plan().Find(simbolo), nullptr);
+    EXPECT_NE(Simbolo(2), nullptr);
+}
+
+TEST_F(PlanViewFixture, RollingThePlanPanelTakesTheMapOffAndRefitsThePlanView) {
+    VaiParaPlanta();
+    Drawbox& canvas = f().cd.cdDrawbox2;
+    int mapas = 0;
+    f().ApagaEscala = [&] {
+        ++mapas;
+        s().EscalaVisivel = false;
+    };
+    RollPanel& painel = f().pnVistaSuperior;
+    for (bool recolhido : {true, false}) {
+        canvas.SetZoomFactor(0.5);
+        s().EscalaVisivel = true;
+        painel.OnDblClick(painel);
+        EXPECT_EQ(painel.RolledUp(), recolhido);
+        EXPECT_FALSE(s().EscalaVisivel);
+        EXPECT_LT(canvas.ZoomFactor(), 0.5);
+    }
+    EXPECT_EQ(mapas, 2);
+}
+
 } // namespace
 } // namespace tavro
