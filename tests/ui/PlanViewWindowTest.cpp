@@ -9,8 +9,10 @@
 #include <QApplication>
 #include <QGroupBox>
 #include <QLabel>
+#include <QLineEdit>
 #include <QSpinBox>
 #include <QTabBar>
+#include <QTest>
 #include <gtest/gtest.h>
 #include <memory>
 
@@ -38,7 +40,6 @@ protected:
             }
         return false;
     }
-
 };
 
 TEST_F(PlanViewWindowTest, TheSetPictureFollowsTheNumberOfSets) {
@@ -78,6 +79,19 @@ TEST_F(PlanViewWindowTest, ThePlanPageShowsTheZoneAndTheSetItWasBuiltWith) {
     EXPECT_FALSE(TemCor(shot, pixel(0, 7500), QColor(252, 118, 41)));
     // The set's purple outline on the stage edge, mid-width.
     EXPECT_TRUE(TemCor(shot, pixel(0, 5200), QColor(128, 0, 128)));
+    EXPECT_TRUE(errors.empty());
+}
+
+TEST_F(PlanViewWindowTest, AWidthStillBeingTypedIsTakenBeforeThePlanViewIsBuilt) {
+    auto* largura = Find<QLineEdit>("edtLargIniAmb1");
+    largura->setFocus();
+    largura->selectAll();
+    QTest::keyClicks(largura, "70"); // beyond the 50 m the edit allows
+    VaiParaPlanta();
+    EXPECT_EQ(largura->text(), "50,00");
+    MainForm& f = window->Form();
+    EXPECT_EQ(f.ctl.Set(1).sldPosicao->Max(), 50000 - 420);
+    EXPECT_EQ(f.ctl.Set(1).sldPosicao->Value(), 25000);
     EXPECT_TRUE(errors.empty());
 }
 
