@@ -154,7 +154,7 @@ TEST(MainFormShell, DoubleClickRollsTheSettingsPanel) {
     test::FakePlatform platform;
     MainForm form(platform);
     int rolls = 0;
-    form.pnVistaLateral.OnChangeRollState = [&](Control&) { ++rolls; };
+    form.pnVistaLateral.OnChangeRollState.Add([&](Control&) { ++rolls; });
     form.pnVistaLateral.OnDblClick(form.pnVistaLateral);
     EXPECT_TRUE(form.pnVistaLateral.RolledUp());
     form.pnVistaLateral.OnDblClick(form.pnVistaLateral);

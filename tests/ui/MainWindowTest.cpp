@@ -228,7 +228,7 @@ TEST_F(MainWindowRunTest, ClosingWithAnEditInUseCommitsItBeforeTheDesignStops) {
 TEST_F(MainWindowRunTest, AnotherWindowTakingTheFocusDoesNotCommitAnEdit) {
     NumericEdit& model = window->Form().ctl.edtAlturaOuvinte;
     int saidas = 0;
-    model.OnExit = [&](Control&) { ++saidas; };
+    model.OnExit.Add([&](Control&) { ++saidas; });
     auto* edit = window->findChild<QLineEdit*>("edtAlturaOuvinte");
     QFocusEvent ativacao(QEvent::FocusOut, Qt::ActiveWindowFocusReason);
     QApplication::sendEvent(edit, &ativacao);
