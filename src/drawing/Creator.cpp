@@ -1,5 +1,7 @@
 #include "drawing/Creator.h"
 
+#include "drawing/SceneNames.h"
+
 namespace tavro {
 
 namespace {
@@ -44,7 +46,7 @@ PolygonObject* PolygonCreator::MakePolygon(std::span<const IPoint> points) {
 GradientPolygonObject* GradPolygonCreator::MakePolygon(std::span<const IPoint> points) {
     auto object =
         std::make_unique<GradientPolygonObject>(points, gradDistance_, gradDistPixels_, caixas_);
-    object->SetName("gradiente_");
+    object->SetName(nomes::kGradienteNovo);
     return Emit(std::move(object));
 }
 

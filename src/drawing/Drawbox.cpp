@@ -157,6 +157,12 @@ void Drawbox::EndUpdate() {
     }
 }
 
+void Drawbox::EndPendingUpdates() {
+    if (updateDepth_ == 0) return;
+    updateDepth_ = 1;
+    EndUpdate();
+}
+
 int Drawbox::AddRepaintListener(std::function<void()> listener) {
     const int token = nextToken_++;
     listeners_.emplace_back(token, std::move(listener));

@@ -113,6 +113,9 @@ public:
     /// one if any was held.
     void BeginUpdate();
     void EndUpdate();
+    /// Ends every update still open, however deeply nested, and sends the
+    /// repaint they held back.
+    void EndPendingUpdates();
 
     /// Called whenever the canvas should be painted again (a listener must not
     /// add or remove listeners while called). Returns a token for

@@ -1,6 +1,7 @@
 #include "drawing/OutlineReference.h"
 
 #include "drawing/ObjectKinds.h"
+#include "drawing/SceneNames.h"
 #include "geometry/UTrig.h"
 
 #include <algorithm>
@@ -33,16 +34,16 @@ bool StartsWith(const std::string& s, std::string_view prefix) {
 TPoint3D RearReferencePoint(const DrawObject& object) {
     const PolygonObject* p = AsPolygon(object);
     if (!p) return {};
-    if (StartsWith(p->Name(), "caixa_")) return Mid(*p, 9, 10);
-    if (StartsWith(p->Name(), "tavro_")) return At(*p, 0);
+    if (StartsWith(p->Name(), nomes::kPrefixoCaixa)) return Mid(*p, 9, 10);
+    if (StartsWith(p->Name(), nomes::kPrefixoTAVRO)) return At(*p, 0);
     return {};
 }
 
 TPoint3D FrontReferencePoint(const DrawObject& object) {
     const PolygonObject* p = AsPolygon(object);
     if (!p) return {};
-    if (StartsWith(p->Name(), "caixa_")) return Mid(*p, 4, 5);
-    if (StartsWith(p->Name(), "tavro_")) return At(*p, 1);
+    if (StartsWith(p->Name(), nomes::kPrefixoCaixa)) return Mid(*p, 4, 5);
+    if (StartsWith(p->Name(), nomes::kPrefixoTAVRO)) return At(*p, 1);
     return {};
 }
 

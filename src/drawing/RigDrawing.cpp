@@ -1,10 +1,18 @@
 #include "drawing/RigDrawing.h"
 
-#include "drawing/SceneLookup.h"
+#include "drawing/DrawingComponents.h"
+#include "drawing/Rotulos.h"
+#include "drawing/SceneNames.h"
+#include "drawing/SideViewObjects.h"
 #include "drawing/Turns.h"
+#include "shell/DesignControls.h"
+#include "shell/DesignState.h"
+#include "shell/Errors.h"
 #include "shell/NumberFormat.h"
+#include "shell/Platform.h"
+#include "shell/Projeto.h"
+#include "shell/Redesenho.h"
 #include "shell/Rounding.h"
-#include "shell/UMain.h"
 
 namespace tavro {
 
@@ -19,11 +27,6 @@ PontosContorno ConverteContorno(const Contorno& c, bool espelhar) {
 
 namespace {
 
-const std::string kBumper = "bumper_1";
-
-std::string NomeSub(int m) { return "sub_" + std::to_string(m); }
-std::string NomeCaixa(int k) { return "caixa_" + std::to_string(k); }
-
 // Removes one object (and whatever hangs from it) from its store.
 void Apaga(ObjectStore& store, DrawObject& o) {
     store.ClearMarks();
@@ -33,35 +36,37 @@ void Apaga(ObjectStore& store, DrawObject& o) {
 
 } // namespace
 
-bool RigDrawing::Empilhado() const { return f_.ctl.rgFixacao.ItemIndex() == kFixacaoStacked; }
+bool RigDrawing::Empilhado() const {
+    return ctl_.rgFixacao.ItemIndex() == kFixacaoStacked;
+}
 
 std::string RigDrawing::TextoRotuloCaixa(int k, double graus) {
     return "caixa " + std::to_string(k) + "(" + FormatGeneral(graus) + "º)___";
 }
 
 IPoint RigDrawing::PosicaoBumper() const {
-    return {f_.estado.PosicaoXRigMm + 17, f_.estado.AlturaRigMm};
+    return {estado_.PosicaoXRigMm + 17, estado_.AlturaRigMm};
 }
 
 IPoint RigDrawing::PosicaoSub(int m) const {
-    const int x = f_.estado.PosicaoXRigMm + 5;
+    const int x = estado_.PosicaoXRigMm + 5;
     const int d = 540 * (m - 1) + 80;
-    return {x, Empilhado() ? f_.estado.AlturaRigMm + d : f_.estado.AlturaRigMm - d};
+    return {x, Empilhado() ? estado_.AlturaRigMm + d : estado_.AlturaRigMm - d};
 }
 
 IPoint RigDrawing::PosicaoCaixa(int k, int qtdSubs) const {
-    const int x = f_.estado.PosicaoXRigMm + 270;
+    const int x = estado_.PosicaoXRigMm + 270;
     const int d = 540 * qtdSubs + 213 * (k - 1) + 93;
-    return {x, Empilhado() ? f_.estado.AlturaRigMm + d : f_.estado.AlturaRigMm - d};
+    return {x, Empilhado() ? estado_.AlturaRigMm + d : estado_.AlturaRigMm - d};
 }
 
-void RigDrawing::ResetRig() {
-    DesignState& s = f_.estado;
+void RigDrawing::AplicaProjeto(const TProjeto& p) {
+    DesignState& s = estado_;
     // A record the controls cannot take (a fixing mode other than 0 or 1, a
     // number too large for the drawing) stops the load; the handlers must
     // not stay switched off behind it.
     try {
-        CarregaProjeto();
+        CarregaProjeto(p);
     } catch (...) {
         s.Carregando = false;
         s.CriandoRig = false;
@@ -69,10 +74,9 @@ void RigDrawing::ResetRig() {
     }
 }
 
-void RigDrawing::CarregaProjeto() {
-    DesignState& s = f_.estado;
-    DesignControls& c = f_.ctl;
-    const TProjeto& p = f_.ProjetoPadrao;
+void RigDrawing::CarregaProjeto(const TProjeto& p) {
+    DesignState& s = estado_;
+    DesignControls& c = ctl_;
     if (p.Fixacao != kFixacaoFlown && p.Fixacao != kFixacaoStacked)
         throw RangeError("Fixação fora da faixa: " + std::to_string(p.Fixacao));
 
@@ -81,30 +85,22 @@ void RigDrawing::CarregaProjeto() {
     s.AjusteEmCurso = false;
     s.CriandoRig = false;
     s.SimulacaoAtiva = false;
-    s.SugeridaOculta = false;
-    s.AtualOculta = false;
-    s.CoberturaOculta = false;
-    s.EscalaVisivel = false;
-    s.LegendasVisiveis = false;
-    f_.cd.cdDrawbox1.EndUpdate();
-    f_.cd.cdDrawbox2.EndUpdate();
-    f_.physics.ClearStepFlags();
+    // Whatever update a canvas still holds back ends here: the rebuild below
+    // must reach the screen.
+    cd_.cdDrawbox1.EndPendingUpdates();
+    cd_.cdDrawbox2.EndPendingUpdates();
     s.AnguloBumperAplicado = 0;
     s.QtdCaixas = kMaxCaixas;
     s.QtdSubs = 2;
     CarregaFixacao(p, c, s);
-
     s.AlterandoAmb1 = false;
-    s.MascaraSugerida = s.MascaraAtual = s.MascaraCobertura = 0xFFFF;
-    s.MascaraSugeridaSalva = s.MascaraAtualSalva = s.MascaraCoberturaSalva = 0xFFFF;
-    f_.cd.cdDrawbox1.SetGridVisible(true);
-    f_.cd.cdDrawbox2.SetGridVisible(true);
-    f_.appearance.RestauraImagensRibbon();
 
     CriaRig();
 
-    for (int i = 0; i < 2 - p.QtdSubs; ++i) RemoveSub();
-    for (int i = 0; i < kMaxCaixas - p.QtdCaixas; ++i) RemoveCaixa();
+    for (int i = 0; i < 2 - p.QtdSubs; ++i)
+        RemoveSub();
+    for (int i = 0; i < kMaxCaixas - p.QtdCaixas; ++i)
+        RemoveCaixa();
 
     c.edtCaixas.SetMax(kMaxCaixas - 2 * s.QtdSubs);
     c.edtCaixas.SetValue(s.QtdCaixas);
@@ -117,7 +113,8 @@ void RigDrawing::CarregaProjeto() {
         s.AnguloCaixa[i + 1] = angulos[i];
         c.Angulo(i + 1).SetValue(angulos[i]);
     }
-    for (int k = 1; k <= s.QtdCaixas; ++k) f_.placement.GiraCaixa(k, -s.AnguloCaixa[k]);
+    for (int k = 1; k <= s.QtdCaixas; ++k)
+        GiraCaixaDesenhada(k, -s.AnguloCaixa[k]);
 
     c.PageControlKDX10.SetActiveIndex(0);
     c.ImageView1.SetHostTab(0);
@@ -125,23 +122,22 @@ void RigDrawing::CarregaProjeto() {
 
     for (int z = 2; z <= 3; ++z) {
         const bool on = c.gbAmbAtivo(z).Checked();
-        if (auto* l = f_.obj.LinhaPiso[z].Get()) l->SetVisible(on);
-        if (auto* l = f_.obj.LinhaOuvinte[z].Get()) l->SetVisible(on);
+        if (auto* l = obj_.LinhaPiso[z].Get()) l->SetVisible(on);
+        if (auto* l = obj_.LinhaOuvinte[z].Get()) l->SetVisible(on);
     }
 
     s.Carregando = false;
-    f_.cd.cdDrawbox1.Repaint();
-    f_.cd.cdDrawbox2.Repaint();
+    cd_.cdDrawbox1.Repaint();
+    cd_.cdDrawbox2.Repaint();
 
-    f_.lines.AtualizaLinhasDirectividadeSugerida(0);
-    f_.lines.AtualizaLinhasDirectividadeAtual(0);
-    f_.zoom.ZoomAuto();
+    redesenho_.AtualizaLinhasDoRig();
+    redesenho_.ZoomAuto();
 }
 
 void RigDrawing::CriaRig() {
-    DesignState& s = f_.estado;
-    DrawingComponents& cd = f_.cd;
-    SideViewObjects& obj = f_.obj;
+    DesignState& s = estado_;
+    DrawingComponents& cd = cd_;
+    SideViewObjects& obj = obj_;
     const bool empilhado = Empilhado();
     s.CriandoRig = true;
 
@@ -171,8 +167,10 @@ void RigDrawing::CriaRig() {
     PolygonCreator& pol = *cd.cdPolygons1;
     pol.Generator().width = 1;
     pol.Generator().height = 1;
-    for (int i = 1; i <= 3; ++i)
-        pol.MakePolygon(PontosZero)->SetName("singlepoint_" + std::to_string(i));
+    for (int i = 1; i <= 3; ++i) {
+        obj.SinglePoint[i] = pol.MakePolygon(PontosZero);
+        obj.SinglePoint[i]->SetName(nomes::SinglePoint(i));
+    }
 
     // Bumper with its label.
     pol.Generator().width = 550;
@@ -181,7 +179,8 @@ void RigDrawing::CriaRig() {
     obj.RotuloBumper = cd.cdText1->MakeAttached(*bumper, -200, 60);
     obj.RotuloBumper->SetVisible(s.LegendasVisiveis);
     obj.RotuloBumper->SetText(empilhado ? "" : "bumper  Furo:3(altura: 5,00m)");
-    bumper->SetName(kBumper);
+    bumper->SetName(nomes::kBumper);
+    obj.Bumper = bumper;
 
     // Height dimension between two anchor points.
     const int xCota = empilhado ? -2000 : -800;
@@ -194,13 +193,16 @@ void RigDrawing::CriaRig() {
     }
     obj.LinhaCotaRig = cota;
 
-    f_.legends.EscondeLegendasEm(cd.cdDataModule1);
+    AplicaVisibilidadeDeRotulos(cd.cdDataModule1, s.LegendasVisiveis);
 
     const int dyRotulo = empilhado ? 80 : -100;
 
     pol.Generator().width = 560;
     pol.Generator().height = 540;
-    for (int m = 1; m <= 2; ++m) pol.MakePolygon(pontosSub_)->SetName(NomeSub(m));
+    for (int m = 1; m <= 2; ++m) {
+        obj.Sub[m] = pol.MakePolygon(pontosSub_);
+        obj.Sub[m]->SetName(nomes::Sub(m));
+    }
 
     pol.Generator().width = 370;
     pol.Generator().height = 213;
@@ -209,20 +211,19 @@ void RigDrawing::CriaRig() {
         obj.RotuloCaixa[k] = cd.cdText1->MakeAttached(*caixa, -1350, dyRotulo);
         obj.RotuloCaixa[k]->SetVisible(s.LegendasVisiveis);
         obj.RotuloCaixa[k]->SetText(TextoRotuloCaixa(k, 0));
-        caixa->SetName(NomeCaixa(k));
+        caixa->SetName(nomes::Caixa(k));
+        obj.Caixa[k] = caixa;
     }
 
     // Everything to its place, for the two subwoofers just made.
-    ObjectStore& side = cd.cdDataModule1;
-    if (auto* o = FindPolygon(side, kBumper)) o->MoveTo(PosicaoBumper());
+    if (auto* o = obj.Bumper.Get()) o->MoveTo(PosicaoBumper());
     for (int m = 1; m <= 2; ++m)
-        if (auto* o = FindPolygon(side, NomeSub(m))) o->MoveTo(PosicaoSub(m));
+        if (auto* o = obj.Sub[m].Get()) o->MoveTo(PosicaoSub(m));
     for (int k = 1; k <= kMaxCaixas; ++k)
-        if (auto* o = FindPolygon(side, NomeCaixa(k))) o->MoveTo(PosicaoCaixa(k, s.QtdSubs));
+        if (auto* o = obj.Caixa[k].Get()) o->MoveTo(PosicaoCaixa(k, s.QtdSubs));
     if (!empilhado) {
-        if (auto* o = FindPolygon(side, "singlepoint_2"))
-            o->MoveTo({-1000, s.AlturaRigMm - 1000});
-        if (auto* o = FindPolygon(side, "singlepoint_3")) o->MoveTo({16000, -1000});
+        if (auto* o = obj.SinglePoint[2].Get()) o->MoveTo({-1000, s.AlturaRigMm - 1000});
+        if (auto* o = obj.SinglePoint[3].Get()) o->MoveTo({16000, -1000});
     }
 
     // Listener lines: zone 1 with its label, zones 2 and 3 hidden, each
@@ -269,46 +270,54 @@ void RigDrawing::CriaRig() {
 }
 
 void RigDrawing::GiraComOBumper(DrawObject& o, double sinal) {
-    const double angulo = f_.estado.AnguloBumperAplicado;
+    const double angulo = estado_.AnguloBumperAplicado;
     if (angulo == 0) return;
-    if (PolygonObject* bumper = FindPolygon(f_.cd.cdDataModule1, kBumper))
+    if (PolygonObject* bumper = obj_.Bumper.Get())
         GiraSobrePonto(o, bumper->Reference(), sinal * angulo);
 }
 
+void RigDrawing::GiraCaixaDesenhada(int k, double graus) {
+    if (Empilhado()) graus = -graus; // the stack is mirrored
+    PolygonObject* caixa = obj_.Caixa.at(k).Get();
+    if (!caixa) return;
+    GiraSobreReferencia(*caixa, graus);
+    const IPoint p = caixa->Reference();
+    for (int j = k + 1; j <= estado_.QtdCaixas; ++j)
+        if (PolygonObject* abaixo = obj_.Caixa.at(j).Get()) GiraSobrePonto(*abaixo, p, graus);
+    cd_.cdDrawbox1.Repaint();
+}
+
 void RigDrawing::RemoveCaixa() {
-    DesignState& s = f_.estado;
+    DesignState& s = estado_;
     if (s.QtdCaixas <= 1) return;
-    ObjectStore& side = f_.cd.cdDataModule1;
-    PolygonObject* caixa = FindPolygon(side, NomeCaixa(s.QtdCaixas));
+    PolygonObject* caixa = obj_.Caixa.at(s.QtdCaixas).Get();
     if (!caixa) return;
     s.AnguloCaixa[s.QtdCaixas] = 0;
-    Apaga(side, *caixa); // its label goes with it
+    Apaga(cd_.cdDataModule1, *caixa); // its label goes with it
     --s.QtdCaixas;
-    f_.cd.cdDrawbox1.Repaint();
+    cd_.cdDrawbox1.Repaint();
 }
 
 PolygonObject* RigDrawing::NovaCaixa(int k) {
-    DrawingComponents& cd = f_.cd;
-    PolygonCreator& pol = *cd.cdPolygons1;
+    PolygonCreator& pol = *cd_.cdPolygons1;
     pol.Generator().width = 370;
     pol.Generator().height = 213;
     PolygonObject* caixa = pol.MakePolygon(pontosCaixa_);
-    TextObject* rotulo = cd.cdText1->MakeAttached(*caixa, -1350, Empilhado() ? 80 : -100);
-    rotulo->SetVisible(f_.estado.LegendasVisiveis);
+    TextObject* rotulo = cd_.cdText1->MakeAttached(*caixa, -1350, Empilhado() ? 80 : -100);
+    rotulo->SetVisible(estado_.LegendasVisiveis);
     rotulo->SetText(TextoRotuloCaixa(k, 0));
-    f_.obj.RotuloCaixa[k] = rotulo;
-    caixa->SetName(NomeCaixa(k));
+    obj_.RotuloCaixa[k] = rotulo;
+    caixa->SetName(nomes::Caixa(k));
+    obj_.Caixa[k] = caixa;
     return caixa;
 }
 
 void RigDrawing::InsereCaixa() {
-    DesignState& s = f_.estado;
+    DesignState& s = estado_;
     if (s.QtdCaixas >= kMaxCaixas) return;
-    f_.platform.SaveCursorPos();
+    platform_.SaveCursorPos();
     const int m = ++s.QtdCaixas;
-    NovaCaixa(m);
-    ObjectStore& side = f_.cd.cdDataModule1;
-    if (PolygonObject* caixa = FindPolygon(side, NomeCaixa(m))) {
+    if (PolygonObject* caixa = NovaCaixa(m)) {
         caixa->MoveTo(PosicaoCaixa(m, s.QtdSubs));
         // Bring it into the turned chain: the bumper's turn first, then the
         // splays of the boxes above it about their current hinges.
@@ -316,50 +325,49 @@ void RigDrawing::InsereCaixa() {
         GiraComOBumper(*caixa, sinal);
         for (int i = 1; i < m; ++i) {
             if (s.AnguloCaixa[i] == 0) continue;
-            if (PolygonObject* acima = FindPolygon(side, NomeCaixa(i)))
+            if (PolygonObject* acima = obj_.Caixa[i].Get())
                 GiraSobrePonto(*caixa, acima->Reference(), -sinal * s.AnguloCaixa[i]);
         }
     }
-    f_.cd.cdDrawbox1.Repaint();
-    f_.platform.RestoreCursorPos();
+    cd_.cdDrawbox1.Repaint();
+    platform_.RestoreCursorPos();
 }
 
 void RigDrawing::RemoveSub() {
-    DesignState& s = f_.estado;
+    DesignState& s = estado_;
     if (s.QtdSubs <= 0) return;
-    ObjectStore& side = f_.cd.cdDataModule1;
-    PolygonObject* sub = FindPolygon(side, NomeSub(s.QtdSubs));
+    PolygonObject* sub = obj_.Sub.at(s.QtdSubs).Get();
     if (!sub) return;
-    Apaga(side, *sub);
+    Apaga(cd_.cdDataModule1, *sub);
     --s.QtdSubs;
     AlinhaCaixasAosSubs();
-    f_.cd.cdDrawbox1.Repaint();
+    cd_.cdDrawbox1.Repaint();
 }
 
 void RigDrawing::InsereSub() {
-    DesignState& s = f_.estado;
+    DesignState& s = estado_;
     if (s.QtdSubs >= 2) return;
-    f_.platform.SaveCursorPos();
+    platform_.SaveCursorPos();
     const int m = ++s.QtdSubs;
-    PolygonCreator& pol = *f_.cd.cdPolygons1;
+    PolygonCreator& pol = *cd_.cdPolygons1;
     pol.Generator().width = 560;
     pol.Generator().height = 540;
     PolygonObject* sub = pol.MakePolygon(pontosSub_);
-    sub->SetName(NomeSub(m));
+    sub->SetName(nomes::Sub(m));
+    obj_.Sub[m] = sub;
     sub->MoveTo(PosicaoSub(m));
     GiraComOBumper(*sub, 1.0);
     AlinhaCaixasAosSubs();
-    f_.cd.cdDrawbox1.Repaint();
-    f_.platform.RestoreCursorPos();
+    cd_.cdDrawbox1.Repaint();
+    platform_.RestoreCursorPos();
 }
 
 void RigDrawing::AlinhaCaixasAosSubs() {
-    DesignState& s = f_.estado;
-    ObjectStore& side = f_.cd.cdDataModule1;
+    DesignState& s = estado_;
     // singlepoint_1 serves as a scratch point: where box 1's hinge must go for
     // the current number of subwoofers, in the turned rig.
-    PolygonObject* marca = FindPolygon(side, "singlepoint_1");
-    PolygonObject* primeira = FindPolygon(side, NomeCaixa(1));
+    PolygonObject* marca = obj_.SinglePoint[1].Get();
+    PolygonObject* primeira = obj_.Caixa[1].Get();
     if (!marca || !primeira) return;
     marca->MoveTo(PosicaoCaixa(1, s.QtdSubs));
     GiraComOBumper(*marca, 1.0);
@@ -368,7 +376,7 @@ void RigDrawing::AlinhaCaixasAosSubs() {
     const int dx = alvo.x - atual.x;
     const int dy = alvo.y - atual.y;
     for (int k = 1; k <= s.QtdCaixas; ++k)
-        if (PolygonObject* caixa = FindPolygon(side, NomeCaixa(k))) caixa->MoveBy(dx, dy);
+        if (PolygonObject* caixa = obj_.Caixa[k].Get()) caixa->MoveBy(dx, dy);
 }
 
 } // namespace tavro

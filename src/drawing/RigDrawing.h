@@ -10,19 +10,35 @@
 
 namespace tavro {
 
-class MainForm;
+class DesignControls;
 class DrawObject;
 class PolygonObject;
+class Platform;
+class Redesenho;
+struct DesignState;
+struct DrawingComponents;
+struct SideViewObjects;
+struct TProjeto;
 
 class RigDrawing {
 public:
-    explicit RigDrawing(MainForm& form) : f_(form) {}
+    RigDrawing(DesignControls& ctl, DesignState& estado, DrawingComponents& cd,
+               SideViewObjects& obj, Platform& platform, Redesenho& redesenho)
+        : ctl_(ctl), estado_(estado), cd_(cd), obj_(obj), platform_(platform),
+          redesenho_(redesenho) {}
 
-    /// Loads `ProjetoPadrao` into the controls and rebuilds the side view.
-    /// Does not start the physics; callers run ResetBumper afterwards.
-    void ResetRig();
+    /// Loads a design into the controls and rebuilds the side view from it:
+    /// values, then controls, then scene, then the line chain and the fit.
+    /// The view switches (labels, line kinds, masks, grid) are left as they
+    /// are; a record the controls cannot take is a RangeError and leaves the
+    /// handlers live. Does not start the physics.
+    void AplicaProjeto(const TProjeto& p);
     /// Builds the side-view scene with two subwoofers and twelve boxes.
     void CriaRig();
+
+    /// Turns box k and the boxes below it by `graus` about box k's hinge
+    /// (mirrored when stacked). Only the drawing: no physics, no lines.
+    void GiraCaixaDesenhada(int k, double graus);
 
     /// Appends a box at the end of the chain, in the pose the turned rig gives it.
     void InsereCaixa();
@@ -44,8 +60,7 @@ public:
     const PontosContorno& PontosCaixa() const { return pontosCaixa_; }
 
 private:
-    /// The body of ResetRig.
-    void CarregaProjeto();
+    void CarregaProjeto(const TProjeto& p);
     bool Empilhado() const;
     PolygonObject* NovaCaixa(int k);
     /// Gives a part placed on the untilted rig the bumper turn now applied
@@ -54,7 +69,12 @@ private:
     /// Moves every box so that box 1 hangs below the last subwoofer again.
     void AlinhaCaixasAosSubs();
 
-    MainForm& f_;
+    DesignControls& ctl_;
+    DesignState& estado_;
+    DrawingComponents& cd_;
+    SideViewObjects& obj_;
+    Platform& platform_;
+    Redesenho& redesenho_;
     PontosContorno pontosBumper_{};
     PontosContorno pontosSub_{};
     PontosContorno pontosCaixa_{};

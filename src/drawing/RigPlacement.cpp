@@ -1,20 +1,23 @@
 #include "drawing/RigPlacement.h"
 
+#include "drawing/DrawingComponents.h"
 #include "drawing/OutlineReference.h"
-#include "drawing/SceneLookup.h"
+#include "drawing/RigDrawing.h"
+#include "drawing/SideViewObjects.h"
 #include "drawing/Turns.h"
+#include "geometry/UTrig.h"
+#include "shell/DesignControls.h"
+#include "shell/DesignState.h"
+#include "shell/Menus.h"
 #include "shell/NumberFormat.h"
+#include "shell/Redesenho.h"
 #include "shell/Rounding.h"
-#include "shell/UMain.h"
 
 #include <charconv>
 
 namespace tavro {
 
 namespace {
-
-std::string NomeSub(int m) { return "sub_" + std::to_string(m); }
-std::string NomeCaixa(int k) { return "caixa_" + std::to_string(k); }
 
 // The box number at the end of a splay control's name ("sldAngulo12" -> 12),
 // 0 when there is none.
@@ -30,8 +33,11 @@ int NumeroDaCaixa(const std::string& nome) {
 
 } // namespace
 
-RigPlacement::RigPlacement(MainForm& form) : f_(form) {
-    DesignControls& c = form.ctl;
+RigPlacement::RigPlacement(DesignControls& ctl, DesignState& estado, DrawingComponents& cd,
+                           SideViewObjects& obj, Ribbon& ribbon, RigDrawing& rig,
+                           Redesenho& redesenho)
+    : ctl_(ctl), estado_(estado), cd_(cd), obj_(obj), rig_(rig), redesenho_(redesenho) {
+    DesignControls& c = ctl;
     for (int k = 1; k <= kMaxCaixas; ++k)
         c.Angulo(k).OnChange = [this](Control& s) { sldAngulo1Change(s); };
     c.PageControlKDX10.OnChange = [this](Control&) { PageControlKDX10Change(); };
@@ -43,26 +49,25 @@ RigPlacement::RigPlacement(MainForm& form) : f_(form) {
     c.rgFixacao.OnClick = [this](Control&) { rgFixacaoClick(); };
     c.edtSubs.OnChange = [this](Control&) { edtSubsChange(); };
     c.edtCaixas.OnChange = [this](Control&) { edtCaixasChange(); };
-    form.bsRibbon1.Button(0).OnClick = [this](Control&) { bsRibbon1Buttons0Click(); };
+    ribbon.Button(0).OnClick = [this](Control&) { bsRibbon1Buttons0Click(); };
 }
 
 std::string RigPlacement::TextoRotuloBumper() const {
-    const DesignControls& c = f_.ctl;
-    return "bumper   Furo:" + std::to_string(c.edtFuro.Value()) + "(altura: " +
-           Format00(c.edtAlturaRig.Value()) + "m)";
+    const DesignControls& c = ctl_;
+    return "bumper   Furo:" + std::to_string(c.edtFuro.Value()) +
+           "(altura: " + Format00(c.edtAlturaRig.Value()) + "m)";
 }
 
 void RigPlacement::AtualizaRotuloBumper() {
-    TextObject* rotulo = f_.obj.RotuloBumper.Get();
-    if (!rotulo || f_.ctl.rgFixacao.ItemIndex() != kFixacaoFlown) return;
-    rotulo->SetVisible(f_.estado.LegendasVisiveis);
+    TextObject* rotulo = obj_.RotuloBumper.Get();
+    if (!rotulo || ctl_.rgFixacao.ItemIndex() != kFixacaoFlown) return;
+    rotulo->SetVisible(estado_.LegendasVisiveis);
     rotulo->SetText(TextoRotuloBumper());
 }
 
 void RigPlacement::GiraBumper(double graus) {
-    DesignState& s = f_.estado;
-    ObjectStore& side = f_.cd.cdDataModule1;
-    PolygonObject* bumper = FindPolygon(side, "bumper_1");
+    DesignState& s = estado_;
+    PolygonObject* bumper = obj_.Bumper.Get();
     if (!bumper) return;
     // Undo the turn on the drawing, then apply the new one: the drawing always
     // shows exactly one bumper turn.
@@ -75,44 +80,33 @@ void RigPlacement::GiraBumper(double graus) {
         GiraSobrePonto(o, p, graus);
     };
     for (int m = 1; m <= s.QtdSubs; ++m)
-        if (PolygonObject* sub = FindPolygon(side, NomeSub(m))) gira(*sub);
+        if (PolygonObject* sub = obj_.Sub.at(m).Get()) gira(*sub);
     for (int k = 1; k <= s.QtdCaixas; ++k)
-        if (PolygonObject* caixa = FindPolygon(side, NomeCaixa(k))) gira(*caixa);
+        if (PolygonObject* caixa = obj_.Caixa.at(k).Get()) gira(*caixa);
     s.AnguloBumperAplicado = graus;
     AtualizaRotuloBumper();
-    f_.lines.AtualizaLinhasDirectividadeSugerida(0);
-    f_.lines.AtualizaLinhasDirectividadeAtual(0);
-    f_.cd.cdDrawbox1.Repaint();
+    redesenho_.AtualizaLinhasDoRig();
+    cd_.cdDrawbox1.Repaint();
 }
 
 void RigPlacement::GiraCaixa(int k, double graus) {
-    DesignState& s = f_.estado;
-    if (f_.ctl.rgFixacao.ItemIndex() == kFixacaoStacked) graus = -graus; // the stack is mirrored
-    ObjectStore& side = f_.cd.cdDataModule1;
-    if (PolygonObject* caixa = FindPolygon(side, NomeCaixa(k))) {
-        GiraSobreReferencia(*caixa, graus);
-        const IPoint p = caixa->Reference();
-        for (int j = k + 1; j <= s.QtdCaixas; ++j)
-            if (PolygonObject* abaixo = FindPolygon(side, NomeCaixa(j)))
-                GiraSobrePonto(*abaixo, p, graus);
-        f_.cd.cdDrawbox1.Repaint();
-    }
-    if (!s.Carregando) f_.physics.ResetBumper();
+    rig_.GiraCaixaDesenhada(k, graus);
+    if (!estado_.Carregando) redesenho_.ReiniciaFisica();
 }
 
 void RigPlacement::MostraFiguraCaixa(int aba) {
-    DesignControls& c = f_.ctl;
+    DesignControls& c = ctl_;
     c.ImageView1.SetHostTab(aba);
     c.ImageView1.SetImageIndex(c.Angulo(aba + 1).Value() / 2 + 8 * c.rgFixacao.ItemIndex());
 }
 
 void RigPlacement::sldAngulo1Change(Control& sender) {
-    DesignState& s = f_.estado;
+    DesignState& s = estado_;
     if (s.AjusteEmCurso || s.Carregando || s.CriandoRig) return;
-    f_.ApagaMapa();
+    redesenho_.ApagaMapa();
     const int k = NumeroDaCaixa(sender.Name());
     if (k < 1 || k > s.QtdCaixas) return;
-    TrackEdit& controle = f_.ctl.Angulo(k);
+    TrackEdit& controle = ctl_.Angulo(k);
     // Splays come in whole steps of two degrees; writing the even value back
     // runs this handler once more, and that run does the work.
     const int v = controle.Value() - controle.Value() % 2;
@@ -122,33 +116,35 @@ void RigPlacement::sldAngulo1Change(Control& sender) {
         // A larger splay turns the box and those below it clockwise.
         GiraCaixa(k, aplicado - v);
         aplicado = v;
-        if (TextObject* rotulo = f_.obj.RotuloCaixa[k].Get())
+        if (TextObject* rotulo = obj_.RotuloCaixa[k].Get())
             rotulo->SetText(RigDrawing::TextoRotuloCaixa(k, v));
     }
-    f_.ctl.ImageView1.SetImageIndex(v / 2 + 8 * f_.ctl.rgFixacao.ItemIndex());
-    f_.lines.AtualizaLinhasDirectividadeSugerida(0);
-    f_.lines.AtualizaLinhasDirectividadeAtual(0);
-    f_.cd.cdDrawbox1.Repaint();
+    ctl_.ImageView1.SetImageIndex(v / 2 + 8 * ctl_.rgFixacao.ItemIndex());
+    redesenho_.AtualizaLinhasDoRig();
+    cd_.cdDrawbox1.Repaint();
 }
 
 void RigPlacement::PageControlKDX10Change() {
-    MostraFiguraCaixa(f_.ctl.PageControlKDX10.ActiveIndex());
+    MostraFiguraCaixa(ctl_.PageControlKDX10.ActiveIndex());
 }
 
 void RigPlacement::edtFuroChange() {
-    if (f_.estado.Carregando) return;
-    f_.ApagaMapa();
-    f_.physics.ResetBumper();
+    if (estado_.Carregando) return;
+    redesenho_.ApagaMapa();
+    redesenho_.ReiniciaFisica();
 }
 
-void RigPlacement::edtAlturaRigExit() { ConfirmaAltura(); }
+void RigPlacement::edtAlturaRigExit() {
+    ConfirmaAltura();
+}
 
-void RigPlacement::sldAlturaRigMouseUp() { ConfirmaAltura(); }
+void RigPlacement::sldAlturaRigMouseUp() {
+    ConfirmaAltura();
+}
 
 void RigPlacement::ConfirmaAltura() {
-    DesignControls& c = f_.ctl;
-    DesignState& s = f_.estado;
-    ObjectStore& side = f_.cd.cdDataModule1;
+    DesignControls& c = ctl_;
+    DesignState& s = estado_;
     c.edtAlturaRig.SetValue(ArredondaDecimais(c.edtAlturaRig.Value(), 1));
     // The slider keeps to its range and writes a clamped value back.
     c.sldAlturaRig.SetValue(RoundHalfEven(c.edtAlturaRig.Value() * 1000));
@@ -157,62 +153,52 @@ void RigPlacement::ConfirmaAltura() {
     if (c.rgFixacao.ItemIndex() == kFixacaoStacked) {
         c.sldAlturaRig.SetMin(0);
     } else {
-        PolygonObject* bumper = FindPolygon(side, "bumper_1");
-        PolygonObject* ultima = FindPolygon(side, NomeCaixa(c.edtCaixas.Value()));
+        PolygonObject* bumper = obj_.Bumper.Get();
+        PolygonObject* ultima = obj_.Caixa.at(c.edtCaixas.Value()).Get();
         if (bumper && ultima)
             c.sldAlturaRig.SetMin(bumper->ReferenceY() - OutlineBottomY(*ultima) + 100);
     }
 
     const int a = RoundHalfEven(c.edtAlturaRig.Value() * 1000);
     if (a == s.AlturaRigMm) {
-        f_.lines.AtualizaLinhasDirectividadeSugerida(0);
+        redesenho_.AtualizaLinhasSugeridas();
         c.sldAlturaRig.SetValue(a);
     } else {
         const int d = a - s.AlturaRigMm;
         s.AlturaRigMm = a;
-        if (PolygonObject* bumper = FindPolygon(side, "bumper_1")) bumper->MoveBy(0, d);
+        if (PolygonObject* bumper = obj_.Bumper.Get()) bumper->MoveBy(0, d);
         for (int m = 1; m <= s.QtdSubs; ++m)
-            if (PolygonObject* sub = FindPolygon(side, NomeSub(m))) sub->MoveBy(0, d);
+            if (PolygonObject* sub = obj_.Sub.at(m).Get()) sub->MoveBy(0, d);
         for (int k = 1; k <= s.QtdCaixas; ++k)
-            if (PolygonObject* caixa = FindPolygon(side, NomeCaixa(k))) caixa->MoveBy(0, d);
-        f_.lines.AtualizaLinhasDirectividadeSugerida(0);
+            if (PolygonObject* caixa = obj_.Caixa.at(k).Get()) caixa->MoveBy(0, d);
+        redesenho_.AtualizaLinhasSugeridas();
     }
-    f_.venue.AtualizaCotas();
-    f_.zoom.ZoomAuto();
+    redesenho_.AtualizaCotas();
+    redesenho_.ZoomAuto();
 }
 
 void RigPlacement::sldAlturaRigChange() {
-    f_.ApagaMapa();
-    f_.ctl.edtAlturaRig.SetValue(f_.ctl.sldAlturaRig.Value() / 100.0 / 10.0);
+    redesenho_.ApagaMapa();
+    ctl_.edtAlturaRig.SetValue(ctl_.sldAlturaRig.Value() / 100.0 / 10.0);
     AtualizaRotuloBumper();
 }
 
-void RigPlacement::edtAlturaRigChange() { f_.venue.AtualizaCotas(); }
-
-void RigPlacement::Reinicia(bool reset) {
-    f_.ApagaMapa();
-    f_.platform.SaveCursorPos();
-    if (reset) {
-        f_.bsRibbon1.SetActivePage(0);
-        f_.ctl.PageControlAmbiente.SetActiveIndex(0);
-    }
-    // A new mode or a reset discards every other setting of the design.
-    PreenchePadrao(f_.ProjetoPadrao, f_.ctl.rgFixacao.ItemIndex(), f_.estado);
-    f_.rig.ResetRig();
-    f_.physics.ResetBumper();
-    f_.platform.RestoreCursorPos();
+void RigPlacement::edtAlturaRigChange() {
+    redesenho_.AtualizaCotas();
 }
 
 void RigPlacement::rgFixacaoClick() {
-    if (f_.estado.Carregando) return;
-    Reinicia(false);
+    if (estado_.Carregando) return;
+    redesenho_.Reinicia(false);
 }
 
-void RigPlacement::bsRibbon1Buttons0Click() { Reinicia(true); }
+void RigPlacement::bsRibbon1Buttons0Click() {
+    redesenho_.Reinicia(true);
+}
 
 void RigPlacement::AjustaAbas() {
-    DesignControls& c = f_.ctl;
-    DesignState& s = f_.estado;
+    DesignControls& c = ctl_;
+    DesignState& s = estado_;
     // Tabs past the last box disappear and their splay goes back to 0; the
     // splay handler ignores those boxes, they no longer exist.
     for (int i = s.QtdCaixas; i < kMaxCaixas; ++i) {
@@ -222,51 +208,57 @@ void RigPlacement::AjustaAbas() {
 }
 
 bool RigPlacement::ComecaMudancaDeContagem() {
-    const DesignState& s = f_.estado;
+    const DesignState& s = estado_;
     if (s.CriandoRig || s.Carregando) return false;
-    f_.ApagaMapa();
+    redesenho_.ApagaMapa();
     // The running scene is of the old rig; it is abandoned without a result.
-    f_.physics.TimerFisica().SetEnabled(false);
+    redesenho_.ParaFisica();
     return true;
 }
 
 void RigPlacement::edtSubsChange() {
-    DesignState& s = f_.estado;
-    DesignControls& c = f_.ctl;
+    DesignState& s = estado_;
+    DesignControls& c = ctl_;
     if (!ComecaMudancaDeContagem()) return;
     const int v = c.edtSubs.Value();
     // Counted, not "until the count matches": a subwoofer whose outline is
     // missing leaves the count alone, and the handler must still finish.
-    for (int n = v - s.QtdSubs; n > 0; --n) f_.rig.InsereSub();
-    for (int n = s.QtdSubs - v; n > 0; --n) f_.rig.RemoveSub();
+    for (int n = v - s.QtdSubs; n > 0; --n)
+        rig_.InsereSub();
+    for (int n = s.QtdSubs - v; n > 0; --n)
+        rig_.RemoveSub();
     const int limite = kMaxCaixas - 2 * v;
     if (s.QtdCaixas > limite) {
-        for (int n = s.QtdCaixas - limite; n > 0; --n) f_.rig.RemoveCaixa();
+        for (int n = s.QtdCaixas - limite; n > 0; --n)
+            rig_.RemoveCaixa();
         AjustaAbas();
     }
     c.edtCaixas.SetMax(limite);
     c.edtCaixas.SetValue(s.QtdCaixas);
-    f_.physics.ResetBumper();
-    f_.cd.cdDrawbox1.Repaint();
+    redesenho_.ReiniciaFisica();
+    cd_.cdDrawbox1.Repaint();
 }
 
 void RigPlacement::edtCaixasChange() {
-    DesignState& s = f_.estado;
-    DesignControls& c = f_.ctl;
+    DesignState& s = estado_;
+    DesignControls& c = ctl_;
     if (!ComecaMudancaDeContagem()) return;
     const int v = c.edtCaixas.Value();
     if (v > s.QtdCaixas) {
-        for (int n = v - s.QtdCaixas; n > 0; --n) f_.rig.InsereCaixa();
-        for (int i = 0; i < s.QtdCaixas; ++i) c.PageControlKDX10.SetTabVisible(i, true);
+        for (int n = v - s.QtdCaixas; n > 0; --n)
+            rig_.InsereCaixa();
+        for (int i = 0; i < s.QtdCaixas; ++i)
+            c.PageControlKDX10.SetTabVisible(i, true);
     } else if (v < s.QtdCaixas) {
-        for (int n = s.QtdCaixas - v; n > 0; --n) f_.rig.RemoveCaixa();
+        for (int n = s.QtdCaixas - v; n > 0; --n)
+            rig_.RemoveCaixa();
         AjustaAbas();
     }
     c.PageControlKDX10.SetActiveIndex(s.QtdCaixas - 1);
     MostraFiguraCaixa(s.QtdCaixas - 1);
-    f_.lines.AtualizaEntradasDosMenus();
-    f_.physics.ResetBumper();
-    f_.cd.cdDrawbox1.Repaint();
+    redesenho_.AtualizaMenusDeLinhas();
+    redesenho_.ReiniciaFisica();
+    cd_.cdDrawbox1.Repaint();
 }
 
 } // namespace tavro

@@ -8,11 +8,19 @@
 namespace tavro {
 
 class Control;
-class MainForm;
+class DesignControls;
+class Redesenho;
+class Ribbon;
+class RigDrawing;
+struct DesignState;
+struct DrawingComponents;
+struct SideViewObjects;
 
 class RigPlacement {
 public:
-    explicit RigPlacement(MainForm& form);
+    /// Wires the rig controls' events and ribbon button 0 (Reset) to their handlers.
+    RigPlacement(DesignControls& ctl, DesignState& estado, DrawingComponents& cd,
+                 SideViewObjects& obj, Ribbon& ribbon, RigDrawing& rig, Redesenho& redesenho);
 
     /// Turns bumper, subwoofers and boxes so that the rig shows `graus`
     /// (counter-clockwise positive): the previous turn is undone first.
@@ -42,12 +50,16 @@ public:
 private:
     void ConfirmaAltura();
     void MostraFiguraCaixa(int aba);
-    void Reinicia(bool reset);
     void AjustaAbas();
     /// Opening of the box and subwoofer count handlers; false while loading or building.
     bool ComecaMudancaDeContagem();
 
-    MainForm& f_;
+    DesignControls& ctl_;
+    DesignState& estado_;
+    DrawingComponents& cd_;
+    SideViewObjects& obj_;
+    RigDrawing& rig_;
+    Redesenho& redesenho_;
 };
 
 } // namespace tavro

@@ -8,14 +8,27 @@
 namespace tavro::nomes {
 
 inline const std::string kBumper = "bumper_1";
-inline std::string Sub(int m) { return "sub_" + std::to_string(m); }
-inline std::string Caixa(int k) { return "caixa_" + std::to_string(k); }
-/// Invisible anchors of the side view (1: scratch point; 2, 3: view-fit extent).
-inline std::string SinglePoint(int i) { return "singlepoint_" + std::to_string(i); }
+inline const std::string kPrefixoCaixa = "caixa_";
+inline const std::string kPrefixoTAVRO = "tavro_";
+inline std::string Sub(int m) {
+    return "sub_" + std::to_string(m);
+}
+inline std::string Caixa(int k) {
+    return kPrefixoCaixa + std::to_string(k);
+}
+/// Invisible anchors: in the side view 1 is a scratch point and 2, 3 widen the
+/// view fit's extent; in the plan view 2 and 3 carry the width labels.
+inline std::string SinglePoint(int i) {
+    return "singlepoint_" + std::to_string(i);
+}
 /// Plan-view set symbols, k = 1 or 2.
-inline std::string TAVRO(int k) { return "tavro_" + std::to_string(k); }
+inline std::string TAVRO(int k) {
+    return kPrefixoTAVRO + std::to_string(k);
+}
 /// A gradient polygon is made under this name and then renamed "gradiente_1" or "gradiente_2".
 inline const std::string kGradienteNovo = "gradiente_";
-inline std::string Gradiente(int k) { return "gradiente_" + std::to_string(k); }
+inline std::string Gradiente(int k) {
+    return "gradiente_" + std::to_string(k);
+}
 
 } // namespace tavro::nomes

@@ -1,7 +1,9 @@
 #pragma once
 // References to the side-view objects that the window updates after the rig
-// build made them: labels, the height dimension, the venue lines and the
-// per-box lines. References resolve to nothing once their object is gone.
+// build made them: the rig parts, labels, the height dimension, the venue
+// lines and the per-box lines. References resolve to nothing once their
+// object is gone (a removed box, a cleared store), which is how the drawing
+// code skips a part that is not there.
 
 #include "drawing/ObjectKinds.h"
 #include "drawing/ObjectStore.h"
@@ -12,6 +14,14 @@
 namespace tavro {
 
 struct SideViewObjects {
+    ObjectRef<PolygonObject> Bumper;
+    /// Sub[m], m = 1..2.
+    std::array<ObjectRef<PolygonObject>, 3> Sub;
+    /// Caixa[k], k = 1..12.
+    std::array<ObjectRef<PolygonObject>, kMaxCaixas + 1> Caixa;
+    /// Invisible anchors 1..3: a scratch point and the two view-fit anchors.
+    std::array<ObjectRef<PolygonObject>, 4> SinglePoint;
+
     ObjectRef<TextObject> RotuloBumper;
     /// RotuloCaixa[k], k = 1..12.
     std::array<ObjectRef<TextObject>, kMaxCaixas + 1> RotuloCaixa;

@@ -1,55 +1,60 @@
 #include "physics/RigPhysics.h"
 
-#include "shell/UMain.h"
+#include "shell/DesignControls.h"
+#include "shell/DesignState.h"
+#include "shell/Redesenho.h"
 
 namespace tavro {
 
-RigPhysics::RigPhysics(MainForm& form, TMSTimer::Clock clock)
-    : f_(form), sim_(form.estado.AnguloBumper, std::move(clock)) {
-    form.tmrAllSleep.OnTimer = [this](Control&) { tmrAllSleepTimer(); };
+RigPhysics::RigPhysics(const DesignControls& ctl, DesignState& estado, WindowTimer& tmrAllSleep,
+                       Redesenho& redesenho, TMSTimer::Clock clock)
+    : ctl_(ctl), estado_(estado), tmrAllSleep_(tmrAllSleep), redesenho_(redesenho),
+      sim_(estado.AnguloBumper, std::move(clock)) {
+    tmrAllSleep.OnTimer = [this](Control&) { tmrAllSleepTimer(); };
 }
 
 RigSnapshot RigPhysics::SnapshotDosControles() const {
-    const DesignControls& c = f_.ctl;
+    const DesignControls& c = ctl_;
     RigSnapshot r;
     r.furo = c.edtFuro.Value();
     r.qtdSubs = c.edtSubs.Value();
     r.qtdCaixas = c.edtCaixas.Value();
-    for (int k = 1; k <= kMaxCaixas; ++k) r.angulos[k - 1] = c.sldAngulo[k]->Value();
+    for (int k = 1; k <= kMaxCaixas; ++k)
+        r.angulos[k - 1] = c.sldAngulo[k]->Value();
     return r;
 }
 
-void RigPhysics::CriaCena() { sim_.Build(SnapshotDosControles()); }
+void RigPhysics::CriaCena() {
+    sim_.Build(SnapshotDosControles());
+}
 
 void RigPhysics::ResetBumper() {
-    DesignState& s = f_.estado;
+    DesignState& s = estado_;
     if (s.AjusteEmCurso) return;
-    if (f_.ctl.rgFixacao.ItemIndex() == kFixacaoStacked) {
+    if (ctl_.rgFixacao.ItemIndex() == kFixacaoStacked) {
         // Nothing hangs: the stack keeps a bumper angle of 0. A simulation the
         // hanging rig left running (the mode changed before it settled) must
         // not settle later and turn the stack by the old rig's angle.
         sim_.Stop();
-        f_.tmrAllSleep.SetEnabled(false);
+        tmrAllSleep_.SetEnabled(false);
         s.SimulacaoAtiva = false;
-        f_.lines.AtualizaLinhasDirectividadeSugerida(0);
-        f_.lines.AtualizaLinhasDirectividadeAtual(0);
-        f_.venue.AtualizaCotas();
+        redesenho_.AtualizaLinhasDoRig();
+        redesenho_.AtualizaCotas();
         return;
     }
-    f_.ApagaMapa();
+    redesenho_.ApagaMapa();
     sim_.Restart(SnapshotDosControles());
     s.SimulacaoAtiva = true;
-    f_.tmrAllSleep.SetEnabled(true);
+    tmrAllSleep_.SetEnabled(true);
 }
 
 void RigPhysics::tmrAllSleepTimer() {
     if (!sim_.CenaRig()) return;
     if (!sim_.Settled()) return;
-    f_.estado.SimulacaoAtiva = false;
-    f_.tmrAllSleep.SetEnabled(false);
+    estado_.SimulacaoAtiva = false;
+    tmrAllSleep_.SetEnabled(false);
     sim_.Stop();
-    f_.placement.GiraBumper(-f_.estado.AnguloBumper);
-    f_.venue.AtualizaCotas();
+    redesenho_.RigAssentou();
 }
 
 void RigPhysics::Encerra() {

@@ -1,23 +1,28 @@
 #pragma once
 // The window's side of the rig physics: restarting the simulation from the
 // controls, the physics tick, and the settle check that hands the hanging
-// angle to the drawing.
+// angle on to the drawing.
 
 #include "physics/RigSimulation.h"
 
 namespace tavro {
 
-class MainForm;
+class DesignControls;
+class Redesenho;
+class WindowTimer;
+struct DesignState;
 
 class RigPhysics {
 public:
-    /// `clock` replaces the steady clock in tests.
-    explicit RigPhysics(MainForm& form, TMSTimer::Clock clock = {});
+    /// `tmrAllSleep` is the window's settle-check timer; its event is wired
+    /// here. `clock` replaces the steady clock in tests.
+    RigPhysics(const DesignControls& ctl, DesignState& estado, WindowTimer& tmrAllSleep,
+               Redesenho& redesenho, TMSTimer::Clock clock = {});
 
     /// Restarts the simulation (flown only); stacked rigs refresh their lines.
     void ResetBumper();
-    /// Every 500 ms while the simulation runs: once the rig sleeps, turn the
-    /// drawn rig by the hanging angle.
+    /// Every 500 ms while the simulation runs: once the rig sleeps, stop and
+    /// let the drawing take the hanging angle.
     void tmrAllSleepTimer();
 
     /// The control values a scene is built from.
@@ -34,7 +39,10 @@ public:
     void Encerra();
 
 private:
-    MainForm& f_;
+    const DesignControls& ctl_;
+    DesignState& estado_;
+    WindowTimer& tmrAllSleep_;
+    Redesenho& redesenho_;
     RigSimulation sim_;
 };
 

@@ -170,9 +170,7 @@ void TTavro6::Avanca(ParametrosPasso& passo, double timeStep) {
 }
 
 bool TTavro6::IsRigAwake() const {
-    // Box2D prepends new bodies, so the head of the list is the body created last.
-    const b2Body* last = World().GetBodyList();
-    return last != nullptr && last->IsAwake();
+    return rig_ != nullptr && rig_->IsAwake();
 }
 
 } // namespace tavro

@@ -95,8 +95,9 @@ public:
     /// The parts in construction order: bumper, subwoofers, boxes.
     const std::vector<ParteRig>& Partes() const { return partes_; }
 
-    /// Settled test of `tmrAllSleepTimer`: false once Box2D has put the body
-    /// created last in the world (the rig body) to sleep.
+    /// Settled test of `tmrAllSleepTimer`: false once Box2D has put the rig
+    /// body (the body created last) to sleep. Asked of the rig body itself, not
+    /// of whichever body heads Box2D's list.
     bool IsRigAwake() const;
 
 protected:

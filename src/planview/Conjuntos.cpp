@@ -9,6 +9,7 @@
 #include "planview/PlanViewObjects.h"
 #include "shell/DesignControls.h"
 #include "shell/DesignState.h"
+#include "shell/Redesenho.h"
 #include "shell/Rounding.h"
 
 #include <algorithm>
@@ -27,10 +28,8 @@ constexpr int kXCentro = -280;
 } // namespace
 
 Conjuntos::Conjuntos(DesignControls& ctl, DesignState& estado, DrawingComponents& cd,
-                     PlanViewObjects& obj, Ligacoes ligacoes)
-    : ctl_(ctl), estado_(estado), cd_(cd), obj_(obj), lig_(std::move(ligacoes)) {}
-
-void Conjuntos::LigaEventos() {
+                     PlanViewObjects& obj, Redesenho& redesenho)
+    : ctl_(ctl), estado_(estado), cd_(cd), obj_(obj), redesenho_(redesenho) {
     auto on = [this](void (Conjuntos::*h)()) { return [this, h](Control&) { (this->*h)(); }; };
     ctl_.sldQtdTAVRO.OnChange = on(&Conjuntos::sldQtdTAVROChange);
     ctl_.Set(1).sldAngulo->OnChange = on(&Conjuntos::sldAnguloTAVRO1Change);
@@ -60,10 +59,6 @@ double& Conjuntos::AnguloAnterior(int k) {
     return k == 1 ? estado_.AnguloAnteriorTAVRO1 : estado_.AnguloAnteriorTAVRO2;
 }
 
-void Conjuntos::ApagaMapa() {
-    if (lig_.ApagaMapa) lig_.ApagaMapa();
-}
-
 void Conjuntos::RepintaVista() {
     cd_.cdDrawbox2.Repaint();
 }
@@ -85,16 +80,16 @@ void Conjuntos::sldQtdTAVROChange() {
     // The sets share the stage edge differently now: both are centred again.
     estado_.AnguloAnteriorTAVRO1 = -90;
     estado_.AnguloAnteriorTAVRO2 = -90;
-    if (lig_.bsRibbon1ChangingPage) lig_.bsRibbon1ChangingPage();
+    redesenho_.PreparaMudancaDePagina();
     RepintaVista();
-    if (lig_.ZoomAuto) lig_.ZoomAuto();
+    redesenho_.ZoomAuto();
 }
 
 // -------------------------------------------------------------------- angle
 
 void Conjuntos::sldAnguloTAVROChange(int k) {
     if (estado_.Carregando) return;
-    ApagaMapa();
+    redesenho_.ApagaMapa();
     const int angulo = Set(k).sldAngulo->Value();
     Set(k).edtAngulo->SetValue(angulo);
     PolygonObject* simbolo = FindPolygon(cd_.cdDataModule2, nomes::TAVRO(k));
@@ -134,7 +129,7 @@ void Conjuntos::PosicionaSimbolo(int k, int y) {
 
 void Conjuntos::sldPosicaoTAVROChange(int k) {
     if (estado_.Carregando) return;
-    ApagaMapa();
+    redesenho_.ApagaMapa();
     SetControls& s = Set(k);
     s.edtPosicao->SetValue(s.sldPosicao->Value() / 1000.0);
     const double m = AlturaCantoInicial();

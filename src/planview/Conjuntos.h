@@ -5,31 +5,21 @@
 // and turn the set symbols in place; the rebuild of the whole view is
 // VistaSuperior's.
 
-#include <functional>
-
 namespace tavro {
 
 class DesignControls;
 struct DesignState;
 struct DrawingComponents;
 struct PlanViewObjects;
+class Redesenho;
 struct SetControls;
 
 class Conjuntos {
 public:
-    /// Calls into the rest of the window, wired by the form.
-    struct Ligacoes {
-        /// Takes the sound-pressure map off the canvas when it is shown.
-        std::function<void()> ApagaMapa;
-        /// The ribbon's preparation for a page change: erases a shown map and
-        /// rebuilds the plan view.
-        std::function<void()> bsRibbon1ChangingPage;
-        /// Fits the canvas of the page in front.
-        std::function<void()> ZoomAuto;
-    };
-
+    /// Wires every control event of the plan-view settings panel to its
+    /// handler here.
     Conjuntos(DesignControls& ctl, DesignState& estado, DrawingComponents& cd, PlanViewObjects& obj,
-              Ligacoes ligacoes);
+              Redesenho& redesenho);
 
     /// The number of sets changed: groups, captions, a fresh plan view with
     /// every set centred.
@@ -59,10 +49,6 @@ public:
     /// bottom, in millimetres (a real: half of an odd difference stays).
     double AlturaCantoInicial() const;
 
-    /// Wires every control event of the plan-view settings panel to its
-    /// handler here.
-    void LigaEventos();
-
 private:
     void sldAnguloTAVROChange(int k);
     void sldPosicaoTAVROChange(int k);
@@ -73,14 +59,13 @@ private:
     void PosicionaSimbolo(int k, int y);
     double& AnguloAnterior(int k);
     SetControls& Set(int k);
-    void ApagaMapa();
     void RepintaVista();
 
     DesignControls& ctl_;
     DesignState& estado_;
     DrawingComponents& cd_;
     PlanViewObjects& obj_;
-    Ligacoes lig_;
+    Redesenho& redesenho_;
 };
 
 } // namespace tavro

@@ -11,6 +11,7 @@
 #include "shell/DesignControls.h"
 #include "shell/DesignState.h"
 #include "shell/NumberFormat.h"
+#include "shell/Redesenho.h"
 #include "shell/Rounding.h"
 
 #include <algorithm>
@@ -32,10 +33,9 @@ constexpr int kDyRotulos = 250;
 } // namespace
 
 VistaSuperior::VistaSuperior(DesignControls& ctl, DesignState& estado, DrawingComponents& cd,
-                             PlanViewObjects& obj, Conjuntos& conjuntos,
-                             std::function<void()> zoomAuto)
-    : ctl_(ctl), estado_(estado), cd_(cd), obj_(obj), conjuntos_(conjuntos),
-      zoomAuto_(std::move(zoomAuto)) {}
+                             PlanViewObjects& obj, Conjuntos& conjuntos, Redesenho& redesenho)
+    : ctl_(ctl), estado_(estado), cd_(cd), obj_(obj), conjuntos_(conjuntos), redesenho_(redesenho) {
+}
 
 void VistaSuperior::AtualizaVistaSuperior() {
     SetControls& set1 = ctl_.Set(1);
@@ -104,7 +104,7 @@ void VistaSuperior::AtualizaVistaSuperior() {
         CriaConjunto(2);
     }
 
-    if (zoomAuto_) zoomAuto_();
+    redesenho_.ZoomAuto();
 }
 
 void VistaSuperior::CriaConjunto(int k) {

@@ -4,8 +4,6 @@
 // turned and given their coverage lines. Nothing in it is edited with the
 // mouse; the set handlers (Conjuntos) move the symbols between rebuilds.
 
-#include <functional>
-
 namespace tavro {
 
 class Conjuntos;
@@ -13,6 +11,7 @@ class DesignControls;
 struct DesignState;
 struct DrawingComponents;
 struct PlanViewObjects;
+class Redesenho;
 
 /// Margin between a set's centre and either corner of the stage edge, mm.
 inline constexpr int kMargemConjunto = 420;
@@ -20,7 +19,7 @@ inline constexpr int kMargemConjunto = 420;
 class VistaSuperior {
 public:
     VistaSuperior(DesignControls& ctl, DesignState& estado, DrawingComponents& cd,
-                  PlanViewObjects& obj, Conjuntos& conjuntos, std::function<void()> zoomAuto);
+                  PlanViewObjects& obj, Conjuntos& conjuntos, Redesenho& redesenho);
 
     /// Discards every object of the plan view and draws it again from the
     /// controls. A set whose angle memory holds -90 is centred again.
@@ -35,7 +34,7 @@ private:
     DrawingComponents& cd_;
     PlanViewObjects& obj_;
     Conjuntos& conjuntos_;
-    std::function<void()> zoomAuto_;
+    Redesenho& redesenho_;
 };
 
 } // namespace tavro

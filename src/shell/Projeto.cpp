@@ -2,11 +2,27 @@
 
 #include "shell/DesignControls.h"
 #include "shell/DesignState.h"
+#include "shell/NumberFormat.h"
 #include "shell/Rounding.h"
 
 #include <algorithm>
+#include <cmath>
 
 namespace tavro {
+
+namespace {
+
+// The value an edit would hold for `v`, so that a length far beyond the range
+// reaches the slider as the edit's limit instead of overflowing millimetres.
+double NaFaixa(double v, const NumericEdit& e) {
+    return std::clamp(v, e.Min(), e.Max());
+}
+
+// The rig's x reference never comes from a control; beyond a kilometre from
+// the stage edge it is no design the program made.
+constexpr int32_t kPosicaoXRigLimiteMm = 1'000'000;
+
+} // namespace
 
 void PreenchePadrao(TProjeto& p, int fixacao, DesignState& estado) {
     p.NomeProjeto.clear();
@@ -45,7 +61,7 @@ void PreenchePadrao(TProjeto& p, int fixacao, DesignState& estado) {
 
 void CarregaAmbienteEConjuntos(const TProjeto& p, DesignControls& c) {
     // Zone 1.
-    c.sldCompAmb(1).SetValue(MetresToMm(p.CompAmb1));
+    c.sldCompAmb(1).SetValue(MetresToMm(NaFaixa(p.CompAmb1, c.edtCompAmb(1))));
     c.edtCompAmb(1).SetValue(p.CompAmb1);
     c.edtDistAmb(1).SetValue(p.DistAmb1);
     c.edtAltIniAmb(1).SetValue(p.AltIniAmb1);
@@ -55,7 +71,7 @@ void CarregaAmbienteEConjuntos(const TProjeto& p, DesignControls& c) {
 
     // Zone 2.
     c.gbAmbAtivo(2).SetChecked(p.Amb2Ativo);
-    c.sldCompAmb(2).SetValue(MetresToMm(p.CompAmb2));
+    c.sldCompAmb(2).SetValue(MetresToMm(NaFaixa(p.CompAmb2, c.edtCompAmb(2))));
     c.edtCompAmb(2).SetValue(p.CompAmb2);
     c.edtDistAmb(2).SetValue(p.DistAmb2);
     c.edtAltIniAmb(2).SetValue(p.AltIniAmb2);
@@ -63,7 +79,7 @@ void CarregaAmbienteEConjuntos(const TProjeto& p, DesignControls& c) {
 
     // Zone 3 can only be on while zone 2 is.
     c.gbAmbAtivo(3).SetChecked(p.Amb3Ativo);
-    c.sldCompAmb(3).SetValue(MetresToMm(p.CompAmb3));
+    c.sldCompAmb(3).SetValue(MetresToMm(NaFaixa(p.CompAmb3, c.edtCompAmb(3))));
     c.edtCompAmb(3).SetValue(p.CompAmb3);
     c.edtDistAmb(3).SetValue(p.DistAmb3);
     c.edtAltIniAmb(3).SetValue(p.AltIniAmb3);
@@ -84,22 +100,24 @@ void CarregaAmbienteEConjuntos(const TProjeto& p, DesignControls& c) {
     for (int k = 1; k <= 2; ++k) {
         SetControls& s = c.Set(k);
         s.edtAngulo->SetValue(angulos[k]);
-        s.sldAngulo->SetValue(RoundHalfEven(angulos[k]));
+        s.sldAngulo->SetValue(RoundHalfEven(NaFaixa(angulos[k], *s.edtAngulo)));
         s.edtPosicao->SetValue(posicoes[k]);
         s.sldPosicao->SetMax(std::max(s.sldPosicao->Max(), maisLargo));
-        s.sldPosicao->SetValue(MetresToMm(posicoes[k]));
+        s.sldPosicao->SetValue(MetresToMm(NaFaixa(posicoes[k], *s.edtPosicao)));
     }
 }
 
 void CarregaFixacao(const TProjeto& p, DesignControls& c, DesignState& estado) {
     estado.PosicaoXRigMm = p.PosicaoXRigMm;
     c.rgFixacao.SetItemIndex(p.Fixacao);
-    estado.AlturaRigMm = p.AlturaRigMm;
     // A hung rig trims between 2,5 and 15 m and has a hole and the automatic
     // fit; a stack stands 0 to 5 m high and has neither.
     const bool suspenso = p.Fixacao == kFixacaoFlown;
     const int minimoMm = suspenso ? 2500 : 0;
     const int maximoMm = suspenso ? 15000 : 5000;
+    // The drawing is placed at this height: it must be one the height
+    // controls can show, or the rig would hang where no control says.
+    estado.AlturaRigMm = std::clamp<int32_t>(p.AlturaRigMm, minimoMm, maximoMm);
     c.btnAutomatico.SetEnabled(suspenso);
     c.edtAlturaRig.SetRange(minimoMm / 1000.0, maximoMm / 1000.0);
     c.edtAlturaRig.SetValue(estado.AlturaRigMm / 1000.0);
@@ -112,8 +130,108 @@ void CarregaFixacao(const TProjeto& p, DesignControls& c, DesignState& estado) {
 
 std::array<int, 12> AngulosArredondados(const TProjeto& p) {
     std::array<int, 12> a{};
-    for (int i = 0; i < 12; ++i) a[i] = RoundHalfEven(p.AngulosCaixas[i]);
+    for (int i = 0; i < 12; ++i) {
+        const double maximo = i == 0 ? 6.0 : 14.0;
+        a[i] = RoundHalfEven(std::clamp(p.AngulosCaixas[i], 0.0, maximo));
+    }
     return a;
+}
+
+TProjeto CapturaProjeto(const DesignControls& c, const DesignState& estado, std::string nome) {
+    TProjeto p;
+    if (nome.size() > kNomeProjetoMax) nome.resize(kNomeProjetoMax);
+    p.NomeProjeto = std::move(nome);
+    p.CompAmb1 = c.edtCompAmb(1).Value();
+    p.DistAmb1 = c.edtDistAmb(1).Value();
+    p.AltIniAmb1 = c.edtAltIniAmb(1).Value();
+    p.AltFinAmb1 = c.edtAltFinAmb(1).Value();
+    p.LargIniAmb1 = c.edtLargIniAmb1.Value();
+    p.LargFinAmb1 = c.edtLargFinAmb1.Value();
+    p.Amb2Ativo = c.gbAmbAtivo(2).Checked();
+    p.CompAmb2 = c.edtCompAmb(2).Value();
+    p.DistAmb2 = c.edtDistAmb(2).Value();
+    p.AltIniAmb2 = c.edtAltIniAmb(2).Value();
+    p.AltFinAmb2 = c.edtAltFinAmb(2).Value();
+    p.Amb3Ativo = c.gbAmbAtivo(3).Checked();
+    p.CompAmb3 = c.edtCompAmb(3).Value();
+    p.DistAmb3 = c.edtDistAmb(3).Value();
+    p.AltIniAmb3 = c.edtAltIniAmb(3).Value();
+    p.AltFinAmb3 = c.edtAltFinAmb(3).Value();
+    p.PosicaoXRigMm = estado.PosicaoXRigMm;
+    p.AlturaRigMm = estado.AlturaRigMm;
+    p.Fixacao = static_cast<int16_t>(c.rgFixacao.ItemIndex());
+    p.Furo = static_cast<int16_t>(c.edtFuro.Value());
+    p.QtdSubs = c.edtSubs.Value();
+    p.QtdCaixas = c.edtCaixas.Value();
+    // The splays the drawing shows, not the controls: a control may hold a
+    // typed odd value its handler has not yet turned into a splay.
+    p.AngulosCaixas.fill(0.0);
+    for (int k = 1; k <= kMaxCaixas; ++k)
+        p.AngulosCaixas[k - 1] = estado.AnguloCaixa[k];
+    p.AlturaOuvinte = c.edtAlturaOuvinte.Value();
+    p.QtdTAVRO = static_cast<int16_t>(c.sldQtdTAVRO.Value());
+    const SetControls& s1 = c.set[1];
+    const SetControls& s2 = c.set[2];
+    p.AnguloTAVRO1 = s1.edtAngulo->Value();
+    p.PosicaoTAVRO1 = s1.edtPosicao->Value();
+    p.AnguloTAVRO2 = s2.edtAngulo->Value();
+    p.PosicaoTAVRO2 = s2.edtPosicao->Value();
+    return p;
+}
+
+std::vector<ProblemaProjeto> ValidaProjeto(const TProjeto& p) {
+    std::vector<ProblemaProjeto> v;
+    auto fora = [&v](const char* campo, long long valor, const std::string& motivo) {
+        v.push_back({campo, std::to_string(valor), motivo});
+    };
+    if (p.QtdCaixas < 1 || p.QtdCaixas > kMaxCaixas)
+        fora("QtdCaixas", p.QtdCaixas, "o número de caixas vai de 1 a 12");
+    if (p.QtdSubs < 0 || p.QtdSubs > 2)
+        fora("QtdSubs", p.QtdSubs, "o número de subwoofers vai de 0 a 2");
+    else if (p.QtdCaixas >= 1 && p.QtdCaixas <= kMaxCaixas &&
+             p.QtdCaixas > kMaxCaixas - 2 * p.QtdSubs)
+        fora("QtdCaixas", p.QtdCaixas,
+             "com " + std::to_string(p.QtdSubs) + " subwoofer(s) cabem no máximo " +
+                 std::to_string(kMaxCaixas - 2 * p.QtdSubs) + " caixas");
+    if (p.Furo < 1 || p.Furo > 7) fora("Furo", p.Furo, "o furo do bumper vai de 1 a 7");
+    if (p.Fixacao != kFixacaoFlown && p.Fixacao != kFixacaoStacked)
+        fora("Fixacao", p.Fixacao, "a fixação é 0 (FLOWN) ou 1 (STACKED)");
+    if (p.QtdTAVRO < 1 || p.QtdTAVRO > 2)
+        fora("QtdTAVRO", p.QtdTAVRO, "o número de conjuntos é 1 ou 2");
+    if (p.PosicaoXRigMm < -kPosicaoXRigLimiteMm || p.PosicaoXRigMm > kPosicaoXRigLimiteMm)
+        fora("PosicaoXRigMm", p.PosicaoXRigMm, "a posição do rig está fora do ambiente");
+
+    const std::pair<const char*, double> reais[] = {
+        {"CompAmb1", p.CompAmb1},           {"DistAmb1", p.DistAmb1},
+        {"AltIniAmb1", p.AltIniAmb1},       {"AltFinAmb1", p.AltFinAmb1},
+        {"LargIniAmb1", p.LargIniAmb1},     {"LargFinAmb1", p.LargFinAmb1},
+        {"CompAmb2", p.CompAmb2},           {"DistAmb2", p.DistAmb2},
+        {"AltIniAmb2", p.AltIniAmb2},       {"AltFinAmb2", p.AltFinAmb2},
+        {"CompAmb3", p.CompAmb3},           {"DistAmb3", p.DistAmb3},
+        {"AltIniAmb3", p.AltIniAmb3},       {"AltFinAmb3", p.AltFinAmb3},
+        {"AlturaOuvinte", p.AlturaOuvinte}, {"AnguloTAVRO1", p.AnguloTAVRO1},
+        {"PosicaoTAVRO1", p.PosicaoTAVRO1}, {"AnguloTAVRO2", p.AnguloTAVRO2},
+        {"PosicaoTAVRO2", p.PosicaoTAVRO2},
+    };
+    for (const auto& [campo, valor] : reais)
+        if (!std::isfinite(valor))
+            v.push_back({campo, FormatGeneral(valor), "não é um número finito"});
+    for (int k = 1; k <= kMaxCaixas; ++k) {
+        const double a = p.AngulosCaixas[k - 1];
+        if (!std::isfinite(a))
+            v.push_back({"AngulosCaixas[" + std::to_string(k) + "]", FormatGeneral(a),
+                         "não é um número finito"});
+    }
+    return v;
+}
+
+std::string DescreveProblemas(const std::vector<ProblemaProjeto>& problemas) {
+    std::string t;
+    for (const ProblemaProjeto& p : problemas) {
+        if (!t.empty()) t += '\n';
+        t += p.campo + " = " + p.valor + ": " + p.motivo;
+    }
+    return t;
 }
 
 } // namespace tavro

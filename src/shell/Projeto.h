@@ -6,6 +6,7 @@
 #include <array>
 #include <cstdint>
 #include <string>
+#include <vector>
 
 namespace tavro {
 
@@ -36,7 +37,34 @@ struct TProjeto {
 
     int16_t QtdTAVRO = 0;
     double AnguloTAVRO1 = 0, PosicaoTAVRO1 = 0, AnguloTAVRO2 = 0, PosicaoTAVRO2 = 0;
+
+    friend bool operator==(const TProjeto&, const TProjeto&) = default;
 };
+
+/// One reason a record cannot be applied: the field, its value as text and why.
+struct ProblemaProjeto {
+    std::string campo;
+    std::string valor;
+    std::string motivo;
+
+    friend bool operator==(const ProblemaProjeto&, const ProblemaProjeto&) = default;
+};
+
+/// The design on screen as a record: every field from its control or from the
+/// design state it is applied from (rig position and height, the splays
+/// applied to the drawing), the name as given. What a save writes.
+TProjeto CapturaProjeto(const DesignControls& c, const DesignState& estado, std::string nome);
+
+/// What keeps a record from being applied: counts the drawing cannot hold
+/// (boxes 1..12 and within what the subwoofers leave, subwoofers 0..2, hole
+/// 1..7, mode 0/1, sets 1/2), a real that is not a finite number, a rig
+/// position far outside any venue. Lengths, heights and angles beyond their
+/// controls' ranges are not problems: the load brings them into range.
+/// Empty when the record can be applied.
+std::vector<ProblemaProjeto> ValidaProjeto(const TProjeto& p);
+
+/// The problems as one text for a message, a line each.
+std::string DescreveProblemas(const std::vector<ProblemaProjeto>& problemas);
 
 /// Default fill for a fixing mode (0 FLOWN, 1 STACKED): every field to its
 /// default, trim height 5000 mm when flown and 0 when stacked; both plan-view
@@ -45,15 +73,19 @@ void PreenchePadrao(TProjeto& projeto, int fixacao, DesignState& estado);
 
 /// Loads the venue and plan-view fields into their controls (zones 1 to 3,
 /// the number of sets, their angles and positions). Zone 3 without zone 2
-/// loads switched off.
+/// loads switched off. A value beyond a control's range is brought into it
+/// before it is turned into the slider's whole number.
 void CarregaAmbienteEConjuntos(const TProjeto& projeto, DesignControls& c);
 
 /// Loads the rig x reference, the fixing mode with its height ranges and the
-/// listener height.
+/// listener height. The applied trim height is kept within the mode's range,
+/// as the height controls are.
 void CarregaFixacao(const TProjeto& projeto, DesignControls& c, DesignState& estado);
 
 /// The splay of each box as it is loaded: the record's reals rounded to whole
-/// degrees, ties to even (2,5 -> 2; 3,5 -> 4). Index 0 is box 1.
+/// degrees, ties to even (2,5 -> 2; 3,5 -> 4), within the splay control's
+/// range (0..6 for box 1, 0..14 below it) so the drawing turns each box by
+/// what its control shows. Index 0 is box 1.
 std::array<int, 12> AngulosArredondados(const TProjeto& projeto);
 
 } // namespace tavro

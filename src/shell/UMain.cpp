@@ -4,7 +4,8 @@
 
 namespace tavro {
 
-MainForm::MainForm(Platform& p, TMSTimer::Clock clock) : platform(p), physics(*this, std::move(clock)) {
+MainForm::MainForm(Platform& p, TMSTimer::Clock clock)
+    : platform(p), physics(ctl, estado, tmrAllSleep, coordenador, std::move(clock)) {
     bsAppMenu1.Add("bsAppMenuPage1", "Arquivos");
     bsAppMenu1.Add("bsAppMenuPage2", "Impressão");
     bsAppMenu1.Add("bsAppMenuPage3", "TAVRO 12 Series");
@@ -12,7 +13,9 @@ MainForm::MainForm(Platform& p, TMSTimer::Clock clock) : platform(p), physics(*t
     WireEvents();
 }
 
-MainForm::~MainForm() { FormDestroy(); }
+MainForm::~MainForm() {
+    FormDestroy();
+}
 
 void MainForm::WireEvents() {
     bsAppMenu1.Item(3).OnClick = [this](Control&) { bsAppMenu1Items3Click(); };
@@ -25,25 +28,14 @@ void MainForm::WireEvents() {
     pnVistaSuperior.OnDblClick = [this](Control&) {
         pnVistaSuperior.SetRolledUp(!pnVistaSuperior.RolledUp());
     };
-    // The plan view is rebuilt from the controls before every page change.
-    appearance.AtualizaVistaSuperior = [this] { vistaSuperior.AtualizaVistaSuperior(); };
-    conjuntos.LigaEventos();
-}
-
-Conjuntos::Ligacoes MainForm::LigacoesConjuntos() {
-    return {
-        [this] { ApagaMapa(); },
-        [this] { appearance.bsRibbon1ChangingPage(); },
-        [this] { zoom.ZoomAuto(); },
-    };
 }
 
 void MainForm::FormCreate() {
     if (created_) return;
     created_ = true;
     // 1. Seed the random numbers (the view fit's small offset) from the clock.
-    random_.seed(static_cast<unsigned>(
-        std::chrono::steady_clock::now().time_since_epoch().count() & 0x7fffffff));
+    random_.seed(static_cast<unsigned>(std::chrono::steady_clock::now().time_since_epoch().count() &
+                                       0x7fffffff));
     // 3. Side view in front.
     bsRibbon1.SetActivePage(0);
     // 5. Button 8 drops down the per-box visibility menu.
@@ -57,7 +49,7 @@ void MainForm::FormCreate() {
     // 8. The default design, flown.
     PreenchePadrao(ProjetoPadrao, kFixacaoFlown, estado);
     // 9. Into the controls, and the side view built from it.
-    rig.ResetRig();
+    ResetRig();
     // 10, 11. A first scene from the controls, the physics clock at zero.
     physics.CriaCena();
     physics.TimerFisica().Reset();
@@ -84,7 +76,47 @@ void MainForm::FormDestroy() {
     cd.cdDataModule1.Clear();
 }
 
-void MainForm::bsAppMenu1Items3Click() { platform.CloseMainWindow(); }
+void MainForm::bsAppMenu1Items3Click() {
+    platform.CloseMainWindow();
+}
+
+void MainForm::RestauraEstadoDaVista() {
+    DesignState& s = estado;
+    s.SugeridaOculta = false;
+    s.AtualOculta = false;
+    s.CoberturaOculta = false;
+    s.EscalaVisivel = false;
+    s.LegendasVisiveis = false;
+    physics.ClearStepFlags();
+    s.MascaraSugerida = s.MascaraAtual = s.MascaraCobertura = 0xFFFF;
+    s.MascaraSugeridaSalva = s.MascaraAtualSalva = s.MascaraCoberturaSalva = 0xFFFF;
+    cd.cdDrawbox1.SetGridVisible(true);
+    cd.cdDrawbox2.SetGridVisible(true);
+    appearance.RestauraImagensRibbon();
+}
+
+void MainForm::ResetRig() {
+    RestauraEstadoDaVista();
+    rig.AplicaProjeto(ProjetoPadrao);
+}
+
+void MainForm::Reinicia(bool reset) {
+    ApagaMapa();
+    platform.SaveCursorPos();
+    if (reset) {
+        bsRibbon1.SetActivePage(0);
+        ctl.PageControlAmbiente.SetActiveIndex(0);
+    }
+    // A new mode or a reset discards every other setting of the design.
+    PreenchePadrao(ProjetoPadrao, ctl.rgFixacao.ItemIndex(), estado);
+    ResetRig();
+    physics.ResetBumper();
+    platform.RestoreCursorPos();
+}
+
+TProjeto MainForm::CapturaProjeto() const {
+    return tavro::CapturaProjeto(ctl, estado, ProjetoPadrao.NomeProjeto);
+}
 
 int MainForm::Random(int n) {
     if (n <= 0) return 0;

@@ -1,8 +1,10 @@
 #pragma once
 // The main window's state and behaviour without the widgets: the controls,
 // the design state and record, the ribbon and menus, timers and panels, and
-// the creation and destruction steps. The Qt window shows this object and
-// forwards the user's input to it.
+// the creation and destruction steps. The form builds the parts of the window
+// and wires them; the parts know only what they are given and reach each
+// other through the coordinator. The Qt window shows this object and forwards
+// the user's input to it.
 
 #include "drawing/DrawingComponents.h"
 #include "drawing/RigDrawing.h"
@@ -12,6 +14,7 @@
 #include "planview/Conjuntos.h"
 #include "planview/PlanViewObjects.h"
 #include "planview/VistaSuperior.h"
+#include "shell/Coordenador.h"
 #include "shell/DesignControls.h"
 #include "shell/DesignState.h"
 #include "shell/Menus.h"
@@ -21,6 +24,7 @@
 #include "venue/Legends.h"
 #include "venue/Venue.h"
 #include "view/CanvasAppearance.h"
+#include "view/Teclado.h"
 #include "view/Zoom.h"
 
 #include <functional>
@@ -47,11 +51,27 @@ public:
     /// A pseudo-random whole number from 0 to n - 1, seeded at FormCreate.
     int Random(int n);
 
+    /// Loads `ProjetoPadrao` into the controls and rebuilds the side view, with
+    /// the view switches back to a new window's. Does not start the physics;
+    /// callers run ResetBumper afterwards.
+    void ResetRig();
+    /// The view state a new design starts with: every line kind and mask on,
+    /// labels and map off, both grids shown, the ribbon images to match, the
+    /// physics step flags cleared.
+    void RestauraEstadoDaVista();
+    /// Default design for the fixing mode in the controls, applied with a
+    /// physics restart (Reset, `reset` true, also brings the side view and
+    /// the first zone tab to the front; a mode change does not).
+    void Reinicia(bool reset);
+
+    /// The design on screen as a record, with `ProjetoPadrao`'s name.
+    TProjeto CapturaProjeto() const;
+
     /// Takes the sound-pressure map off the canvas when it is shown.
     void ApagaMapa() {
         if (estado.EscalaVisivel && ApagaEscala) ApagaEscala();
     }
-    /// Removes the sound-pressure map; provided by the map's own code.
+    /// Removes the sound-pressure map; the map's own code assigns it.
     std::function<void()> ApagaEscala;
 
     Platform& platform;
@@ -68,35 +88,42 @@ public:
     RollPanel pnVistaLateral{"pnVistaLateral", "CONFIGURAÇÕES DO SISTEMA TAVRO LINE NO AMBIENTE",
                              200};
     RollPanel pnVistaSuperior{"pnVistaSuperior", "CONFIGURAÇÕES DA VISTA SUPERIOR", 129};
+    /// Colour-scale panels beside each canvas; the map sets their widths.
     WidthPanel pnEscala1{"pnEscala1"};
     WidthPanel pnEscala2{"pnEscala2"};
 
     WindowTimer tmrAllSleep{"tmrAllSleep", 500};
+    /// Starts the automatic fit a moment after its button; the fit wires it.
     WindowTimer tmrAtivaAutomatico{"tmrAtivaAutomatico", 300};
 
     /// Both canvases, their object stores and every object creator.
     DrawingComponents cd;
     /// The side-view objects the window updates after the rig build.
     SideViewObjects obj;
-    /// The plan-view objects the set handlers update between rebuilds.
+    /// The plan-view objects the window updates between plan-view rebuilds.
     PlanViewObjects planObj;
 
-    // The window's behaviour, one subsystem each; they wire their own events.
+    /// Runs the redraw chain the parts ask for.
+    Coordenador coordenador{*this};
+
+    // The parts of the window; each wires the events of its own controls.
     RigPhysics physics;
-    RigDrawing rig{*this};
-    RigPlacement placement{*this};
-    Venue venue{*this};
-    CoverageLines lines{*this};
-    Legends legends{*this};
-    Zoom zoom{*this};
-    CanvasAppearance appearance{*this};
+    RigDrawing rig{ctl, estado, cd, obj, platform, coordenador};
+    RigPlacement placement{ctl, estado, cd, obj, bsRibbon1, rig, coordenador};
+    Venue venue{ctl, estado, obj, coordenador};
+    CoverageLines lines{ctl, estado, cd, obj, bsRibbon1, visibilidadePopup, coordenador};
+    Legends legends{estado, cd, obj, bsRibbon1, coordenador};
+    Zoom zoom{ctl, estado, cd, obj, bsRibbon1, platform, [this](int n) { return Random(n); }};
+    CanvasAppearance appearance{
+        estado,          cd,       bsRibbon1,  gridPopupMenu, pnVistaLateral,
+        pnVistaSuperior, platform, coordenador};
+    Teclado teclado{zoom, appearance, cd, platform};
     /// The plan view's sets and their handlers, and its rebuild.
-    Conjuntos conjuntos{ctl, estado, cd, planObj, LigacoesConjuntos()};
-    VistaSuperior vistaSuperior{ctl, estado, cd, planObj, conjuntos, [this] { zoom.ZoomAuto(); }};
+    Conjuntos conjuntos{ctl, estado, cd, planObj, coordenador};
+    VistaSuperior vistaSuperior{ctl, estado, cd, planObj, conjuntos, coordenador};
 
 private:
     void WireEvents();
-    Conjuntos::Ligacoes LigacoesConjuntos();
 
     std::minstd_rand random_;
     bool created_ = false;

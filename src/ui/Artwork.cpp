@@ -1,12 +1,13 @@
 #include "ui/Artwork.h"
 
+#include "drawing/RigTemplates.h"
+
 #include <QLinearGradient>
 #include <QPainter>
 #include <QPainterPath>
 #include <QPolygonF>
 #include <QRadialGradient>
 #include <QTransform>
-
 #include <cmath>
 
 namespace tavro::ui {
@@ -16,11 +17,14 @@ namespace {
 constexpr double kDeg = 3.14159265358979323846 / 180.0;
 
 // Side outline of one line-array box in millimetres with y down and the
-// hinge (near the top front corner) at the origin: 370 deep, 213 tall at the
-// front, 108 at the back.
+// hinge (vertex 0 of the drawing's own template) at the origin, so the
+// pictures show the box the canvas draws.
 QPolygonF BoxOutline() {
-    return QPolygonF({{0, 0}, {4, -13}, {12, -8}, {26, 32}, {26, 156}, {12, 195}, {4, 200},
-                      {-337, 158}, {-344, 148}, {-344, 40}, {-337, 30}, {4, -13}});
+    const PontoReal dobradica = ContornoCaixa[0];
+    QPolygonF p;
+    for (std::size_t i = 1; i < ContornoCaixa.size(); ++i)
+        p << QPointF(ContornoCaixa[i].x - dobradica.x, dobradica.y - ContornoCaixa[i].y);
+    return p;
 }
 
 QPixmap Blank(QSize size, QColor fill = Qt::transparent) {
@@ -110,8 +114,8 @@ QPixmap ProductPicture(QSize size) {
     p.drawRect(QRectF(top.x() - 560 * scale, top.y(), 560 * scale, 80 * scale));
     p.drawRoundedRect(QRectF(top.x() - 555 * scale, top.y() + 80 * scale, 555 * scale, 540 * scale),
                       6 * scale, 6 * scale);
-    DrawArray(p, QPointF(top.x(), top.y() + 620 * scale), scale,
-              {0, 0, 1, 1, 2, 2, 3, 4, 5, 6}, palette::kAccent, QColor(58, 62, 63));
+    DrawArray(p, QPointF(top.x(), top.y() + 620 * scale), scale, {0, 0, 1, 1, 2, 2, 3, 4, 5, 6},
+              palette::kAccent, QColor(58, 62, 63));
     // Grille lines across the fronts suggest the waveguides.
     QFont f("DejaVu Sans");
     f.setPixelSize(std::max(12, size.height() / 18));
@@ -124,8 +128,8 @@ QPixmap ProductPicture(QSize size) {
     f.setPixelSize(std::max(10, size.height() / 34));
     p.setFont(f);
     p.setPen(palette::kMuted);
-    p.drawText(QRectF(0, size.height() * 0.91, size.width(), size.height() * 0.07),
-               Qt::AlignCenter, "KDX12 · SBQ50 · Bumper com 7 furos");
+    p.drawText(QRectF(0, size.height() * 0.91, size.width(), size.height() * 0.07), Qt::AlignCenter,
+               "KDX12 · SBQ50 · Bumper com 7 furos");
     return pm;
 }
 
@@ -266,7 +270,8 @@ QIcon RibbonIcon(int index) {
     QPainter p(&pm);
     p.setRenderHint(QPainter::Antialiasing);
     const bool on = index >= 8 && index <= 15;
-    const QColor ink = on || index == 0 || index == 7 || index >= 16 ? palette::kText : palette::kMuted;
+    const QColor ink =
+        on || index == 0 || index == 7 || index >= 16 ? palette::kText : palette::kMuted;
     const QColor hi = on ? palette::kAccent : palette::kMuted;
     const int base = (index >= 8 && index <= 15) ? index - 8 : index;
     QPen pen(ink, 2);
@@ -319,7 +324,7 @@ QIcon RibbonIcon(int index) {
         p.drawLine(10, 16, 28, 25);
         break;
     }
-    case 5: // Current directivity: a dotted orange axis
+    case 5:   // Current directivity: a dotted orange axis
     case 6: { // Suggested directivity: a dotted green aim at the audience
         p.setPen(QPen(ink, 2));
         p.drawRect(QRectF(4, 10, 7, 10));
@@ -388,7 +393,8 @@ QIcon AppMenuIcon() {
     QPainter p(&pm);
     p.setRenderHint(QPainter::Antialiasing);
     p.setPen(QPen(Qt::white, 2.2, Qt::SolidLine, Qt::RoundCap));
-    for (int y : {7, 12, 17}) p.drawLine(5, y, 19, y);
+    for (int y : {7, 12, 17})
+        p.drawLine(5, y, 19, y);
     return QIcon(pm);
 }
 

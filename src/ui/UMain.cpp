@@ -20,7 +20,6 @@
 #include <QTimer>
 #include <QToolButton>
 #include <QVBoxLayout>
-
 #include <cstdio>
 
 namespace tavro::ui {
@@ -53,11 +52,10 @@ TfrmMain::TfrmMain(std::function<void(const std::string&)> errorSink)
     appMenu_ = new AppMenuView(form_->bsAppMenu1, central);
     connect(ribbon_->AppMenuButton(), &QToolButton::clicked, this, [this] { appMenu_->Open(0); });
 
-    links_.push_back(std::make_unique<ModelLink>(form_->bsRibbon1, [this] {
-        pages_->setCurrentIndex(form_->bsRibbon1.ActivePage());
-    }));
-    physicsDriver_ = new PhysicsDriver(form_->physics.TimerFisica(),
-                                       [this](const std::string& t) { ShowError(t); }, this);
+    links_.push_back(std::make_unique<ModelLink>(
+        form_->bsRibbon1, [this] { pages_->setCurrentIndex(form_->bsRibbon1.ActivePage()); }));
+    physicsDriver_ = new PhysicsDriver(
+        form_->physics.TimerFisica(), [this](const std::string& t) { ShowError(t); }, this);
     BindTimer(form_->tmrAllSleep);
     BindTimer(form_->tmrAtivaAutomatico);
 
@@ -75,7 +73,9 @@ TfrmMain::TfrmMain(std::function<void(const std::string&)> errorSink)
     }
 }
 
-TfrmMain::~TfrmMain() { Desmonta(); }
+TfrmMain::~TfrmMain() {
+    Desmonta();
+}
 
 void TfrmMain::Desmonta() {
     qApp->removeEventFilter(this);
@@ -156,20 +156,28 @@ std::optional<std::string> TfrmMain::InputQuery(const std::string& caption,
                                                 const std::string& prompt,
                                                 const std::string& text) {
     bool ok = false;
-    const QString r = QInputDialog::getText(this, QString::fromStdString(caption),
-                                            QString::fromStdString(prompt), QLineEdit::Normal,
-                                            QString::fromStdString(text), &ok);
+    const QString r =
+        QInputDialog::getText(this, QString::fromStdString(caption), QString::fromStdString(prompt),
+                              QLineEdit::Normal, QString::fromStdString(text), &ok);
     if (!ok) return std::nullopt;
     return r.toStdString();
 }
 
-void TfrmMain::SaveCursorPos() { savedCursor_ = QCursor::pos(); }
+void TfrmMain::SaveCursorPos() {
+    savedCursor_ = QCursor::pos();
+}
 
-void TfrmMain::RestoreCursorPos() { QCursor::setPos(savedCursor_); }
+void TfrmMain::RestoreCursorPos() {
+    QCursor::setPos(savedCursor_);
+}
 
-void TfrmMain::ProcessMessages() { QCoreApplication::processEvents(); }
+void TfrmMain::ProcessMessages() {
+    QCoreApplication::processEvents();
+}
 
-void TfrmMain::CloseMainWindow() { close(); }
+void TfrmMain::CloseMainWindow() {
+    close();
+}
 
 void TfrmMain::ActivateZoomTool(int canvas) {
     (canvas == 0 ? sideCanvas_ : planCanvas_)->StartZoomArea();
@@ -197,7 +205,8 @@ void TfrmMain::FocusNextControl() {
             QWidget* controle = atual;
             while (controle->parentWidget() && controle->parentWidget()->focusProxy() == controle)
                 controle = controle->parentWidget();
-            for (QWidget* w = atual->nextInFocusChain(); w && w != atual; w = w->nextInFocusChain()) {
+            for (QWidget* w = atual->nextInFocusChain(); w && w != atual;
+                 w = w->nextInFocusChain()) {
                 if (w == controle || controle->isAncestorOf(w)) continue;
                 if (w->window() == this && w->isVisible() && w->isEnabled() &&
                     (w->focusPolicy() & Qt::TabFocus) == Qt::TabFocus) {
@@ -213,15 +222,23 @@ int TfrmMain::CodigoTecla(int qtKey, Qt::KeyboardModifiers mods) {
     const bool keypad = mods.testFlag(Qt::KeypadModifier);
     switch (qtKey) {
     case Qt::Key_Return:
-    case Qt::Key_Enter: return tecla::kEnter;
-    case Qt::Key_0: return keypad ? tecla::kNumpad0 : tecla::k0;
-    case Qt::Key_R: return tecla::kR;
-    case Qt::Key_F: return tecla::kF;
-    case Qt::Key_G: return tecla::kG;
+    case Qt::Key_Enter:
+        return tecla::kEnter;
+    case Qt::Key_0:
+        return keypad ? tecla::kNumpad0 : tecla::k0;
+    case Qt::Key_R:
+        return tecla::kR;
+    case Qt::Key_F:
+        return tecla::kF;
+    case Qt::Key_G:
+        return tecla::kG;
     case Qt::Key_Plus:
-    case Qt::Key_Equal: return keypad ? tecla::kNumpadMais : tecla::kMais;
-    case Qt::Key_Minus: return keypad ? tecla::kNumpadMenos : tecla::kMenos;
-    default: return 0;
+    case Qt::Key_Equal:
+        return keypad ? tecla::kNumpadMais : tecla::kMais;
+    case Qt::Key_Minus:
+        return keypad ? tecla::kNumpadMenos : tecla::kMenos;
+    default:
+        return 0;
     }
 }
 
@@ -240,7 +257,7 @@ bool TfrmMain::eventFilter(QObject* watched, QEvent* e) {
             if (codigo != 0) {
                 const bool ctrl = k->modifiers().testFlag(Qt::ControlModifier);
                 const bool alt = k->modifiers().testFlag(Qt::AltModifier);
-                Guard([&] { form_->zoom.FormKeyDown(codigo, ctrl, alt); });
+                Guard([&] { form_->teclado.FormKeyDown(codigo, ctrl, alt); });
             }
         }
     }

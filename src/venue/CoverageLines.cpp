@@ -1,11 +1,16 @@
 #include "venue/CoverageLines.h"
 
+#include "drawing/DrawingComponents.h"
 #include "drawing/OutlineReference.h"
-#include "drawing/SceneLookup.h"
+#include "drawing/SideViewObjects.h"
 #include "drawing/Turns.h"
 #include "geometry/UTrig.h"
+#include "shell/DesignControls.h"
+#include "shell/DesignState.h"
+#include "shell/Menus.h"
+#include "shell/Redesenho.h"
 #include "shell/Rounding.h"
-#include "shell/UMain.h"
+#include "venue/Venue.h"
 
 #include <array>
 #include <cmath>
@@ -16,34 +21,41 @@ namespace {
 
 constexpr double kFatorApice = -48.7; // apex 1.2175 box depths behind the back face
 
-IPoint Arredonda(const TPoint3D& p) { return {RoundHalfEven(p.X), RoundHalfEven(p.Y)}; }
+IPoint Arredonda(const TPoint3D& p) {
+    return {RoundHalfEven(p.X), RoundHalfEven(p.Y)};
+}
 
-TPoint3D Real(IPoint p) { return {static_cast<double>(p.x), static_cast<double>(p.y), 0.0}; }
+TPoint3D Real(IPoint p) {
+    return {static_cast<double>(p.x), static_cast<double>(p.y), 0.0};
+}
 
-void Recolhe(LineObject& l) { l.SetEnd(l.Start()); }
+void Recolhe(LineObject& l) {
+    l.SetEnd(l.Start());
+}
 
-bool Bit(std::uint16_t mascara, int caixa) { return (mascara >> (caixa - 1)) & 1u; }
-
-PolygonObject* Caixa(ObjectStore& side, int k) {
-    return FindPolygon(side, "caixa_" + std::to_string(k));
+bool Bit(std::uint16_t mascara, int caixa) {
+    return (mascara >> (caixa - 1)) & 1u;
 }
 
 } // namespace
 
-CoverageLines::CoverageLines(MainForm& form) : f_(form) {
+CoverageLines::CoverageLines(const DesignControls& ctl, DesignState& estado, DrawingComponents& cd,
+                             SideViewObjects& obj, Ribbon& ribbon, PopupMenu& visibilidadePopup,
+                             Redesenho& redesenho)
+    : ctl_(ctl), estado_(estado), cd_(cd), obj_(obj), ribbon_(ribbon), menu_(visibilidadePopup),
+      redesenho_(redesenho) {
     ConstroiMenu();
-    Ribbon& r = form.bsRibbon1;
-    r.Button(4).OnClick = [this](Control&) { bsRibbon1Buttons4Click(); };
+    Ribbon& r = ribbon;
     r.Button(5).OnClick = [this](Control&) { bsRibbon1Buttons5Click(); };
     r.Button(6).OnClick = [this](Control&) { bsRibbon1Buttons6Click(); };
     r.Button(7).OnClick = [this](Control&) { bsRibbon1Buttons7Click(); };
-    form.visibilidadePopup.OnPopup = [this](Control&) { visibilidadePopupPopup(); };
+    visibilidadePopup.OnPopup = [this](Control&) { visibilidadePopupPopup(); };
 }
 
 // ------------------------------------------------------------------ menus
 
 void CoverageLines::ConstroiMenu() {
-    PopupMenu& menu = f_.visibilidadePopup;
+    PopupMenu& menu = menu_;
     struct Sub {
         const char* nome;
         const char* titulo;
@@ -88,17 +100,27 @@ void CoverageLines::ConstroiMenu() {
     }
 }
 
-void CoverageLines::miAnguloCoberturaMarcarTodasClick() { MarcaTodas(Tipo::Cobertura, true); }
-void CoverageLines::miAnguloCoberturaDesmarcarTodasClick() { MarcaTodas(Tipo::Cobertura, false); }
+void CoverageLines::miAnguloCoberturaMarcarTodasClick() {
+    MarcaTodas(Tipo::Cobertura, true);
+}
+void CoverageLines::miAnguloCoberturaDesmarcarTodasClick() {
+    MarcaTodas(Tipo::Cobertura, false);
+}
 void CoverageLines::miAnguloCoberturaCaixa1Click(MenuItem& entrada) {
     AlternaCaixa(Tipo::Cobertura, entrada);
 }
-void CoverageLines::miDirectividadeAtualMarcarTodasClick() { MarcaTodas(Tipo::Atual, true); }
-void CoverageLines::miDirectividadeAtualDesmarcarTodasClick() { MarcaTodas(Tipo::Atual, false); }
+void CoverageLines::miDirectividadeAtualMarcarTodasClick() {
+    MarcaTodas(Tipo::Atual, true);
+}
+void CoverageLines::miDirectividadeAtualDesmarcarTodasClick() {
+    MarcaTodas(Tipo::Atual, false);
+}
 void CoverageLines::miDirectividadeAtualCaixa1Click(MenuItem& entrada) {
     AlternaCaixa(Tipo::Atual, entrada);
 }
-void CoverageLines::miDirectividadeSugeridaMarcarTodasClick() { MarcaTodas(Tipo::Sugerida, true); }
+void CoverageLines::miDirectividadeSugeridaMarcarTodasClick() {
+    MarcaTodas(Tipo::Sugerida, true);
+}
 void CoverageLines::miDirectividadeSugeridaDesmarcarTodasClick() {
     MarcaTodas(Tipo::Sugerida, false);
 }
@@ -106,49 +128,70 @@ void CoverageLines::miDirectividadeSugeridaCaixa1Click(MenuItem& entrada) {
     AlternaCaixa(Tipo::Sugerida, entrada);
 }
 
-MenuItem& CoverageLines::miAnguloCobertura() { return f_.visibilidadePopup.Item(0); }
-MenuItem& CoverageLines::miDirectividadeAtual() { return f_.visibilidadePopup.Item(1); }
-MenuItem& CoverageLines::miDirectividadeSugerida() { return f_.visibilidadePopup.Item(2); }
+MenuItem& CoverageLines::miAnguloCobertura() {
+    return menu_.Item(0);
+}
+MenuItem& CoverageLines::miDirectividadeAtual() {
+    return menu_.Item(1);
+}
+MenuItem& CoverageLines::miDirectividadeSugerida() {
+    return menu_.Item(2);
+}
 
 MenuItem& CoverageLines::Submenu(Tipo tipo) {
     switch (tipo) {
-    case Tipo::Cobertura: return miAnguloCobertura();
-    case Tipo::Atual: return miDirectividadeAtual();
-    case Tipo::Sugerida: break;
+    case Tipo::Cobertura:
+        return miAnguloCobertura();
+    case Tipo::Atual:
+        return miDirectividadeAtual();
+    case Tipo::Sugerida:
+        break;
     }
     return miDirectividadeSugerida();
 }
 
 std::uint16_t& CoverageLines::Mascara(Tipo tipo) {
-    DesignState& s = f_.estado;
+    DesignState& s = estado_;
     switch (tipo) {
-    case Tipo::Cobertura: return s.MascaraCobertura;
-    case Tipo::Atual: return s.MascaraAtual;
-    case Tipo::Sugerida: break;
+    case Tipo::Cobertura:
+        return s.MascaraCobertura;
+    case Tipo::Atual:
+        return s.MascaraAtual;
+    case Tipo::Sugerida:
+        break;
     }
     return s.MascaraSugerida;
 }
 
 void CoverageLines::AtualizaTipo(Tipo tipo, int caixa) {
     switch (tipo) {
-    case Tipo::Cobertura: AtualizaLinhasAnguloCobertura(0); break;
-    case Tipo::Atual: AtualizaLinhasDirectividadeAtual(caixa); break;
-    case Tipo::Sugerida: AtualizaLinhasDirectividadeSugerida(caixa); break;
+    case Tipo::Cobertura:
+        AtualizaLinhasAnguloCobertura(0);
+        break;
+    case Tipo::Atual:
+        AtualizaLinhasDirectividadeAtual(caixa);
+        break;
+    case Tipo::Sugerida:
+        AtualizaLinhasDirectividadeSugerida(caixa);
+        break;
     }
 }
 
 std::uint16_t CoverageLines::Escolha(Tipo tipo) const {
-    const DesignState& s = f_.estado;
+    const DesignState& s = estado_;
     switch (tipo) {
-    case Tipo::Cobertura: return s.CoberturaOculta ? s.MascaraCoberturaSalva : s.MascaraCobertura;
-    case Tipo::Atual: return s.AtualOculta ? s.MascaraAtualSalva : s.MascaraAtual;
-    case Tipo::Sugerida: break;
+    case Tipo::Cobertura:
+        return s.CoberturaOculta ? s.MascaraCoberturaSalva : s.MascaraCobertura;
+    case Tipo::Atual:
+        return s.AtualOculta ? s.MascaraAtualSalva : s.MascaraAtual;
+    case Tipo::Sugerida:
+        break;
     }
     return s.SugeridaOculta ? s.MascaraSugeridaSalva : s.MascaraSugerida;
 }
 
 void CoverageLines::visibilidadePopupPopup() {
-    const DesignState& s = f_.estado;
+    const DesignState& s = estado_;
     miAnguloCobertura().SetEnabled(!s.CoberturaOculta);
     miDirectividadeAtual().SetEnabled(!s.AtualOculta);
     miDirectividadeSugerida().SetEnabled(!s.SugeridaOculta);
@@ -158,7 +201,8 @@ void CoverageLines::visibilidadePopupPopup() {
     for (Tipo t : {Tipo::Cobertura, Tipo::Atual, Tipo::Sugerida}) {
         MenuItem& sub = Submenu(t);
         const std::uint16_t escolha = Escolha(t);
-        for (int k = 1; k <= kMaxCaixas; ++k) sub.Item(k + 1).SetChecked(Bit(escolha, k));
+        for (int k = 1; k <= kMaxCaixas; ++k)
+            sub.Item(k + 1).SetChecked(Bit(escolha, k));
     }
     // A design loaded by a reset or at start-up never passes through the box
     // count handler; without this the menu would offer boxes that are not drawn.
@@ -168,14 +212,16 @@ void CoverageLines::visibilidadePopupPopup() {
 void CoverageLines::AtualizaEntradasDosMenus() {
     for (Tipo t : {Tipo::Cobertura, Tipo::Atual, Tipo::Sugerida}) {
         MenuItem& sub = Submenu(t);
-        for (int k = 1; k <= kMaxCaixas; ++k) sub.Item(k + 1).SetVisible(k <= f_.estado.QtdCaixas);
+        for (int k = 1; k <= kMaxCaixas; ++k)
+            sub.Item(k + 1).SetVisible(k <= estado_.QtdCaixas);
     }
 }
 
 void CoverageLines::MarcaTodas(Tipo tipo, bool marcar) {
     Mascara(tipo) = marcar ? 0xFFFF : 0;
     MenuItem& sub = Submenu(tipo);
-    for (int i = 2; i < static_cast<int>(sub.Items().size()); ++i) sub.Item(i).SetChecked(marcar);
+    for (int i = 2; i < static_cast<int>(sub.Items().size()); ++i)
+        sub.Item(i).SetChecked(marcar);
     AtualizaTipo(tipo, 0);
 }
 
@@ -189,8 +235,8 @@ void CoverageLines::AlternaCaixa(Tipo tipo, MenuItem& entrada) {
 // ----------------------------------------------------------- ribbon switches
 
 void CoverageLines::AlternaTipo(Tipo tipo) {
-    DesignState& s = f_.estado;
-    f_.ApagaMapa();
+    DesignState& s = estado_;
+    redesenho_.ApagaMapa();
     bool* oculta = nullptr;
     std::uint16_t* salva = nullptr;
     int botao = 0;
@@ -198,7 +244,9 @@ void CoverageLines::AlternaTipo(Tipo tipo) {
     case Tipo::Cobertura:
         oculta = &s.CoberturaOculta, salva = &s.MascaraCoberturaSalva, botao = 5;
         break;
-    case Tipo::Atual: oculta = &s.AtualOculta, salva = &s.MascaraAtualSalva, botao = 6; break;
+    case Tipo::Atual:
+        oculta = &s.AtualOculta, salva = &s.MascaraAtualSalva, botao = 6;
+        break;
     case Tipo::Sugerida:
         oculta = &s.SugeridaOculta, salva = &s.MascaraSugeridaSalva, botao = 7;
         break;
@@ -213,32 +261,31 @@ void CoverageLines::AlternaTipo(Tipo tipo) {
         mascara = 0;
         *oculta = true;
     }
-    f_.bsRibbon1.Button(botao).SetImageIndex(botao - 1 + (*oculta ? 0 : 8));
+    ribbon_.Button(botao).SetImageIndex(botao - 1 + (*oculta ? 0 : 8));
     AtualizaTipo(tipo, 0);
 }
 
-void CoverageLines::bsRibbon1Buttons4Click() {
-    Drawbox& canvas = f_.zoom.CanvasAtivo();
-    canvas.SetGridVisible(!canvas.Grid().visible);
-    f_.bsRibbon1.Button(4).SetImageIndex(8 * canvas.Grid().visible + 3);
+void CoverageLines::bsRibbon1Buttons5Click() {
+    AlternaTipo(Tipo::Cobertura);
 }
-
-void CoverageLines::bsRibbon1Buttons5Click() { AlternaTipo(Tipo::Cobertura); }
-void CoverageLines::bsRibbon1Buttons6Click() { AlternaTipo(Tipo::Atual); }
-void CoverageLines::bsRibbon1Buttons7Click() { AlternaTipo(Tipo::Sugerida); }
+void CoverageLines::bsRibbon1Buttons6Click() {
+    AlternaTipo(Tipo::Atual);
+}
+void CoverageLines::bsRibbon1Buttons7Click() {
+    AlternaTipo(Tipo::Sugerida);
+}
 
 // ------------------------------------------------------------- line updates
 
 void CoverageLines::AtualizaLinhasDirectividadeAtual(int caixa) {
-    DesignState& s = f_.estado;
+    DesignState& s = estado_;
     if (s.Carregando) return;
-    ObjectStore& side = f_.cd.cdDataModule1;
-    SideViewObjects& o = f_.obj;
+    SideViewObjects& o = obj_;
     const LineObject* ouvinte = o.LinhaOuvinte[1].Get();
     const int primeira = caixa == 0 ? 1 : caixa;
     const int ultima = caixa == 0 ? s.QtdCaixas : caixa;
     for (int i = primeira; i <= ultima; ++i) {
-        PolygonObject* cx = Caixa(side, i);
+        PolygonObject* cx = obj_.Caixa.at(i).Get();
         LineObject* linha = o.LinhaAtual.at(i).Get();
         if (!cx || !linha || !ouvinte) continue;
         const TPoint3D r = RearReferencePoint(*cx);
@@ -249,10 +296,11 @@ void CoverageLines::AtualizaLinhasDirectividadeAtual(int caixa) {
         const double d = PointDistance(frente.x, frente.y, ouvinte->EndX(), ouvinte->EndY());
         ScaleSegment(seg, d / 10 + 170);
         double t = s.AnguloBumperAplicado;
-        for (int k = 1; k <= i; ++k) t += s.AnguloCaixa[k];
+        for (int k = 1; k <= i; ++k)
+            t += s.AnguloCaixa[k];
         // An untilted box points exactly level, whatever the rounding of its outline.
         if (t == 0) seg.P2.Y = r.Y;
-        f_.venue.limitaLinha(seg);
+        limitaLinha(ctl_, seg);
         linha->SetStart(frente);
         linha->SetEnd(Arredonda(seg.P2));
         linha->SetVisible(Bit(s.MascaraAtual, i));
@@ -278,12 +326,11 @@ void CoverageLines::AtualizaLinhasDirectividadeAtual(int caixa) {
 }
 
 void CoverageLines::AtualizaLinhasAnguloCobertura(int) {
-    DesignState& s = f_.estado;
+    DesignState& s = estado_;
     if (s.Carregando) return;
-    ObjectStore& side = f_.cd.cdDataModule1;
-    SideViewObjects& o = f_.obj;
+    SideViewObjects& o = obj_;
     for (int i = 1; i <= s.QtdCaixas; ++i) {
-        PolygonObject* cx = Caixa(side, i);
+        PolygonObject* cx = obj_.Caixa.at(i).Get();
         const LineObject* atual = o.LinhaAtual[i].Get();
         LineObject* superior = o.LinhaCobertura[2 * i - 1].Get();
         LineObject* inferior = o.LinhaCobertura[2 * i].Get();
@@ -299,7 +346,7 @@ void CoverageLines::AtualizaLinhasAnguloCobertura(int) {
             l.SetEnd(atual->End());
             GiraSobrePonto(l, apice, giros[j]);
             TSegment3D borda{Real(l.Start()), Real(l.End())};
-            f_.venue.limitaLinha(borda);
+            limitaLinha(ctl_, borda);
             l.SetStart(Arredonda(borda.P1));
             l.SetEnd(Arredonda(borda.P2));
             if (Bit(s.MascaraCobertura, i)) {
@@ -318,15 +365,15 @@ void CoverageLines::AtualizaLinhasAnguloCobertura(int) {
             }
         }
     }
-    f_.cd.cdDrawbox1.Repaint();
+    cd_.cdDrawbox1.Repaint();
 }
 
 void CoverageLines::AtualizaLinhasDirectividadeSugerida(int caixa) {
-    DesignState& s = f_.estado;
+    DesignState& s = estado_;
     if (s.Carregando) return;
     AtualizaLinhasDirectividadeAtual(0);
-    SideViewObjects& o = f_.obj;
-    const DesignControls& c = f_.ctl;
+    SideViewObjects& o = obj_;
+    const DesignControls& c = ctl_;
     const LineObject* primeiro = o.LinhaOuvinte[1].Get();
     int zona = 1;
     if (c.gbAmbAtivo(2).Checked()) zona = 2;
@@ -339,6 +386,9 @@ void CoverageLines::AtualizaLinhasDirectividadeSugerida(int caixa) {
     // middle of its slice, the top box of a hung array at the farthest.
     const IPoint a0 = primeiro->Start();
     const IPoint a1 = ultimo->End();
+    // The chord is cut by the count in the box control while the loops below
+    // run over the boxes drawn. The count handlers add or remove the boxes
+    // before anything redraws the lines, so the two agree whenever this runs.
     const int n = c.edtCaixas.Value();
     const double passo = PointDistance(a0.x, a0.y, a1.x, a1.y) / n;
     const bool empilhado = c.rgFixacao.ItemIndex() == kFixacaoStacked;
@@ -352,14 +402,14 @@ void CoverageLines::AtualizaLinhasDirectividadeSugerida(int caixa) {
     const double cs = std::cos(teta), sn = std::sin(teta);
     for (int k = 1; k <= kMaxCaixas; ++k) {
         const double dx = alvo[k].x - a0.x, dy = alvo[k].y - a0.y;
-        alvo[k] = {a0.x + RoundHalfEven(dx * cs - dy * sn), a0.y + RoundHalfEven(dx * sn + dy * cs)};
+        alvo[k] = {a0.x + RoundHalfEven(dx * cs - dy * sn),
+                   a0.y + RoundHalfEven(dx * sn + dy * cs)};
     }
 
-    ObjectStore& side = f_.cd.cdDataModule1;
     const int primeira = caixa == 0 ? 1 : caixa;
     const int ultima = caixa == 0 ? s.QtdCaixas : caixa;
     for (int i = primeira; i <= ultima; ++i) {
-        PolygonObject* cx = Caixa(side, i);
+        PolygonObject* cx = obj_.Caixa.at(i).Get();
         LineObject* linha = o.LinhaSugerida.at(i).Get();
         if (!cx || !linha) continue;
         linha->SetStart(Arredonda(RearReferencePoint(*cx)));
@@ -377,7 +427,7 @@ void CoverageLines::AtualizaLinhasDirectividadeSugerida(int caixa) {
             Recolhe(*l);
         }
     }
-    f_.cd.cdDrawbox1.Repaint();
+    cd_.cdDrawbox1.Repaint();
 }
 
 } // namespace tavro

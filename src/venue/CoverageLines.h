@@ -8,15 +8,24 @@
 
 namespace tavro {
 
-class MainForm;
+class DesignControls;
 class MenuItem;
+class PopupMenu;
+class Redesenho;
+class Ribbon;
+struct DesignState;
+struct DrawingComponents;
+struct SideViewObjects;
 
 class CoverageLines {
 public:
     /// Coverage half-angle of a box, degrees.
     static constexpr double kMeioAnguloCobertura = 8.0;
 
-    explicit CoverageLines(MainForm& form);
+    /// Builds the per-box menu and wires ribbon buttons 5 to 7.
+    CoverageLines(const DesignControls& ctl, DesignState& estado, DrawingComponents& cd,
+                  SideViewObjects& obj, Ribbon& ribbon, PopupMenu& visibilidadePopup,
+                  Redesenho& redesenho);
 
     /// Box 0 updates every box's current line, box k only box k's; then the
     /// coverage lines of all boxes.
@@ -26,8 +35,7 @@ public:
     /// The current lines first, then box 0 updates every suggested line, box k only box k's.
     void AtualizaLinhasDirectividadeSugerida(int caixa);
 
-    /// Ribbon buttons 4 (grid of the front canvas) to 7 (the three line kinds).
-    void bsRibbon1Buttons4Click();
+    /// Ribbon buttons 5 to 7: the three line kinds on or off.
     void bsRibbon1Buttons5Click();
     void bsRibbon1Buttons6Click();
     void bsRibbon1Buttons7Click();
@@ -69,7 +77,13 @@ private:
     void MarcaTodas(Tipo tipo, bool marcar);
     void AlternaCaixa(Tipo tipo, MenuItem& entrada);
 
-    MainForm& f_;
+    const DesignControls& ctl_;
+    DesignState& estado_;
+    DrawingComponents& cd_;
+    SideViewObjects& obj_;
+    Ribbon& ribbon_;
+    PopupMenu& menu_;
+    Redesenho& redesenho_;
 };
 
 } // namespace tavro

@@ -1,19 +1,25 @@
 #include "venue/Legends.h"
 
-#include "shell/UMain.h"
+#include "drawing/DrawingComponents.h"
+#include "drawing/SideViewObjects.h"
+#include "shell/DesignState.h"
+#include "shell/Menus.h"
+#include "shell/Redesenho.h"
 
 namespace tavro {
 
-Legends::Legends(MainForm& form) : f_(form) {
-    form.bsRibbon1.Button(1).OnClick = [this](Control&) { bsRibbon1Buttons1Click(); };
+Legends::Legends(DesignState& estado, DrawingComponents& cd, SideViewObjects& obj, Ribbon& ribbon,
+                 Redesenho& redesenho)
+    : estado_(estado), cd_(cd), obj_(obj), ribbon_(ribbon), redesenho_(redesenho) {
+    ribbon.Button(1).OnClick = [this](Control&) { bsRibbon1Buttons1Click(); };
 }
 
 void Legends::EscondeLegendas(DrawObject& o) const {
-    if (o.ClassName() == kClasseRotulo) o.SetVisible(f_.estado.LegendasVisiveis);
+    AplicaVisibilidadeDeRotulo(o, estado_.LegendasVisiveis);
 }
 
 void Legends::EscondeLegendasEm(ObjectStore& store) const {
-    store.ForEach([this](DrawObject& o) { EscondeLegendas(o); });
+    AplicaVisibilidadeDeRotulos(store, estado_.LegendasVisiveis);
 }
 
 void Legends::RedimensionaLegendas(DrawObject& o) {
@@ -21,15 +27,15 @@ void Legends::RedimensionaLegendas(DrawObject& o) {
 }
 
 void Legends::bsRibbon1Buttons1Click() {
-    DesignState& s = f_.estado;
+    DesignState& s = estado_;
     s.LegendasVisiveis = !s.LegendasVisiveis;
-    if (DimensionLineObject* cota = f_.obj.LinhaCotaRig.Get()) cota->SetVisible(s.LegendasVisiveis);
-    EscondeLegendasEm(f_.cd.cdDataModule2);
-    f_.cd.cdDrawbox2.Repaint();
-    EscondeLegendasEm(f_.cd.cdDataModule1);
-    f_.cd.cdDrawbox1.Repaint();
-    f_.bsRibbon1.Button(1).SetImageIndex(8 * s.LegendasVisiveis + 1);
-    f_.venue.AtualizaCotas();
+    if (DimensionLineObject* cota = obj_.LinhaCotaRig.Get()) cota->SetVisible(s.LegendasVisiveis);
+    EscondeLegendasEm(cd_.cdDataModule2);
+    cd_.cdDrawbox2.Repaint();
+    EscondeLegendasEm(cd_.cdDataModule1);
+    cd_.cdDrawbox1.Repaint();
+    ribbon_.Button(1).SetImageIndex(8 * s.LegendasVisiveis + 1);
+    redesenho_.AtualizaCotas();
 }
 
 } // namespace tavro

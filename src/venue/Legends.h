@@ -2,18 +2,23 @@
 // The labels of both drawings, shown or hidden together by one switch, and
 // the service command that shows every hidden object of the side view.
 
+#include "drawing/Rotulos.h"
+
 namespace tavro {
 
 class DrawObject;
-class MainForm;
 class ObjectStore;
-
-/// Class name of the objects that count as labels.
-inline constexpr const char* kClasseRotulo = "TTextWbrkObj";
+class Redesenho;
+class Ribbon;
+struct DesignState;
+struct DrawingComponents;
+struct SideViewObjects;
 
 class Legends {
 public:
-    explicit Legends(MainForm& form);
+    /// Wires ribbon button 1.
+    Legends(DesignState& estado, DrawingComponents& cd, SideViewObjects& obj, Ribbon& ribbon,
+            Redesenho& redesenho);
 
     /// Gives a label the switch's visibility; other objects are left alone.
     void EscondeLegendas(DrawObject& o) const;
@@ -26,7 +31,11 @@ public:
     void bsRibbon1Buttons1Click();
 
 private:
-    MainForm& f_;
+    DesignState& estado_;
+    DrawingComponents& cd_;
+    SideViewObjects& obj_;
+    Ribbon& ribbon_;
+    Redesenho& redesenho_;
 };
 
 } // namespace tavro

@@ -1,10 +1,12 @@
 #include "venue/Venue.h"
 
 #include "drawing/OutlineReference.h"
-#include "drawing/SceneLookup.h"
+#include "drawing/SideViewObjects.h"
 #include "geometry/UTrig.h"
+#include "shell/DesignControls.h"
+#include "shell/DesignState.h"
+#include "shell/Redesenho.h"
 #include "shell/Rounding.h"
-#include "shell/UMain.h"
 
 #include <algorithm>
 
@@ -25,10 +27,11 @@ void LimitaDistAmb1(NumericEdit& dist, double comp) {
 
 } // namespace
 
-Venue::Venue(MainForm& form) : f_(form) {
+Venue::Venue(DesignControls& ctl, DesignState& estado, SideViewObjects& obj, Redesenho& redesenho)
+    : ctl_(ctl), estado_(estado), obj_(obj), redesenho_(redesenho) {
     // Each handler checks the loading flag itself, so a caller that runs one
     // directly (opening a project) gets the same guard as the control's event.
-    DesignControls& c = form.ctl;
+    DesignControls& c = ctl;
     auto on = [this](void (Venue::*h)()) { return [this, h](Control&) { (this->*h)(); }; };
     auto onK = [this](void (Venue::*h)(int), int k) {
         return [this, h, k](Control&) { (this->*h)(k); };
@@ -53,32 +56,30 @@ Venue::Venue(MainForm& form) : f_(form) {
     c.edtLargFinAmb1.OnChange = on(&Venue::edtLargAmb1Change);
 }
 
+void limitaLinha(const DesignControls& c, TSegment3D& s) {
+    limitaLinha(s, c.sldCompAmb(1).Value(), c.sldAlturaRig.Max() + 1000);
+}
+
+void limitaLinhaAmb(const DesignControls& c, TSegment3D& s) {
+    limitaLinhaAmb(s, c.edtLargIniAmb1.Value(), c.edtLargFinAmb1.Value(), c.edtCompAmb(1).Value());
+}
+
 bool Venue::Carregando() const {
-    return f_.estado.Carregando;
+    return estado_.Carregando;
 }
 
 void Venue::CadeiaRedesenho() {
-    f_.lines.AtualizaLinhasDirectividadeSugerida(0);
-    f_.zoom.ZoomAuto();
-}
-
-void Venue::limitaLinha(TSegment3D& s) const {
-    tavro::limitaLinha(s, f_.ctl.sldCompAmb(1).Value(), f_.ctl.sldAlturaRig.Max() + 1000);
-}
-
-void Venue::limitaLinhaAmb(TSegment3D& s) const {
-    const DesignControls& c = f_.ctl;
-    tavro::limitaLinhaAmb(s, c.edtLargIniAmb1.Value(), c.edtLargFinAmb1.Value(),
-                          c.zone[1].edtComp->Value());
+    redesenho_.AtualizaLinhasSugeridas();
+    redesenho_.ZoomAuto();
 }
 
 // ------------------------------------------------------------------ zone 1
 
 void Venue::sldCompAmb1Change() {
     if (Carregando()) return;
-    DesignControls& c = f_.ctl;
-    DesignState& s = f_.estado;
-    f_.ApagaMapa();
+    DesignControls& c = ctl_;
+    DesignState& s = estado_;
+    redesenho_.ApagaMapa();
     s.AlterandoAmb1 = true;
     c.edtCompAmb(1).SetValue(c.sldCompAmb(1).Value() / 100.0 / 10.0);
     c.sldCompAmb(1).SetHint(c.edtCompAmb(1).Text() + "m");
@@ -100,12 +101,12 @@ void Venue::sldCompAmb1Change() {
     LimitaDistAmb1(c.edtDistAmb(1), c.edtCompAmb(1).Value());
     const int inicio = RoundHalfEven(c.edtDistAmb(1).Value() * 1000);
     const int fim = c.sldCompAmb(1).Value();
-    for (LineObject* l : {f_.obj.LinhaPiso[1].Get(), f_.obj.LinhaOuvinte[1].Get()}) {
+    for (LineObject* l : {obj_.LinhaPiso[1].Get(), obj_.LinhaOuvinte[1].Get()}) {
         if (!l) continue;
         l->SetStartX(inicio);
         l->SetEndX(fim);
     }
-    f_.lines.AtualizaLinhasDirectividadeSugerida(0);
+    redesenho_.AtualizaLinhasSugeridas();
     s.AlterandoAmb1 = false;
 }
 
@@ -116,18 +117,18 @@ void Venue::sldCompAmbMouseUp() {
 
 void Venue::edtCompAmb1Exit() {
     if (Carregando()) return;
-    DesignControls& c = f_.ctl;
+    DesignControls& c = ctl_;
     NumericEdit& comp = c.edtCompAmb(1);
     NumericEdit& dist = c.edtDistAmb(1);
     comp.SetValue(ArredondaDecimais(comp.Value(), 1));
     c.sldCompAmb(1).SetValue(RoundHalfEven(comp.Value() * 1000));
     LimitaDistAmb1(dist, comp.Value());
-    f_.zoom.ZoomAuto();
+    redesenho_.ZoomAuto();
 }
 
 void Venue::edtDistAmb1Exit() {
     if (Carregando()) return;
-    DesignControls& c = f_.ctl;
+    DesignControls& c = ctl_;
     LimitaDistAmb1(c.edtDistAmb(1), c.edtCompAmb(1).Value());
     sldCompAmb1Change();
     CadeiaRedesenho();
@@ -135,23 +136,23 @@ void Venue::edtDistAmb1Exit() {
 
 void Venue::edtAltIniAmb1Exit() {
     if (Carregando()) return;
-    PosicionaZonaY(1, true, f_.ctl.edtAltIniAmb(1).Value());
+    PosicionaZonaY(1, true, ctl_.edtAltIniAmb(1).Value());
     CadeiaRedesenho();
 }
 
 void Venue::edtAltFinAmb1Exit() {
     if (Carregando()) return;
-    PosicionaZonaY(1, false, f_.ctl.edtAltFinAmb(1).Value());
+    PosicionaZonaY(1, false, ctl_.edtAltFinAmb(1).Value());
     CadeiaRedesenho();
 }
 
 // --------------------------------------------------------------- zones 2, 3
 
 void Venue::PosicionaZonaX(int k) {
-    DesignControls& c = f_.ctl;
+    DesignControls& c = ctl_;
     const int inicio = RoundHalfEven(c.edtDistAmb(k).Value() * 1000);
     const int fim = inicio + c.sldCompAmb(k).Value();
-    for (LineObject* l : {f_.obj.LinhaPiso[k].Get(), f_.obj.LinhaOuvinte[k].Get()}) {
+    for (LineObject* l : {obj_.LinhaPiso[k].Get(), obj_.LinhaOuvinte[k].Get()}) {
         if (!l) continue;
         l->SetStartX(inicio);
         l->SetEndX(fim);
@@ -160,20 +161,20 @@ void Venue::PosicionaZonaX(int k) {
 
 void Venue::PosicionaZonaY(int k, bool inicio, double alturaM) {
     const int piso = AlturaMm(alturaM);
-    const int ouvinte = piso + MetresToMm(f_.ctl.edtAlturaOuvinte.Value());
-    if (LineObject* l = f_.obj.LinhaPiso[k].Get()) inicio ? l->SetStartY(piso) : l->SetEndY(piso);
-    if (LineObject* l = f_.obj.LinhaOuvinte[k].Get())
+    const int ouvinte = piso + MetresToMm(ctl_.edtAlturaOuvinte.Value());
+    if (LineObject* l = obj_.LinhaPiso[k].Get()) inicio ? l->SetStartY(piso) : l->SetEndY(piso);
+    if (LineObject* l = obj_.LinhaOuvinte[k].Get())
         inicio ? l->SetStartY(ouvinte) : l->SetEndY(ouvinte);
 }
 
 double Venue::AlturaMaximaZona() const {
     // A raised zone stays below the top of the room the rig may reach.
-    return f_.ctl.sldAlturaRig.Max() / 1000.0 - f_.ctl.edtAlturaOuvinte.Value();
+    return ctl_.sldAlturaRig.Max() / 1000.0 - ctl_.edtAlturaOuvinte.Value();
 }
 
 void Venue::edtCompAmbExit(int k) {
     if (Carregando()) return;
-    DesignControls& c = f_.ctl;
+    DesignControls& c = ctl_;
     NumericEdit& comp = c.edtCompAmb(k);
     comp.SetValue(std::clamp(comp.Value(), 5.0, 20.0));
     comp.SetValue(ArredondaDecimais(comp.Value(), 1));
@@ -184,28 +185,28 @@ void Venue::edtCompAmbExit(int k) {
     // value (and so did not fire), the edit must not claim a longer zone than
     // the one drawn.
     if (sld.Value() != mm) comp.SetValue(sld.Value() / 100.0 / 10.0);
-    if (!f_.estado.AlterandoAmb1) CadeiaRedesenho();
+    if (!estado_.AlterandoAmb1) CadeiaRedesenho();
 }
 
 void Venue::sldCompAmbChange(int k) {
     if (Carregando()) return;
-    DesignControls& c = f_.ctl;
+    DesignControls& c = ctl_;
     c.edtCompAmb(k).SetValue(c.sldCompAmb(k).Value() / 100.0 / 10.0);
     c.sldCompAmb(k).SetHint(c.edtCompAmb(k).Text() + "m");
     PosicionaZonaX(k);
-    if (!f_.estado.AlterandoAmb1) CadeiaRedesenho();
+    if (!estado_.AlterandoAmb1) CadeiaRedesenho();
 }
 
 void Venue::edtDistAmbExit(int k) {
     if (Carregando()) return;
-    DesignControls& c = f_.ctl;
+    DesignControls& c = ctl_;
     NumericEdit& dist = c.edtDistAmb(k);
     const double comp1 = c.edtCompAmb(1).Value();
     const double comp = c.edtCompAmb(k).Value();
     if (dist.Value() + comp >= comp1) dist.SetValue(comp1 - comp);
     if (dist.Value() < 0) dist.SetValue(0);
     sldCompAmbChange(k);
-    if (!f_.estado.AlterandoAmb1) CadeiaRedesenho();
+    if (!estado_.AlterandoAmb1) CadeiaRedesenho();
 }
 
 void Venue::LimitaAlturaZona(NumericEdit& alt) const {
@@ -216,7 +217,7 @@ void Venue::LimitaAlturaZona(NumericEdit& alt) const {
 
 void Venue::edtAltIniAmbExit(int k) {
     if (Carregando()) return;
-    NumericEdit& alt = f_.ctl.edtAltIniAmb(k);
+    NumericEdit& alt = ctl_.edtAltIniAmb(k);
     LimitaAlturaZona(alt);
     PosicionaZonaY(k, true, alt.Value());
     CadeiaRedesenho();
@@ -224,9 +225,9 @@ void Venue::edtAltIniAmbExit(int k) {
 
 void Venue::edtAltFinAmbExit(int k) {
     if (Carregando()) return;
-    NumericEdit& alt = f_.ctl.edtAltFinAmb(k);
+    NumericEdit& alt = ctl_.edtAltFinAmb(k);
     // A raised zone ends above the end of the zone before it.
-    const double anterior = f_.ctl.edtAltFinAmb(k - 1).Value();
+    const double anterior = ctl_.edtAltFinAmb(k - 1).Value();
     if (alt.Value() < anterior) alt.SetValue(anterior + 0.1);
     LimitaAlturaZona(alt);
     PosicionaZonaY(k, false, alt.Value());
@@ -235,8 +236,8 @@ void Venue::edtAltFinAmbExit(int k) {
 
 void Venue::gbAmbAtivoChecked(int k) {
     if (Carregando()) return;
-    DesignControls& c = f_.ctl;
-    f_.ApagaMapa();
+    DesignControls& c = ctl_;
+    redesenho_.ApagaMapa();
     if (c.gbAmbAtivo(3).Checked() && !c.gbAmbAtivo(2).Checked())
         c.gbAmbAtivo(3).SetChecked(false); // runs zone 3's own handler
     c.gbAmbAtivo(3).SetCheckBoxVisible(c.gbAmbAtivo(2).Checked());
@@ -244,8 +245,8 @@ void Venue::gbAmbAtivoChecked(int k) {
     c.edtDistAmb(k).SetValue(c.edtCompAmb(1).Value() - c.edtCompAmb(k).Value());
     edtDistAmbExit(k);
     const bool ativo = c.gbAmbAtivo(k).Checked();
-    if (LineObject* l = f_.obj.LinhaPiso[k].Get()) l->SetVisible(ativo);
-    if (LineObject* l = f_.obj.LinhaOuvinte[k].Get()) l->SetVisible(ativo);
+    if (LineObject* l = obj_.LinhaPiso[k].Get()) l->SetVisible(ativo);
+    if (LineObject* l = obj_.LinhaOuvinte[k].Get()) l->SetVisible(ativo);
     edtCompAmbExit(k);
     edtDistAmbExit(k);
     edtAltIniAmbExit(k);
@@ -257,13 +258,13 @@ void Venue::gbAmbAtivoChecked(int k) {
 
 void Venue::edtAlturaOuvinteExit() {
     if (Carregando()) return;
-    NumericEdit& ouvinte = f_.ctl.edtAlturaOuvinte;
-    f_.ApagaMapa();
+    NumericEdit& ouvinte = ctl_.edtAlturaOuvinte;
+    redesenho_.ApagaMapa();
     ouvinte.SetValue(std::clamp(ouvinte.Value(), 0.0, 2.5));
     edtAltIniAmb1Exit();
     edtAltFinAmb1Exit();
     for (int k = 2; k <= 3; ++k) {
-        if (!f_.ctl.gbAmbAtivo(k).Checked()) continue;
+        if (!ctl_.gbAmbAtivo(k).Checked()) continue;
         edtAltIniAmbExit(k);
         edtAltFinAmbExit(k);
     }
@@ -272,23 +273,21 @@ void Venue::edtAlturaOuvinteExit() {
 void Venue::edtLargAmb1Change() {
     if (Carregando()) return;
     // The next plan-view build centres both sets on the new widths.
-    f_.estado.AnguloAnteriorTAVRO1 = -90;
-    f_.estado.AnguloAnteriorTAVRO2 = -90;
+    estado_.AnguloAnteriorTAVRO1 = -90;
+    estado_.AnguloAnteriorTAVRO2 = -90;
 }
 
 void Venue::AtualizaCotas() {
-    const DesignState& s = f_.estado;
+    const DesignState& s = estado_;
     if (s.Carregando || s.CriandoRig) return;
-    ObjectStore& side = f_.cd.cdDataModule1;
-    const PolygonObject* ultima =
-        FindPolygon(side, "caixa_" + std::to_string(f_.ctl.edtCaixas.Value()));
+    const PolygonObject* ultima = obj_.Caixa.at(ctl_.edtCaixas.Value()).Get();
     if (!ultima) return;
-    DimensionLineObject* cota = f_.obj.LinhaCotaRig.Get();
+    DimensionLineObject* cota = obj_.LinhaCotaRig.Get();
     PointObject* ancora = cota ? cota->FirstPoint() : nullptr;
     if (!ancora) return;
     // The dimension reads the clearance under the lowest box when hung, the
     // height of the top of the stack when standing.
-    if (f_.ctl.rgFixacao.ItemIndex() == kFixacaoFlown)
+    if (ctl_.rgFixacao.ItemIndex() == kFixacaoFlown)
         ancora->MoveTo({-800, OutlineBottomY(*ultima)});
     else
         ancora->MoveTo({-2000, OutlineTopY(*ultima)});

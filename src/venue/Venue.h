@@ -8,12 +8,23 @@
 
 namespace tavro {
 
-class MainForm;
+class DesignControls;
 class NumericEdit;
+class Redesenho;
+struct DesignState;
+struct DrawingComponents;
+struct SideViewObjects;
+
+/// Moves the far end of a line onto the side-view room box: floor, far wall at
+/// the venue's length, top at the rig slider's maximum + 1000.
+void limitaLinha(const DesignControls& c, TSegment3D& s);
+/// Moves the far end of a line onto the plan-view outline of zone 1.
+void limitaLinhaAmb(const DesignControls& c, TSegment3D& s);
 
 class Venue {
 public:
-    explicit Venue(MainForm& form);
+    /// Wires the zone controls' events to their handlers.
+    Venue(DesignControls& ctl, DesignState& estado, SideViewObjects& obj, Redesenho& redesenho);
 
     // Zone 1 length, position and heights.
     void sldCompAmb1Change();
@@ -38,12 +49,6 @@ public:
     /// the highest box (stacked).
     void AtualizaCotas();
 
-    /// Moves the far end of a line onto the side-view room box: floor, far
-    /// wall at the venue's length, top at the rig slider's maximum + 1000.
-    void limitaLinha(TSegment3D& s) const;
-    /// Moves the far end of a line onto the plan-view outline of zone 1.
-    void limitaLinhaAmb(TSegment3D& s) const;
-
 private:
     /// Every handler returns at once while the program fills the controls.
     bool Carregando() const;
@@ -56,7 +61,10 @@ private:
     /// Keeps a raised zone's height between the floor and AlturaMaximaZona.
     void LimitaAlturaZona(NumericEdit& alt) const;
 
-    MainForm& f_;
+    DesignControls& ctl_;
+    DesignState& estado_;
+    SideViewObjects& obj_;
+    Redesenho& redesenho_;
 };
 
 } // namespace tavro

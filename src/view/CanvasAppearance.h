@@ -3,20 +3,30 @@
 // grid switches of the canvas in front, the right-click menu that offers
 // them, the ribbon page change and the roll of the settings panels.
 
-#include <functional>
-
 namespace tavro {
 
-class MainForm;
+class PopupMenu;
+class Platform;
+class Redesenho;
+class Ribbon;
+class RollPanel;
+struct DesignState;
+struct DrawingComponents;
 
 class CanvasAppearance {
 public:
-    explicit CanvasAppearance(MainForm& form);
+    /// Builds the right-click menu and wires ribbon button 4, the page change
+    /// and the panels' roll.
+    CanvasAppearance(const DesignState& estado, DrawingComponents& cd, Ribbon& ribbon,
+                     PopupMenu& gridPopupMenu, RollPanel& pnVistaLateral,
+                     RollPanel& pnVistaSuperior, Platform& platform, Redesenho& redesenho);
 
     /// Black background with white rulers, or light grey with black rulers.
     void TrocaCorFundo();
     /// Shows a hidden grid; otherwise switches its pen between dotted and solid.
     void TrocaPadraoGrid();
+    /// Ribbon button 4: the grid of the canvas in front on or off.
+    void bsRibbon1Buttons4Click();
 
     void bsRibbon1ChangingPage();
     void bsRibbon1ChangePage();
@@ -25,12 +35,12 @@ public:
     /// Images of ribbon buttons 1, 2 and 4 to 7 from the switches.
     void RestauraImagensRibbon();
 
-    /// Rebuilds the plan view; run before every page change, so that the
-    /// plan page always shows the controls' current design.
-    std::function<void()> AtualizaVistaSuperior;
-
 private:
-    MainForm& f_;
+    const DesignState& estado_;
+    DrawingComponents& cd_;
+    Ribbon& ribbon_;
+    Platform& platform_;
+    Redesenho& redesenho_;
 };
 
 } // namespace tavro

@@ -1,41 +1,51 @@
 #include "view/Zoom.h"
 
-#include "drawing/SceneLookup.h"
-#include "shell/UMain.h"
+#include "drawing/DrawingComponents.h"
+#include "drawing/SideViewObjects.h"
+#include "shell/DesignControls.h"
+#include "shell/DesignState.h"
+#include "shell/Menus.h"
+#include "shell/Platform.h"
 
 namespace tavro {
 
-Zoom::Zoom(MainForm& form) : f_(form) {
-    Ribbon& r = form.bsRibbon1;
-    r.Button(10).OnClick = [this](Control&) { ZoomArea(); };
-    r.Button(11).OnClick = [this](Control&) { ZoomMenos(); };
-    r.Button(12).OnClick = [this](Control&) { ZoomMais(); };
-    r.Button(13).OnClick = [this](Control&) { ZoomAuto(); };
+Drawbox& CanvasAtivo(const Ribbon& ribbon, DrawingComponents& cd) {
+    return ribbon.ActivePage() == 0 ? cd.cdDrawbox1 : cd.cdDrawbox2;
+}
+
+Zoom::Zoom(const DesignControls& ctl, const DesignState& estado, DrawingComponents& cd,
+           SideViewObjects& obj, Ribbon& ribbon, Platform& platform,
+           std::function<int(int)> aleatorio)
+    : ctl_(ctl), estado_(estado), cd_(cd), obj_(obj), ribbon_(ribbon), platform_(platform),
+      aleatorio_(std::move(aleatorio)) {
+    ribbon.Button(10).OnClick = [this](Control&) { ZoomArea(); };
+    ribbon.Button(11).OnClick = [this](Control&) { ZoomMenos(); };
+    ribbon.Button(12).OnClick = [this](Control&) { ZoomMais(); };
+    ribbon.Button(13).OnClick = [this](Control&) { ZoomAuto(); };
 }
 
 Drawbox& Zoom::CanvasAtivo() {
-    return f_.bsRibbon1.ActivePage() == 0 ? f_.cd.cdDrawbox1 : f_.cd.cdDrawbox2;
+    return tavro::CanvasAtivo(ribbon_, cd_);
 }
 
 void Zoom::ZoomAuto() {
-    ObjectStore& side = f_.cd.cdDataModule1;
-    PolygonObject* esquerda = FindPolygon(side, "singlepoint_2");
-    PolygonObject* direita = FindPolygon(side, "singlepoint_3");
+    PolygonObject* esquerda = obj_.SinglePoint[2].Get();
+    PolygonObject* direita = obj_.SinglePoint[3].Get();
     if (esquerda) esquerda->MoveTo({0, 0});
     if (direita) direita->MoveTo({0, 0});
 
-    if (f_.bsRibbon1.ActivePage() == 0) {
-        Drawbox& canvas = f_.cd.cdDrawbox1;
+    if (ribbon_.ActivePage() == 0) {
+        Drawbox& canvas = cd_.cdDrawbox1;
         canvas.SetZoomFactor(1.0);
         // The anchors widen what the fit sees: the rig's height with room
         // above it, the venue's length with a margin that changes a little
         // at every call, and any raised zone.
-        if (esquerda) esquerda->MoveTo({-2000, f_.estado.AlturaRigMm + 2000});
+        if (esquerda) esquerda->MoveTo({-2000, estado_.AlturaRigMm + 2000});
         if (direita)
-            direita->MoveTo({f_.ctl.sldCompAmb(1).Value() + 1000 + 100 * f_.Random(5), -1000});
+            direita->MoveTo({ctl_.sldCompAmb(1).Value() + 1000 + 100 * aleatorio_(5), -1000});
         for (int k = 3; k >= 2; --k) {
-            if (!f_.ctl.gbAmbAtivo(k).Checked()) continue;
-            const LineObject* ouvinte = f_.obj.LinhaOuvinte[k].Get();
+            if (!ctl_.gbAmbAtivo(k).Checked()) continue;
+            const LineObject* ouvinte = obj_.LinhaOuvinte[k].Get();
             if (!ouvinte) continue;
             if (esquerda && esquerda->ReferenceY() < ouvinte->EndY() + 1000)
                 esquerda->MoveTo({-2000, ouvinte->EndY() + 1000});
@@ -45,14 +55,15 @@ void Zoom::ZoomAuto() {
         canvas.SetZoomFactor(0);
         canvas.Repaint();
     } else {
-        Drawbox& canvas = f_.cd.cdDrawbox2;
-        canvas.SetZoomFactor(canvas.ZoomFactor() + 0.01);
-        canvas.SetZoomFactor(0);
-        canvas.SetZoomFactor(0);
+        // The fit replaces whatever factor the plan view had, and a second
+        // fit of the same objects gives the same view: one fit is enough.
+        cd_.cdDrawbox2.SetZoomFactor(0);
     }
 }
 
-void Zoom::ZoomArea() { f_.platform.ActivateZoomTool(f_.bsRibbon1.ActivePage()); }
+void Zoom::ZoomArea() {
+    platform_.ActivateZoomTool(ribbon_.ActivePage());
+}
 
 void Zoom::ZoomMenos() {
     Drawbox& canvas = CanvasAtivo();
@@ -62,28 +73,6 @@ void Zoom::ZoomMenos() {
 void Zoom::ZoomMais() {
     Drawbox& canvas = CanvasAtivo();
     canvas.SetZoomFactor(canvas.ZoomFactor() + kPassoZoom);
-}
-
-void Zoom::FormKeyDown(int key, bool ctrl, bool alt) {
-    using namespace tecla;
-    // The service shortcuts first; a key with Ctrl and Alt also passes the
-    // Ctrl-only tests below.
-    if (ctrl && alt) {
-        if (key == kR) {
-            f_.cd.cdDataModule1.ForEach([](DrawObject& o) { Legends::RedimensionaLegendas(o); });
-            f_.cd.cdDrawbox1.Repaint();
-        } else if (key == kF) {
-            f_.appearance.TrocaCorFundo();
-        } else if (key == kG) {
-            f_.appearance.TrocaPadraoGrid();
-        }
-    }
-    if (ctrl) {
-        if (key == k0 || key == kNumpad0) ZoomAuto();
-        if (key == kMenos || key == kNumpadMenos) ZoomMenos();
-        if (key == kMais || key == kNumpadMais) ZoomMais();
-    }
-    if (key == kEnter) f_.platform.FocusNextControl();
 }
 
 } // namespace tavro

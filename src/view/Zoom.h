@@ -1,32 +1,31 @@
 #pragma once
-// Zoom and keyboard commands of both canvases: the automatic fit, zoom to an
-// area, zoom out and in, and the window's key handler.
+// Zoom of both canvases: the automatic fit, zoom to an area, zoom out and in.
+
+#include <functional>
 
 namespace tavro {
 
+class DesignControls;
 class Drawbox;
-class MainForm;
+class Platform;
+class Ribbon;
+struct DesignState;
+struct DrawingComponents;
+struct SideViewObjects;
 
-/// Key codes the window's key handler understands (the keyboard's virtual key numbers).
-namespace tecla {
-inline constexpr int kEnter = 13;
-inline constexpr int k0 = 48;
-inline constexpr int kF = 70;
-inline constexpr int kG = 71;
-inline constexpr int kR = 82;
-inline constexpr int kNumpad0 = 96;
-inline constexpr int kNumpadMais = 107;
-inline constexpr int kNumpadMenos = 109;
-inline constexpr int kMais = 187;
-inline constexpr int kMenos = 189;
-} // namespace tecla
+/// The canvas of the ribbon page in front (page 0 side view, page 1 plan view).
+Drawbox& CanvasAtivo(const Ribbon& ribbon, DrawingComponents& cd);
 
 class Zoom {
 public:
     static constexpr double kPassoZoom = 0.005;
     static constexpr double kZoomMinimo = 0.01;
 
-    explicit Zoom(MainForm& form);
+    /// `aleatorio(n)` gives a whole number from 0 to n - 1 (the fit's small
+    /// changing margin). Wires ribbon buttons 10 to 13.
+    Zoom(const DesignControls& ctl, const DesignState& estado, DrawingComponents& cd,
+         SideViewObjects& obj, Ribbon& ribbon, Platform& platform,
+         std::function<int(int)> aleatorio);
 
     /// Fits the active view: the side view frames the rig's height, the
     /// venue's length and any raised zone with a margin.
@@ -35,15 +34,17 @@ public:
     void ZoomMenos();
     void ZoomMais();
 
-    /// The window's key handler: sees every key before the focused control
-    /// and consumes none.
-    void FormKeyDown(int key, bool ctrl, bool alt);
-
     /// The canvas of the ribbon page in front.
     Drawbox& CanvasAtivo();
 
 private:
-    MainForm& f_;
+    const DesignControls& ctl_;
+    const DesignState& estado_;
+    DrawingComponents& cd_;
+    SideViewObjects& obj_;
+    Ribbon& ribbon_;
+    Platform& platform_;
+    std::function<int(int)> aleatorio_;
 };
 
 } // namespace tavro

@@ -15,9 +15,7 @@
 #include <string>
 #include <vector>
 
-namespace tavro {
-
-} // namespace tavro
+namespace tavro {} // namespace tavro
 
 namespace tavro::test {
 
@@ -48,7 +46,7 @@ protected:
         f().ProjetoPadrao.QtdSubs = subs;
         f().ProjetoPadrao.QtdCaixas = caixas;
         f().ProjetoPadrao.AngulosCaixas = angulos;
-        f().rig.ResetRig();
+        f().ResetRig();
     }
 
     std::vector<IPoint> Vertices(const std::string& nome) {

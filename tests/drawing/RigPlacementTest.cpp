@@ -167,7 +167,7 @@ TEST_F(RigHandlers, TwoSettlesLeaveExactlyOneBumperTurn) {
     // The same rig built afresh and turned once by the second angle.
     PreenchePadrao(f().ProjetoPadrao, kFixacaoFlown, s());
     f().ProjetoPadrao.Furo = 5;
-    f().rig.ResetRig();
+    f().ResetRig();
     f().placement.GiraBumper(furo5);
     const auto umaVez = PoseDoRig();
 

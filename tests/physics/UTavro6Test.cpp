@@ -249,6 +249,26 @@ TEST(TTavro6, AnguloBumperIsWrittenAfterEveryStep) {
     EXPECT_LT(angulo, 0.0); // the default rig turns counter-clockwise
 }
 
+TEST(TTavro6, TheSettleTestAsksTheRigBodyNotTheHeadOfTheBodyList) {
+    double angulo = 0.0;
+    TTavro6 cena(Padrao(), angulo);
+    ParametrosPasso passo;
+    for (int i = 0; i < 200 && cena.IsRigAwake(); ++i)
+        cena.Avanca(passo, 0.1);
+    ASSERT_FALSE(cena.IsRigAwake());
+    // A body made later heads Box2D's list; while it is awake the rig still sleeps.
+    b2BodyDef def;
+    def.type = b2_dynamicBody;
+    def.position.Set(20.0f, 0.0f);
+    b2Body* outro = cena.World().CreateBody(&def);
+    ASSERT_EQ(cena.World().GetBodyList(), outro);
+    ASSERT_TRUE(outro->IsAwake());
+    EXPECT_FALSE(cena.IsRigAwake());
+    cena.RigBody()->SetAwake(true);
+    outro->SetAwake(false);
+    EXPECT_TRUE(cena.IsRigAwake());
+}
+
 // ---------------------------------------------------------------- settling
 
 TEST(TTavro6, ThePartsOwnCases) {

@@ -311,7 +311,7 @@ TEST_F(PlanViewFixture, AProjectInAWiderZoneKeepsItsSetPositionsAndAngles) {
     // What opening a project does to the plan view's memories.
     s().AnguloAnteriorTAVRO1 = p.AnguloTAVRO1;
     s().AnguloAnteriorTAVRO2 = p.AnguloTAVRO2;
-    f().rig.ResetRig();
+    f().ResetRig();
 
     f().bsRibbon1.SetActivePage(1);
     EXPECT_EQ(Set(1).sldPosicao->Value(), 12000);

@@ -30,7 +30,8 @@ TEST(ProjetoPadrao, DefaultFillPerFixingMode) {
         EXPECT_EQ(p.Furo, 3);
         EXPECT_EQ(p.QtdSubs, 1);
         EXPECT_EQ(p.QtdCaixas, 10);
-        for (double a : p.AngulosCaixas) EXPECT_EQ(a, 0.0);
+        for (double a : p.AngulosCaixas)
+            EXPECT_EQ(a, 0.0);
         EXPECT_DOUBLE_EQ(p.AlturaOuvinte, 1.2);
         EXPECT_EQ(p.QtdTAVRO, 1);
         EXPECT_EQ(s.AnguloAnteriorTAVRO1, -90);
@@ -67,19 +68,19 @@ TEST_F(LoadTest, StartUpShowsTheDefaultDesign) {
 TEST_F(LoadTest, ZoneThreeWithoutZoneTwoLoadsSwitchedOff) {
     form.ProjetoPadrao.Amb3Ativo = true;
     form.ProjetoPadrao.Amb2Ativo = false;
-    form.rig.ResetRig();
+    form.ResetRig();
     EXPECT_FALSE(form.ctl.gbAmbAtivo(3).Checked());
     EXPECT_FALSE(form.ctl.gbAmbAtivo(3).CheckBoxVisible());
 
     form.ProjetoPadrao.Amb2Ativo = true;
-    form.rig.ResetRig();
+    form.ResetRig();
     EXPECT_TRUE(form.ctl.gbAmbAtivo(3).Checked());
     EXPECT_TRUE(form.ctl.gbAmbAtivo(3).CheckBoxVisible());
 }
 
 TEST_F(LoadTest, ARecordWithAnUnknownFixingModeIsRejectedAndTheWindowStaysLive) {
     form.ProjetoPadrao.Fixacao = 2;
-    EXPECT_THROW(form.rig.ResetRig(), RangeError);
+    EXPECT_THROW(form.ResetRig(), RangeError);
     EXPECT_FALSE(form.estado.Carregando);
     EXPECT_FALSE(form.estado.CriandoRig);
 }
@@ -144,7 +145,8 @@ TEST(MainFormShell, RibbonHasItsPagesHintsAndSeparators) {
     EXPECT_EQ(r.Button(0).Hint(), "Reset");
     EXPECT_EQ(r.Button(2).Hint(), "Escala de Pressão Sonora");
     EXPECT_EQ(r.Button(13).Hint(), "Ajustar à janela(Ctrl+zero)");
-    for (int i : {3, 9, 14, 19}) EXPECT_FALSE(r.Button(i).Enabled()) << i;
+    for (int i : {3, 9, 14, 19})
+        EXPECT_FALSE(r.Button(i).Enabled()) << i;
     EXPECT_TRUE(r.Button(3).Separator());
     EXPECT_EQ(r.Button(8).DropDownMenu(), &form.visibilidadePopup);
     EXPECT_EQ(r.ActivePage(), 0);

@@ -6,9 +6,9 @@
 #include "ui/WindowFixture.h"
 
 #include <QApplication>
-#include <QLineEdit>
 #include <QFocusEvent>
 #include <QGroupBox>
+#include <QLineEdit>
 #include <QPalette>
 #include <QSlider>
 #include <QSpinBox>
@@ -16,7 +16,6 @@
 #include <QTest>
 #include <QToolButton>
 #include <gtest/gtest.h>
-
 #include <memory>
 
 namespace tavro::ui {
@@ -139,7 +138,8 @@ TEST_F(MainWindowTest, SairClosesTheWindow) {
 }
 
 TEST_F(MainWindowTest, ErrorsInHandlersAreShownAndTheWindowGoesOn) {
-    window->Form().ctl.edtFuro.OnChange.Replace([](Control&) { throw RangeError("Furo fora da faixa"); });
+    window->Form().ctl.edtFuro.OnChange.Replace(
+        [](Control&) { throw RangeError("Furo fora da faixa"); });
     Find<QSpinBox>("edtFuro")->setValue(5); // as the user would
     ASSERT_EQ(errors.size(), 1u);
     EXPECT_EQ(errors[0], "Furo fora da faixa");
@@ -176,7 +176,8 @@ TEST_F(MainWindowRunTest, PhysicsRunsFromTheEventLoopAndTurnsTheRig) {
     MainForm& f = window->Form();
     ASSERT_TRUE(f.estado.SimulacaoAtiva);
     // The settle check runs every 500 ms of wall time; give it a few seconds.
-    for (int i = 0; i < 400 && f.estado.SimulacaoAtiva; ++i) QTest::qWait(10);
+    for (int i = 0; i < 400 && f.estado.SimulacaoAtiva; ++i)
+        QTest::qWait(10);
     EXPECT_FALSE(f.estado.SimulacaoAtiva);
     EXPECT_NEAR(f.estado.AnguloBumperAplicado, 2.95, 0.2);
     EXPECT_FALSE(f.physics.TimerFisica().Enabled());
@@ -187,7 +188,8 @@ TEST_F(MainWindowRunTest, AnErrorInsideATickIsShownOnceAndStopsTheLoop) {
     TMSTimer& timer = window->Form().physics.TimerFisica();
     timer.OnTimer = [](double, double) { throw RangeError("falha no passo"); };
     timer.SetEnabled(true);
-    for (int i = 0; i < 20; ++i) QTest::qWait(5);
+    for (int i = 0; i < 20; ++i)
+        QTest::qWait(5);
     ASSERT_EQ(errors.size(), 1u);
     EXPECT_EQ(errors[0], "falha no passo");
     EXPECT_FALSE(timer.Enabled());

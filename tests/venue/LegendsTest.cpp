@@ -118,7 +118,7 @@ TEST_F(Legendas, CtrlAltRShowsEveryHiddenSideViewObjectAndButton1StillSwitchesOn
     ASSERT_FALSE(eixo->Visible());
     ASSERT_FALSE(ouvinte2->Visible());
 
-    f().zoom.FormKeyDown(tecla::kR, true, true);
+    f().teclado.FormKeyDown(tecla::kR, true, true);
     side().ForEach([](const DrawObject& o) { EXPECT_TRUE(o.IsShown()) << o.ClassName(); });
     // Only the side view.
     EXPECT_FALSE(rotuloSuperior->Visible());

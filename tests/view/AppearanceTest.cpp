@@ -17,7 +17,7 @@ protected:
     Drawbox& Lateral() { return f().cd.cdDrawbox1; }
     Drawbox& Superior() { return f().cd.cdDrawbox2; }
     RibbonButton& Botao(int i) { return f().bsRibbon1.Button(i); }
-    void CtrlAlt(int key) { f().zoom.FormKeyDown(key, true, true); }
+    void CtrlAlt(int key) { f().teclado.FormKeyDown(key, true, true); }
 
     /// Pen and number colour the rulers of a view are drawn with; every ruler
     /// object must agree with its creator.

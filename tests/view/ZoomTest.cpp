@@ -24,7 +24,7 @@ protected:
         EXPECT_NE(p, nullptr) << nome;
         return p ? p->Reference() : IPoint{};
     }
-    void Tecla(int key, bool ctrl, bool alt = false) { f().zoom.FormKeyDown(key, ctrl, alt); }
+    void Tecla(int key, bool ctrl, bool alt = false) { f().teclado.FormKeyDown(key, ctrl, alt); }
 };
 
 class PorPagina : public ZoomTest, public ::testing::WithParamInterface<int> {

@@ -1,0 +1,57 @@
+#include "shell/Coordenador.h"
+
+#include "shell/UMain.h"
+
+namespace tavro {
+
+void Coordenador::ApagaMapa() {
+    f_.ApagaMapa();
+}
+
+void Coordenador::AtualizaLinhasSugeridas() {
+    f_.lines.AtualizaLinhasDirectividadeSugerida(0);
+}
+
+void Coordenador::AtualizaLinhasDoRig() {
+    f_.lines.AtualizaLinhasDirectividadeSugerida(0);
+    f_.lines.AtualizaLinhasDirectividadeAtual(0);
+}
+
+void Coordenador::AtualizaMenusDeLinhas() {
+    f_.lines.AtualizaEntradasDosMenus();
+}
+
+void Coordenador::AtualizaCotas() {
+    f_.venue.AtualizaCotas();
+}
+
+void Coordenador::ZoomAuto() {
+    f_.zoom.ZoomAuto();
+}
+
+void Coordenador::AtualizaVistaSuperior() {
+    f_.vistaSuperior.AtualizaVistaSuperior();
+}
+
+void Coordenador::PreparaMudancaDePagina() {
+    f_.appearance.bsRibbon1ChangingPage();
+}
+
+void Coordenador::ReiniciaFisica() {
+    f_.physics.ResetBumper();
+}
+
+void Coordenador::ParaFisica() {
+    f_.physics.TimerFisica().SetEnabled(false);
+}
+
+void Coordenador::RigAssentou() {
+    f_.placement.GiraBumper(-f_.estado.AnguloBumper);
+    f_.venue.AtualizaCotas();
+}
+
+void Coordenador::Reinicia(bool reset) {
+    f_.Reinicia(reset);
+}
+
+} // namespace tavro

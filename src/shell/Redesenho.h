@@ -1,0 +1,48 @@
+#pragma once
+// What a part of the window asks of the others after it changed the design.
+// The form's coordinator implements it and runs the chain each call names, so a
+// part never reaches a sibling directly and no sibling calls back into a part
+// half-way through its own work.
+
+namespace tavro {
+
+class Redesenho {
+public:
+    virtual ~Redesenho() = default;
+
+    /// Takes the sound-pressure map off the canvas when it is shown.
+    virtual void ApagaMapa() = 0;
+
+    /// Suggested lines of every box (the current and coverage lines first).
+    virtual void AtualizaLinhasSugeridas() = 0;
+    /// Suggested, then current lines of every box: the chain after the drawn
+    /// rig moved or turned.
+    virtual void AtualizaLinhasDoRig() = 0;
+    /// The per-box entries of the line menus follow the boxes drawn.
+    virtual void AtualizaMenusDeLinhas() = 0;
+    /// The height dimension follows the lowest (hung) or highest (stacked) box.
+    virtual void AtualizaCotas() = 0;
+    /// Fits the view in front.
+    virtual void ZoomAuto() = 0;
+
+    /// Rebuilds the plan view from the controls.
+    virtual void AtualizaVistaSuperior() = 0;
+    /// What the ribbon does before it changes page: the map off, the plan
+    /// view rebuilt, the mouse pointer left where it was.
+    virtual void PreparaMudancaDePagina() = 0;
+
+    /// Restarts the rig physics from the controls (flown) or redraws the
+    /// lines of a stack.
+    virtual void ReiniciaFisica() = 0;
+    /// Abandons a running simulation without a result.
+    virtual void ParaFisica() = 0;
+    /// The physics put the rig to sleep: turn the drawing by the hanging angle.
+    virtual void RigAssentou() = 0;
+
+    /// The default design for the fixing mode in the controls, applied as a
+    /// whole; `reset` (the Reset command) also brings the side view and the
+    /// first zone tab to the front.
+    virtual void Reinicia(bool reset) = 0;
+};
+
+} // namespace tavro

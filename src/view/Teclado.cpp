@@ -1,0 +1,33 @@
+#include "view/Teclado.h"
+
+#include "drawing/DrawingComponents.h"
+#include "shell/Platform.h"
+#include "venue/Legends.h"
+#include "view/CanvasAppearance.h"
+#include "view/Zoom.h"
+
+namespace tavro {
+
+void Teclado::FormKeyDown(int key, bool ctrl, bool alt) {
+    using namespace tecla;
+    // The service shortcuts first; a key with Ctrl and Alt also passes the
+    // Ctrl-only tests below.
+    if (ctrl && alt) {
+        if (key == kR) {
+            cd_.cdDataModule1.ForEach([](DrawObject& o) { Legends::RedimensionaLegendas(o); });
+            cd_.cdDrawbox1.Repaint();
+        } else if (key == kF) {
+            aparencia_.TrocaCorFundo();
+        } else if (key == kG) {
+            aparencia_.TrocaPadraoGrid();
+        }
+    }
+    if (ctrl) {
+        if (key == k0 || key == kNumpad0) zoom_.ZoomAuto();
+        if (key == kMenos || key == kNumpadMenos) zoom_.ZoomMenos();
+        if (key == kMais || key == kNumpadMais) zoom_.ZoomMais();
+    }
+    if (key == kEnter) platform_.FocusNextControl();
+}
+
+} // namespace tavro
