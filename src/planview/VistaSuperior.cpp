@@ -44,8 +44,6 @@ void VistaSuperior::AtualizaVistaSuperior() {
     const double larguraIni = ctl_.edtLargIniAmb1.Value();
     ObjectStore& store = cd_.cdDataModule2;
 
-    set1.sldPosicao->SetMin(kMargemConjunto);
-    set2.sldPosicao->SetMin(kMargemConjunto);
     store.Clear();
 
     // Placeholders for the coverage lines; the sets give them their ends.
@@ -90,19 +88,13 @@ void VistaSuperior::AtualizaVistaSuperior() {
     const std::array<IPoint, 4> contorno{zona.P0, zona.P1, zona.P2, zona.P3};
     cd_.cdLinesLocal->MakePolyline(contorno);
 
-    // A set keeps kMargemConjunto clear of either corner of the stage edge
-    // (or of the middle, with two sets).
-    const int metade = TruncToInt(larguraIni / 2 * 1000) - kMargemConjunto;
     const bool dois = n >= 2;
-    set1.sldPosicao->SetMax(dois ? metade : TruncToInt(larguraIni * 1000) - kMargemConjunto);
+    ctl_.AjustaFaixasDosConjuntos();
     set2.gbTAVRO->SetVisible(dois);
     ctl_.TAVRODivider2.SetVisible(dois);
 
     CriaConjunto(1);
-    if (dois) {
-        set2.sldPosicao->SetMax(metade);
-        CriaConjunto(2);
-    }
+    if (dois) CriaConjunto(2);
 
     redesenho_.ZoomAuto();
 }

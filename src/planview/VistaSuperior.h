@@ -13,9 +13,6 @@ struct DrawingComponents;
 struct PlanViewObjects;
 class Redesenho;
 
-/// Margin between a set's centre and either corner of the stage edge, mm.
-inline constexpr int kMargemConjunto = 420;
-
 class VistaSuperior {
 public:
     VistaSuperior(DesignControls& ctl, DesignState& estado, DrawingComponents& cd,

@@ -111,6 +111,10 @@ void MainForm::Reinicia(bool reset) {
     PreenchePadrao(ProjetoPadrao, ctl.rgFixacao.ItemIndex(), estado);
     ResetRig();
     physics.ResetBumper();
+    // As at start-up, the plan view is built from the new design at once: the
+    // sets are centred and their controls hold what a new window's hold, not
+    // the positions of the design that was discarded.
+    vistaSuperior.AtualizaVistaSuperior();
     platform.RestoreCursorPos();
 }
 
