@@ -12,7 +12,9 @@
 #include "drawing/RigPlacement.h"
 #include "drawing/SideViewObjects.h"
 #include "physics/RigPhysics.h"
+#include "planview/Conjuntos.h"
 #include "planview/PlanViewObjects.h"
+#include "planview/VistaSuperior.h"
 #include "shell/Coordenador.h"
 #include "shell/DesignControls.h"
 #include "shell/DesignState.h"
@@ -117,6 +119,9 @@ public:
         estado,          cd,       bsRibbon1,  gridPopupMenu, pnVistaLateral,
         pnVistaSuperior, platform, coordenador};
     Teclado teclado{zoom, appearance, cd, platform};
+    /// The plan view's sets and their handlers, and its rebuild.
+    Conjuntos conjuntos{ctl, estado, cd, planObj, coordenador};
+    VistaSuperior vistaSuperior{ctl, estado, cd, planObj, conjuntos, coordenador};
     /// "Gerar PDF" of the application menu's "Impressão" page.
     Relatorio relatorio{ReportWindow{platform, ctl, estado, ProjetoPadrao, cd, obj, bsRibbon1,
                                      pnVistaLateral, pnVistaSuperior}};
