@@ -56,8 +56,10 @@ TEST_F(ReportCommand, TheMenuWritesFourA4PagesAndOpensTheFile) {
     EXPECT_EQ(doc.pages[3].orientation, Orientation::Landscape);
     EXPECT_EQ(report::test::OneText(doc.pages[1], "PROJETO: Ginásio Central").y, 155);
     EXPECT_EQ(report::test::FormattedAt(doc.pages[2], 100, 660), "Comprimento total: <b>15m </b>");
+    // A new window's set 1 stands centred at 5 m, set 2 (not shown) at its
+    // slider's 0,42 m: 10 - (5 + 0,42 + 0,62).
     EXPECT_EQ(report::test::FormattedAt(doc.pages[3], 100, 720),
-              "Distância entre lines: <b>9,38m </b>");
+              "Distância entre lines: <b>3,96m </b>");
     EXPECT_EQ(platform.opened, (std::vector<std::string>{"/tmp/projeto.pdf"}));
     EXPECT_EQ(f().ProjetoPadrao.NomeProjeto, "Ginásio Central");
 }

@@ -106,7 +106,6 @@ TEST_F(ReportViewRun, ThePlanPictureClosesTheZoneWithADottedStripAndABlackOutlin
         {10.0, 14.0, {{0, 12000}, {-2000, 12000}, {-2000, 2000}, {0, 2000}}},
         {12.0, 8.0, {{0, 12000}, {-2000, 12000}, {-2000, 0}, {0, 0}}},
     };
-    LineObject* contorno = f().cd.cdLinesLocal->MakeLine({0, 0}, {15000, 0});
     for (const Case& cs : cases) {
         c().edtLargIniAmb1.SetValue(cs.wi);
         c().edtLargFinAmb1.SetValue(cs.wf);
@@ -118,11 +117,13 @@ TEST_F(ReportViewRun, ThePlanPictureClosesTheZoneWithADottedStripAndABlackOutlin
         ASSERT_EQ(faixa.size(), 1u) << cs.wi << " " << cs.wf;
         EXPECT_EQ(faixa[0]->Vertices(), cs.faixa) << cs.wi << " " << cs.wf;
         EXPECT_EQ(faixa[0]->Style().pen.style, PenStyle::Dot);
-        const auto linhas = DoCriadorComo<LineObject>(b, *f().cd.cdLinesLocal);
+        const auto linhas = DoCriadorComo<PolylineObject>(b, *f().cd.cdLinesLocal);
         ASSERT_EQ(linhas.size(), 1u);
         EXPECT_EQ(linhas[0]->Style().pen.color, kBlack);
-        // On screen the outline is orange again and the strip is gone.
-        EXPECT_EQ(contorno->Style().pen.color, kLaranja);
+        // On screen the plan view's outline is orange again and the strip is gone.
+        const auto naTela = DoCriadorComo<PolylineObject>(plan(), *f().cd.cdLinesLocal);
+        ASSERT_EQ(naTela.size(), 1u);
+        EXPECT_EQ(naTela[0]->Style().pen.color, kLaranja);
         EXPECT_EQ(f().cd.cdLinesLocal->Generator().pen.color, kLaranja);
         EXPECT_EQ(plan().Count(), antes);
         EXPECT_EQ(DoCriador(plan(), *f().cd.cdLinesLocal2), 0);
@@ -130,7 +131,6 @@ TEST_F(ReportViewRun, ThePlanPictureClosesTheZoneWithADottedStripAndABlackOutlin
 }
 
 TEST_F(ReportViewRun, AnInterruptedPictureLeavesNoTemporaryObjectAndTheOutlineOrange) {
-    LineObject* contorno = f().cd.cdLinesLocal->MakeLine({0, 0}, {15000, 0});
     const int antes = plan().Count();
     bool falhou = false;
     // The canvas fails once, as the strip appears: after the rulers were
@@ -146,7 +146,9 @@ TEST_F(ReportViewRun, AnInterruptedPictureLeavesNoTemporaryObjectAndTheOutlineOr
     EXPECT_EQ(plan().Count(), antes);
     EXPECT_EQ(plan().MarkedCount(), 0);
     EXPECT_EQ(DoCriador(plan(), *f().cd.cdTextRegua), 0);
-    EXPECT_EQ(contorno->Style().pen.color, kLaranja);
+    const auto contorno = DoCriadorComo<PolylineObject>(plan(), *f().cd.cdLinesLocal);
+    ASSERT_EQ(contorno.size(), 1u);
+    EXPECT_EQ(contorno[0]->Style().pen.color, kLaranja);
 }
 
 } // namespace
