@@ -49,8 +49,15 @@ IPoint DrawObject::AttachOrigin() const {
 }
 
 void DrawObject::MoveTo(IPoint p) {
+    // The exact reference lands on p: a turned outline keeps no fraction of
+    // where it was.
+    const RPoint r = ExactReference();
+    MoveBy(RPoint{p.x - r.x, p.y - r.y});
+}
+
+RPoint DrawObject::ExactReference() const {
     const IPoint r = Reference();
-    MoveBy(p.x - r.x, p.y - r.y);
+    return {static_cast<double>(r.x), static_cast<double>(r.y)};
 }
 
 void DrawObject::MoveBy(int dx, int dy) {
@@ -58,18 +65,37 @@ void DrawObject::MoveBy(int dx, int dy) {
     KeepingAttached([&] { Translate(dx, dy); });
 }
 
+void DrawObject::MoveBy(RPoint d) {
+    if (d.x == 0.0 && d.y == 0.0) return;
+    KeepingAttached([&] { TranslateExact(d.x, d.y); });
+}
+
+void DrawObject::TranslateExact(double dx, double dy) {
+    Translate(RoundHalfEven(dx), RoundHalfEven(dy));
+}
+
 void DrawObject::Rotate(IPoint centre, double radians) {
-    const IPoint pivot = rotateAboutPoint_ ? centre : Reference();
+    RotateAbout(RPoint{static_cast<double>(centre.x), static_cast<double>(centre.y)}, radians);
+}
+
+void DrawObject::RotateAbout(RPoint centre, double radians) {
+    const RPoint pivot = rotateAboutPoint_ ? centre : ExactReference();
     const double c = std::cos(radians);
     const double s = std::sin(radians);
     KeepingAttached([&] { RotateGeometry(pivot, c, s); });
 }
 
-IPoint DrawObject::RotatePoint(IPoint p, IPoint centre, double c, double s) {
+RPoint DrawObject::RotateExact(RPoint p, RPoint centre, double c, double s) {
     const double dx = p.x - centre.x;
     const double dy = p.y - centre.y;
-    return {centre.x + RoundHalfEven(dx * c - dy * s), centre.y + RoundHalfEven(dx * s + dy * c)};
+    return {centre.x + (dx * c - dy * s), centre.y + (dx * s + dy * c)};
 }
+
+IPoint DrawObject::RotatePoint(IPoint p, RPoint centre, double c, double s) {
+    return Rounded(RotateExact({static_cast<double>(p.x), static_cast<double>(p.y)}, centre, c, s));
+}
+
+IPoint DrawObject::Rounded(RPoint p) { return {RoundHalfEven(p.x), RoundHalfEven(p.y)}; }
 
 void DrawObject::Changed() {
     if (store_) store_->NotifyChanged();

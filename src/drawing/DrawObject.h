@@ -100,22 +100,32 @@ public:
 
     /// Reference point: vertex 0, the start of a line, a text's anchor.
     virtual IPoint Reference() const = 0;
+    /// Where the reference point exactly is; the drawn one is its rounding.
+    virtual RPoint ExactReference() const;
     int ReferenceX() const { return Reference().x; }
     int ReferenceY() const { return Reference().y; }
 
-    /// Translates the object so that its reference point lands on `p`.
+    /// Translates the object so that its (exact) reference point lands on `p`.
     void MoveTo(IPoint p);
     /// Translates the object and, with it, every object attached to it.
     void MoveBy(int dx, int dy);
+    /// Translates by a fraction of a millimetre as well: the exact geometry
+    /// moves by `d`, the drawn vertices are its rounding. Attached objects
+    /// follow the rounded reference point.
+    void MoveBy(RPoint d);
 
     /// When set, Rotate turns about the point given to it; otherwise about the
     /// object's own reference point.
     bool RotateAboutPoint() const { return rotateAboutPoint_; }
     void SetRotateAboutPoint(bool v) { rotateAboutPoint_ = v; }
     /// Turns the geometry counter-clockwise by `radians`, every vertex rounded
-    /// to whole units (ties to even). Attached objects follow the reference
-    /// point by translation only.
+    /// to whole units (ties to even). Outlines and lines turn their exact
+    /// geometry and round it once, so turning an object back and forth, or
+    /// many times, never wears its shape away. Without RotateAboutPoint the
+    /// object turns about its exact reference point. Attached objects follow
+    /// the reference point by translation only.
     void Rotate(IPoint centre, double radians);
+    void RotateAbout(RPoint centre, double radians);
 
     /// Extent of the drawn geometry, or nothing for an object without extent.
     virtual std::optional<IRect> Bounds() const = 0;
@@ -127,7 +137,9 @@ protected:
 
     /// Geometry changes of the subclass; the base handles attachment.
     virtual void Translate(int dx, int dy) = 0;
-    virtual void RotateGeometry(IPoint centre, double c, double s) = 0;
+    /// A translation by a real amount; kinds without exact geometry round it.
+    virtual void TranslateExact(double dx, double dy);
+    virtual void RotateGeometry(RPoint centre, double c, double s) = 0;
 
     /// Notifies the store that something visible changed.
     void Changed();
@@ -140,7 +152,9 @@ protected:
         ShiftAttached(after.x - before.x, after.y - before.y);
     }
 
-    static IPoint RotatePoint(IPoint p, IPoint centre, double c, double s);
+    static RPoint RotateExact(RPoint p, RPoint centre, double c, double s);
+    static IPoint RotatePoint(IPoint p, RPoint centre, double c, double s);
+    static IPoint Rounded(RPoint p);
 
 private:
     friend class ObjectStore;

@@ -16,11 +16,24 @@ namespace tavro {
 MultiPointObject::MultiPointObject(ObjectKind kind, std::span<const IPoint> points)
     : DrawObject(kind), vertices_(points.begin(), points.end()) {
     if (vertices_.empty()) throw DrawingError("Objeto de desenho sem vértices");
+    exact_.reserve(vertices_.size());
+    for (const IPoint& p : vertices_)
+        exact_.push_back({static_cast<double>(p.x), static_cast<double>(p.y)});
 }
 
 IPoint MultiPointObject::Vertex(int i) const {
     if (i < 0 || i >= VertexCount()) throw RangeError("Índice de vértice fora da faixa");
     return vertices_[static_cast<std::size_t>(i)];
+}
+
+RPoint MultiPointObject::ExactVertex(int i) const {
+    if (i < 0 || i >= VertexCount()) throw RangeError("Índice de vértice fora da faixa");
+    return exact_[static_cast<std::size_t>(i)];
+}
+
+void MultiPointObject::SetVertexAt(std::size_t i, IPoint p) {
+    vertices_[i] = p;
+    exact_[i] = {static_cast<double>(p.x), static_cast<double>(p.y)};
 }
 
 std::optional<IRect> MultiPointObject::Bounds() const {
@@ -40,11 +53,27 @@ void MultiPointObject::Translate(int dx, int dy) {
         p.x += dx;
         p.y += dy;
     }
+    for (RPoint& p : exact_) {
+        p.x += dx;
+        p.y += dy;
+    }
 }
 
-void MultiPointObject::RotateGeometry(IPoint centre, double c, double s) {
-    for (IPoint& p : vertices_)
-        p = RotatePoint(p, centre, c, s);
+void MultiPointObject::TranslateExact(double dx, double dy) {
+    for (std::size_t i = 0; i < exact_.size(); ++i) {
+        exact_[i].x += dx;
+        exact_[i].y += dy;
+        vertices_[i] = Rounded(exact_[i]);
+    }
+}
+
+void MultiPointObject::RotateGeometry(RPoint centre, double c, double s) {
+    // The exact outline turns and is rounded once: the drawn vertices never
+    // feed the next turn, so rounding cannot pile up however often it turns.
+    for (std::size_t i = 0; i < exact_.size(); ++i) {
+        exact_[i] = RotateExact(exact_[i], centre, c, s);
+        vertices_[i] = Rounded(exact_[i]);
+    }
 }
 
 // ---- lines ----
@@ -53,13 +82,13 @@ LineObject::LineObject(IPoint start, IPoint end)
     : MultiPointObject(ObjectKind::Line, std::array<IPoint, 2>{start, end}) {}
 
 void LineObject::SetStart(IPoint p) {
-    if (p == vertices_[0]) return;
-    KeepingAttached([&] { vertices_[0] = p; });
+    if (p == vertices_[0] && exact_[0] == RPoint{double(p.x), double(p.y)}) return;
+    KeepingAttached([&] { SetVertexAt(0, p); });
 }
 
 void LineObject::SetEnd(IPoint p) {
-    if (p == vertices_[1]) return;
-    vertices_[1] = p;
+    if (p == vertices_[1] && exact_[1] == RPoint{double(p.x), double(p.y)}) return;
+    SetVertexAt(1, p);
     Changed();
 }
 
@@ -98,7 +127,7 @@ void TextObject::Translate(int dx, int dy) {
     anchor_.y += dy;
 }
 
-void TextObject::RotateGeometry(IPoint centre, double c, double s) {
+void TextObject::RotateGeometry(RPoint centre, double c, double s) {
     anchor_ = RotatePoint(anchor_, centre, c, s);
 }
 
@@ -109,7 +138,7 @@ void PointObject::Translate(int dx, int dy) {
     at_.y += dy;
 }
 
-void PointObject::RotateGeometry(IPoint centre, double c, double s) {
+void PointObject::RotateGeometry(RPoint centre, double c, double s) {
     at_ = RotatePoint(at_, centre, c, s);
 }
 

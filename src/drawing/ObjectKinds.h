@@ -21,15 +21,23 @@ public:
     IPoint Vertex(int i) const;
 
     IPoint Reference() const override { return vertices_.front(); }
+    RPoint ExactReference() const override { return exact_.front(); }
+    /// Where vertex i exactly is; the drawn vertex is its rounding.
+    RPoint ExactVertex(int i) const;
     std::optional<IRect> Bounds() const override;
     IPoint AttachOrigin() const override;
 
 protected:
     MultiPointObject(ObjectKind kind, std::span<const IPoint> points);
     void Translate(int dx, int dy) override;
-    void RotateGeometry(IPoint centre, double c, double s) override;
+    void TranslateExact(double dx, double dy) override;
+    void RotateGeometry(RPoint centre, double c, double s) override;
+    /// Places vertex i on a whole point, exactly there.
+    void SetVertexAt(std::size_t i, IPoint p);
 
+    /// The drawn vertices: always the rounding of `exact_`.
     std::vector<IPoint> vertices_;
+    std::vector<RPoint> exact_;
 };
 
 /// A closed outline with a name; the rig parts, anchors and set symbols.
@@ -134,7 +142,7 @@ public:
 
 protected:
     void Translate(int dx, int dy) override;
-    void RotateGeometry(IPoint centre, double c, double s) override;
+    void RotateGeometry(RPoint centre, double c, double s) override;
 
 private:
     IPoint anchor_;
@@ -153,7 +161,7 @@ public:
 
 protected:
     void Translate(int dx, int dy) override;
-    void RotateGeometry(IPoint centre, double c, double s) override;
+    void RotateGeometry(RPoint centre, double c, double s) override;
 
 private:
     IPoint at_;
@@ -191,7 +199,7 @@ public:
 
 protected:
     void Translate(int, int) override {}
-    void RotateGeometry(IPoint, double, double) override {}
+    void RotateGeometry(RPoint, double, double) override {}
 
 private:
     friend class ObjectStore;
@@ -219,7 +227,7 @@ public:
 
 protected:
     void Translate(int dx, int dy) override;
-    void RotateGeometry(IPoint, double, double) override {}
+    void RotateGeometry(RPoint, double, double) override {}
 
 private:
     IPoint position_;

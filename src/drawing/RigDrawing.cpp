@@ -273,7 +273,7 @@ void RigDrawing::GiraComOBumper(DrawObject& o, double sinal) {
     const double angulo = estado_.AnguloBumperAplicado;
     if (angulo == 0) return;
     if (PolygonObject* bumper = obj_.Bumper.Get())
-        GiraSobrePonto(o, bumper->Reference(), sinal * angulo);
+        GiraSobrePonto(o, bumper->ExactReference(), sinal * angulo);
 }
 
 void RigDrawing::GiraCaixaDesenhada(int k, double graus) {
@@ -281,7 +281,7 @@ void RigDrawing::GiraCaixaDesenhada(int k, double graus) {
     PolygonObject* caixa = obj_.Caixa.at(k).Get();
     if (!caixa) return;
     GiraSobreReferencia(*caixa, graus);
-    const IPoint p = caixa->Reference();
+    const RPoint p = caixa->ExactReference();
     for (int j = k + 1; j <= estado_.QtdCaixas; ++j)
         if (PolygonObject* abaixo = obj_.Caixa.at(j).Get()) GiraSobrePonto(*abaixo, p, graus);
     cd_.cdDrawbox1.Repaint();
@@ -326,7 +326,7 @@ void RigDrawing::InsereCaixa() {
         for (int i = 1; i < m; ++i) {
             if (s.AnguloCaixa[i] == 0) continue;
             if (PolygonObject* acima = obj_.Caixa[i].Get())
-                GiraSobrePonto(*caixa, acima->Reference(), -sinal * s.AnguloCaixa[i]);
+                GiraSobrePonto(*caixa, acima->ExactReference(), -sinal * s.AnguloCaixa[i]);
         }
     }
     cd_.cdDrawbox1.Repaint();
@@ -371,12 +371,11 @@ void RigDrawing::AlinhaCaixasAosSubs() {
     if (!marca || !primeira) return;
     marca->MoveTo(PosicaoCaixa(1, s.QtdSubs));
     GiraComOBumper(*marca, 1.0);
-    const IPoint alvo = marca->Reference();
-    const IPoint atual = primeira->Reference();
-    const int dx = alvo.x - atual.x;
-    const int dy = alvo.y - atual.y;
+    const RPoint alvo = marca->ExactReference();
+    const RPoint atual = primeira->ExactReference();
+    const RPoint d{alvo.x - atual.x, alvo.y - atual.y};
     for (int k = 1; k <= s.QtdCaixas; ++k)
-        if (PolygonObject* caixa = obj_.Caixa[k].Get()) caixa->MoveBy(dx, dy);
+        if (PolygonObject* caixa = obj_.Caixa[k].Get()) caixa->MoveBy(d);
 }
 
 } // namespace tavro

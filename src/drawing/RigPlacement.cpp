@@ -13,6 +13,7 @@
 #include "shell/Redesenho.h"
 #include "shell/Rounding.h"
 
+#include <algorithm>
 #include <charconv>
 
 namespace tavro {
@@ -54,8 +55,10 @@ RigPlacement::RigPlacement(DesignControls& ctl, DesignState& estado, DrawingComp
 
 std::string RigPlacement::TextoRotuloBumper() const {
     const DesignControls& c = ctl_;
+    // The committed height: a number still being typed (or one far beyond
+    // the range) is not what the rig hangs at.
     return "bumper   Furo:" + std::to_string(c.edtFuro.Value()) +
-           "(altura: " + Format00(c.edtAlturaRig.Value()) + "m)";
+           "(altura: " + Format00(c.edtAlturaRig.CommittedValue()) + "m)";
 }
 
 void RigPlacement::AtualizaRotuloBumper() {
@@ -74,7 +77,7 @@ void RigPlacement::GiraBumper(double graus) {
     const double anterior = s.AnguloBumperAplicado;
     if (anterior != 0) GiraSobreReferencia(*bumper, -anterior);
     GiraSobreReferencia(*bumper, graus);
-    const IPoint p = bumper->Reference();
+    const RPoint p = bumper->ExactReference();
     auto gira = [&](DrawObject& o) {
         if (anterior != 0) GiraSobrePonto(o, p, -anterior);
         GiraSobrePonto(o, p, graus);
@@ -145,24 +148,36 @@ void RigPlacement::sldAlturaRigMouseUp() {
 void RigPlacement::ConfirmaAltura() {
     DesignControls& c = ctl_;
     DesignState& s = estado_;
-    c.edtAlturaRig.SetValue(ArredondaDecimais(c.edtAlturaRig.Value(), 1));
-    // The slider keeps to its range and writes a clamped value back.
-    c.sldAlturaRig.SetValue(RoundHalfEven(c.edtAlturaRig.Value() * 1000));
+    const bool empilhado = c.rgFixacao.ItemIndex() == kFixacaoStacked;
 
-    // Later commits keep the lowest point at least 100 mm above the floor.
-    if (c.rgFixacao.ItemIndex() == kFixacaoStacked) {
-        c.sldAlturaRig.SetMin(0);
-    } else {
+    // The lowest a hung rig may go: its lowest box 100 mm above the floor,
+    // and never below what the height edit itself allows (a short rig would
+    // otherwise open the slider below the edit's range).
+    const int minimoEdit = RoundHalfEven(c.edtAlturaRig.Min() * 1000);
+    const int maximo = RoundHalfEven(c.edtAlturaRig.Max() * 1000);
+    int minimo = empilhado ? 0 : minimoEdit;
+    if (!empilhado) {
         PolygonObject* bumper = obj_.Bumper.Get();
         PolygonObject* ultima = obj_.Caixa.at(c.edtCaixas.Value()).Get();
         if (bumper && ultima)
-            c.sldAlturaRig.SetMin(bumper->ReferenceY() - OutlineBottomY(*ultima) + 100);
+            minimo = std::max(minimo, bumper->ReferenceY() - OutlineBottomY(*ultima) + 100);
     }
+    minimo = std::min(minimo, maximo);
 
-    const int a = RoundHalfEven(c.edtAlturaRig.Value() * 1000);
+    // The typed height to one decimal first, then into the allowed range: a
+    // limit that is no multiple of 100 mm stays exactly the limit.
+    const double digitado = std::clamp(c.edtAlturaRig.Value(), c.edtAlturaRig.Min(),
+                                       c.edtAlturaRig.Max());
+    const int a = std::clamp(RoundHalfEven(ArredondaDecimais(digitado, 1) * 1000), minimo, maximo);
+
+    // Edit, slider, label and drawing take the same value.
+    c.sldAlturaRig.SetMin(minimo);
+    c.sldAlturaRig.SetValue(a);
+    c.edtAlturaRig.SetValue(a / 1000.0);
+    AtualizaRotuloBumper();
+
     if (a == s.AlturaRigMm) {
         redesenho_.AtualizaLinhasSugeridas();
-        c.sldAlturaRig.SetValue(a);
     } else {
         const int d = a - s.AlturaRigMm;
         s.AlturaRigMm = a;

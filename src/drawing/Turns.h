@@ -15,10 +15,17 @@ inline void GiraSobrePonto(DrawObject& o, IPoint centro, double graus) {
     o.Rotate(centro, graus * kGrausParaRadianos);
 }
 
-/// Turns `o` about its own reference point by `graus`.
+/// The same about an exact point: the rig turns about the exact hinge of a
+/// part, so that turning back and forth returns every part exactly.
+inline void GiraSobrePonto(DrawObject& o, RPoint centro, double graus) {
+    o.SetRotateAboutPoint(true);
+    o.RotateAbout(centro, graus * kGrausParaRadianos);
+}
+
+/// Turns `o` about its own exact reference point by `graus`.
 inline void GiraSobreReferencia(DrawObject& o, double graus) {
     o.SetRotateAboutPoint(false);
-    o.Rotate(o.Reference(), graus * kGrausParaRadianos);
+    o.RotateAbout(o.ExactReference(), graus * kGrausParaRadianos);
 }
 
 } // namespace tavro

@@ -11,6 +11,14 @@ struct IPoint {
     friend bool operator==(const IPoint&, const IPoint&) = default;
 };
 
+/// An exact position in millimetres: where a drawn vertex really is, before
+/// it is rounded to whole millimetres for drawing.
+struct RPoint {
+    double x = 0.0;
+    double y = 0.0;
+    friend bool operator==(const RPoint&, const RPoint&) = default;
+};
+
 /// A point of the plane in doubles; Z is carried along and always 0.
 struct TPoint3D {
     double X = 0.0;

@@ -81,8 +81,8 @@ void Control::NotifyViews() {
 
 NumericEdit::NumericEdit(std::string name, double min, double max, double value, int decimals,
                          int maxLength)
-    : Control(std::move(name)), min_(min), max_(max), value_(value), decimals_(decimals),
-      maxLength_(maxLength), text_(FormatFixed(value, decimals)) {}
+    : Control(std::move(name)), min_(min), max_(max), value_(value), committed_(value),
+      decimals_(decimals), maxLength_(maxLength), text_(FormatFixed(value, decimals)) {}
 
 void NumericEdit::Show(const std::string& text) {
     if (text == text_) return;
@@ -94,6 +94,7 @@ void NumericEdit::Show(const std::string& text) {
 void NumericEdit::SetValue(double v) {
     if (std::isnan(v)) return;
     value_ = std::clamp(v, min_, std::max(min_, max_));
+    committed_ = value_;
     Show(FormatFixed(value_, decimals_));
 }
 

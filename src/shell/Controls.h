@@ -96,7 +96,12 @@ public:
     NumericEdit(std::string name, double min, double max, double value, int decimals = 2,
                 int maxLength = 0);
 
+    /// The number in the edit: while the user types, whatever the text reads
+    /// as, unclamped.
     double Value() const { return value_; }
+    /// The value last set from code or on leaving the edit, always within
+    /// the range: what labels show, never a half-typed number.
+    double CommittedValue() const { return committed_; }
     /// Clamps to [min, max]; fires OnChange when the shown text changes.
     void SetValue(double v);
 
@@ -127,6 +132,7 @@ private:
     double min_;
     double max_;
     double value_;
+    double committed_;
     int decimals_;
     int maxLength_;
     std::string text_;

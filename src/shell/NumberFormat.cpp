@@ -1,5 +1,6 @@
 #include "shell/NumberFormat.h"
 
+#include <algorithm>
 #include <cctype>
 #include <charconv>
 #include <cmath>
@@ -23,6 +24,8 @@ std::string_view Trim(std::string_view t) {
     return t;
 }
 
+constexpr int kMaxDecimals = 20;
+
 // "-0,00" reads badly in an edit; a value that rounds to zero shows as zero.
 double NoNegativeZero(double v, int decimals) {
     const double scale = std::pow(10.0, decimals);
@@ -33,17 +36,24 @@ double NoNegativeZero(double v, int decimals) {
 } // namespace
 
 std::string FormatFixed(double value, int decimals) {
-    char buf[64];
+    decimals = std::clamp(decimals, 0, kMaxDecimals);
+    // Room for the largest double written out in full (309 digits), its sign
+    // and the decimals.
+    char buf[320 + kMaxDecimals];
     // to_chars ignores the C locale, which Qt sets from the environment.
     const auto r = std::to_chars(buf, buf + sizeof buf, NoNegativeZero(value, decimals),
                                  std::chars_format::fixed, decimals);
+    // Only what to_chars wrote is read; should it ever refuse, the general
+    // form still says which number it was.
+    if (r.ec != std::errc()) return FormatGeneral(value);
     return WithComma(std::string(buf, r.ptr));
 }
 
 std::string FormatGeneral(double value) {
     if (value == 0.0) return "0";
-    char buf[64];
+    char buf[64]; // 15 digits, sign, point and a three-digit exponent fit easily
     const auto r = std::to_chars(buf, buf + sizeof buf, value, std::chars_format::general, 15);
+    if (r.ec != std::errc()) return "?";
     std::string s = WithComma(std::string(buf, r.ptr));
     for (char& c : s)
         if (c == 'e') c = 'E';

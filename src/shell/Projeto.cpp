@@ -18,6 +18,26 @@ double NaFaixa(double v, const NumericEdit& e) {
     return std::clamp(v, e.Min(), e.Max());
 }
 
+// A raised zone lies within zone 1: its slider reaches no further than zone 1
+// or its own edit, the edit shows what the slider holds, and the zone ends
+// before the far wall. Every load sets these limits afresh, so a Reset or a
+// new mode never keeps the limits of the venue before it.
+void CarregaZonaElevada(DesignControls& c, int k, double comp, double dist, double altIni,
+                        double altFin) {
+    const double comp1 = c.edtCompAmb(1).Value();
+    Slider& sld = c.sldCompAmb(k);
+    NumericEdit& edt = c.edtCompAmb(k);
+    sld.SetMax(MetresToMm(std::min(comp1, edt.Max())));
+    sld.SetValue(MetresToMm(NaFaixa(comp, edt)));
+    edt.SetValue(comp);
+    if (MetresToMm(edt.Value()) != sld.Value()) edt.SetValue(sld.Value() / 1000.0);
+    NumericEdit& inicio = c.edtDistAmb(k);
+    inicio.SetValue(dist);
+    if (inicio.Value() + edt.Value() > comp1) inicio.SetValue(comp1 - edt.Value());
+    c.edtAltIniAmb(k).SetValue(altIni);
+    c.edtAltFinAmb(k).SetValue(altFin);
+}
+
 // The rig's x reference never comes from a control; beyond a kilometre from
 // the stage edge it is no design the program made.
 constexpr int32_t kPosicaoXRigLimiteMm = 1'000'000;
@@ -69,27 +89,21 @@ void CarregaAmbienteEConjuntos(const TProjeto& p, DesignControls& c) {
     c.edtLargIniAmb1.SetValue(p.LargIniAmb1);
     c.edtLargFinAmb1.SetValue(p.LargFinAmb1);
 
-    // Zone 2.
+    // Zones 2 and 3; zone 3 can only be on while zone 2 is.
     c.gbAmbAtivo(2).SetChecked(p.Amb2Ativo);
-    c.sldCompAmb(2).SetValue(MetresToMm(NaFaixa(p.CompAmb2, c.edtCompAmb(2))));
-    c.edtCompAmb(2).SetValue(p.CompAmb2);
-    c.edtDistAmb(2).SetValue(p.DistAmb2);
-    c.edtAltIniAmb(2).SetValue(p.AltIniAmb2);
-    c.edtAltFinAmb(2).SetValue(p.AltFinAmb2);
-
-    // Zone 3 can only be on while zone 2 is.
+    CarregaZonaElevada(c, 2, p.CompAmb2, p.DistAmb2, p.AltIniAmb2, p.AltFinAmb2);
     c.gbAmbAtivo(3).SetChecked(p.Amb3Ativo);
-    c.sldCompAmb(3).SetValue(MetresToMm(NaFaixa(p.CompAmb3, c.edtCompAmb(3))));
-    c.edtCompAmb(3).SetValue(p.CompAmb3);
-    c.edtDistAmb(3).SetValue(p.DistAmb3);
-    c.edtAltIniAmb(3).SetValue(p.AltIniAmb3);
-    c.edtAltFinAmb(3).SetValue(p.AltFinAmb3);
+    CarregaZonaElevada(c, 3, p.CompAmb3, p.DistAmb3, p.AltIniAmb3, p.AltFinAmb3);
     if (c.gbAmbAtivo(3).Checked() && !c.gbAmbAtivo(2).Checked()) c.gbAmbAtivo(3).SetChecked(false);
     c.gbAmbAtivo(3).SetCheckBoxVisible(c.gbAmbAtivo(2).Checked());
 
     // Plan-view sets.
     c.sldQtdTAVRO.SetValue(p.QtdTAVRO);
     c.Set(1).gbTAVRO->SetCaption(c.sldQtdTAVRO.Value() > 1 ? "TAVRO 1 (RIGHT)" : "TAVRO 1 (MONO)");
+    // The position sliders take the ranges of the zone just loaded, not those
+    // the last plan view gave them for the old zone (a position in a wider
+    // zone would be cut to them and lost).
+    c.AjustaFaixasDosConjuntos();
     const double angulos[3] = {0, p.AnguloTAVRO1, p.AnguloTAVRO2};
     const double posicoes[3] = {0, p.PosicaoTAVRO1, p.PosicaoTAVRO2};
     for (int k = 1; k <= 2; ++k) {
@@ -98,6 +112,11 @@ void CarregaAmbienteEConjuntos(const TProjeto& p, DesignControls& c) {
         s.sldAngulo->SetValue(RoundHalfEven(NaFaixa(angulos[k], *s.edtAngulo)));
         s.edtPosicao->SetValue(posicoes[k]);
         s.sldPosicao->SetValue(MetresToMm(NaFaixa(posicoes[k], *s.edtPosicao)));
+        // The edits show what the sliders hold: a position beyond the zone
+        // or a fraction of a degree is not what the set is placed at.
+        if (s.edtAngulo->Value() != s.sldAngulo->Value()) s.edtAngulo->SetValue(s.sldAngulo->Value());
+        if (MetresToMm(s.edtPosicao->Value()) != s.sldPosicao->Value())
+            s.edtPosicao->SetValue(s.sldPosicao->Value() / 1000.0);
     }
 }
 

@@ -6,12 +6,15 @@
 // other through the coordinator. The Qt window shows this object and forwards
 // the user's input to it.
 
+#include "documents/Report.h"
 #include "drawing/DrawingComponents.h"
 #include "drawing/RigDrawing.h"
 #include "drawing/RigPlacement.h"
 #include "drawing/SideViewObjects.h"
 #include "physics/RigPhysics.h"
+#include "planview/Conjuntos.h"
 #include "planview/PlanViewObjects.h"
+#include "planview/VistaSuperior.h"
 #include "shell/Coordenador.h"
 #include "shell/DesignControls.h"
 #include "shell/DesignState.h"
@@ -120,6 +123,12 @@ public:
         estado,          cd,       bsRibbon1,  gridPopupMenu, pnVistaLateral,
         pnVistaSuperior, platform, coordenador};
     Teclado teclado{zoom, appearance, cd, platform};
+    /// The plan view's sets and their handlers, and its rebuild.
+    Conjuntos conjuntos{ctl, estado, cd, planObj, coordenador};
+    VistaSuperior vistaSuperior{ctl, estado, cd, planObj, conjuntos, coordenador};
+    /// "Gerar PDF" of the application menu's "Impressão" page.
+    Relatorio relatorio{ReportWindow{platform, ctl, estado, ProjetoPadrao, cd, obj, bsRibbon1,
+                                     pnVistaLateral, pnVistaSuperior}};
     MapaSpl mapa{{ctl, estado, cd, obj, planObj, bsRibbon1, pnEscala1, pnEscala2, MetafileEscala,
                   platform, [this] { coordenador.ZoomAuto(); }}};
 

@@ -2,10 +2,12 @@
 
 #include <QButtonGroup>
 #include <QHBoxLayout>
+#include <QKeyEvent>
 #include <QMouseEvent>
 #include <QRadioButton>
 #include <QSignalBlocker>
 #include <QVBoxLayout>
+#include <QWheelEvent>
 
 #include <cstdio>
 
@@ -118,18 +120,48 @@ void TrackEditBox::Refresh() {
 
 SliderBox::SliderBox(Slider& model, QWidget* parent)
     : QSlider(model.Vertical() ? Qt::Vertical : Qt::Horizontal, parent), model_(model),
-      link_(model, [this] { Refresh(); }) {
+      link_(model, [this] { Refresh(); }), roda_(new QTimer(this)) {
     setObjectName(Q(model.Name()));
     connect(this, &QSlider::valueChanged, this, [this](int v) {
         Guard([&] { model_.SetValue(v); });
         Refresh();
     });
+    roda_->setSingleShot(true);
+    roda_->setInterval(kPausaDaRoda);
+    connect(roda_, &QTimer::timeout, this, [this] { Confirma(); });
     Refresh();
+}
+
+void SliderBox::Confirma() {
+    roda_->stop();
+    Guard([this] { model_.UserRelease(); });
 }
 
 void SliderBox::mouseReleaseEvent(QMouseEvent* e) {
     QSlider::mouseReleaseEvent(e);
-    if (e->button() == Qt::LeftButton) Guard([this] { model_.UserRelease(); });
+    if (e->button() == Qt::LeftButton) Confirma();
+}
+
+void SliderBox::keyReleaseEvent(QKeyEvent* e) {
+    QSlider::keyReleaseEvent(e);
+    // Held keys repeat; the steps are committed once, when the key comes up.
+    if (e->isAutoRepeat()) return;
+    switch (e->key()) {
+    case Qt::Key_Up:
+    case Qt::Key_Down:
+    case Qt::Key_Left:
+    case Qt::Key_Right:
+    case Qt::Key_PageUp:
+    case Qt::Key_PageDown:
+    case Qt::Key_Home:
+    case Qt::Key_End: Confirma(); break;
+    default: break;
+    }
+}
+
+void SliderBox::wheelEvent(QWheelEvent* e) {
+    QSlider::wheelEvent(e);
+    roda_->start(); // every notch pushes the commit back until the wheel rests
 }
 
 void SliderBox::Refresh() {

@@ -13,6 +13,7 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QSlider>
+#include <QTimer>
 #include <QSpinBox>
 #include <QTabWidget>
 
@@ -76,18 +77,28 @@ private:
 
 /// Slider: value both ways; the release of the mouse anywhere on the slider
 /// is the model's mouse-up.
+/// A slider. Dragging changes the value as it goes; the change is committed
+/// (the model's release) when the mouse lets go, when a key that moved it is
+/// released, and a moment after the wheel stops turning it.
 class SliderBox : public QSlider {
     Q_OBJECT
 public:
     SliderBox(Slider& model, QWidget* parent = nullptr);
 
+    /// How long the wheel must rest before its steps are committed, ms.
+    static constexpr int kPausaDaRoda = 250;
+
 protected:
     void mouseReleaseEvent(QMouseEvent* e) override;
+    void keyReleaseEvent(QKeyEvent* e) override;
+    void wheelEvent(QWheelEvent* e) override;
 
 private:
     void Refresh();
+    void Confirma();
     Slider& model_;
     ModelLink link_;
+    QTimer* roda_;
 };
 
 /// Group box with an optional caption check box. A group whose check box is

@@ -300,7 +300,7 @@ void CoverageLines::AtualizaLinhasDirectividadeAtual(int caixa) {
             t += s.AnguloCaixa[k];
         // An untilted box points exactly level, whatever the rounding of its outline.
         if (t == 0) seg.P2.Y = r.Y;
-        limitaLinha(ctl_, seg);
+        limitaLinha(ctl_, obj_, seg);
         linha->SetStart(frente);
         linha->SetEnd(Arredonda(seg.P2));
         linha->SetVisible(Bit(s.MascaraAtual, i));
@@ -346,7 +346,7 @@ void CoverageLines::AtualizaLinhasAnguloCobertura(int) {
             l.SetEnd(atual->End());
             GiraSobrePonto(l, apice, giros[j]);
             TSegment3D borda{Real(l.Start()), Real(l.End())};
-            limitaLinha(ctl_, borda);
+            limitaLinha(ctl_, obj_, borda);
             l.SetStart(Arredonda(borda.P1));
             l.SetEnd(Arredonda(borda.P2));
             if (Bit(s.MascaraCobertura, i)) {

@@ -156,9 +156,14 @@ void DesenhaNiveis(const TSolvarGradient* gradiente, int caixas, bool doisConjun
     const int h = std::max(medida.Height("Test"), 1);
     auto centrado = [&medida](const std::string& t) { return kColunaBusca - medida.Width(t) / 2; };
 
+    // A short venue ends the map before 8N metres: its gradient has fewer
+    // stops, and the scale labels the stops there are (a full map has four
+    // after the centre) instead of failing on the first one that is missing.
+    const int paradas = std::min(4, static_cast<int>(gradiente->Colors().size()) - 1);
+    if (paradas < 1) throw GradientError("O gradiente não tem cores");
     int d = caixas;
     int yAnterior = 0;
-    for (int i = 1; i <= 4; ++i) {
+    for (int i = 1; i <= paradas; ++i) {
         const int yi = LinhaMaisProxima(img, gradiente->Color(i).Color());
         const std::string rotulo = TextoNivel(caixas, d, doisConjuntos);
         Escreve(img, metafile, centrado(rotulo), yi, rotulo, kCorRotuloParada);

@@ -13,6 +13,7 @@
 #include "shell/Menus.h"
 #include "shell/Platform.h"
 #include "shell/Rounding.h"
+#include "venue/Venue.h"
 
 #include <cmath>
 #include <exception>
@@ -122,7 +123,8 @@ int MapaSpl::ComprimentoFrame() const {
 }
 
 int MapaSpl::AlturaFrame() const {
-    return p_.ctl.sldAlturaRig.Max() + 1000;
+    // The same room the aiming lines are clipped to: it holds a raised stack too.
+    return AlturaDoQuadroMm(p_.ctl, p_.obj);
 }
 
 void MapaSpl::bsRibbon1Buttons2Click() {

@@ -56,8 +56,20 @@ Venue::Venue(DesignControls& ctl, DesignState& estado, SideViewObjects& obj, Red
     c.edtLargFinAmb1.OnChange = on(&Venue::edtLargAmb1Change);
 }
 
-void limitaLinha(const DesignControls& c, TSegment3D& s) {
-    limitaLinha(s, c.sldCompAmb(1).Value(), c.sldAlturaRig.Max() + 1000);
+int AlturaDoQuadroMm(const DesignControls& c, const SideViewObjects& obj) {
+    constexpr int kFolga = 1000;
+    int topo = c.sldAlturaRig.Max() + kFolga;
+    auto inclui = [&topo](const PolygonObject* p) {
+        if (p) topo = std::max(topo, OutlineTopY(*p) + kFolga);
+    };
+    // The lines start at the boxes; a hung rig's boxes are always below the
+    // slider's top, a stack's may stand above it.
+    for (int k = 1; k <= kMaxCaixas; ++k) inclui(obj.Caixa[k].Get());
+    return topo;
+}
+
+void limitaLinha(const DesignControls& c, const SideViewObjects& obj, TSegment3D& s) {
+    limitaLinha(s, c.sldCompAmb(1).Value(), AlturaDoQuadroMm(c, obj));
 }
 
 void limitaLinhaAmb(const DesignControls& c, TSegment3D& s) {
@@ -85,14 +97,19 @@ void Venue::sldCompAmb1Change() {
     c.sldCompAmb(1).SetHint(c.edtCompAmb(1).Text() + "m");
     // Zones 2 and 3 are pushed against the new far end and cut to fit. The
     // test is on zone 2 for both, so zone 3's limits follow even while off.
-    if (c.gbAmbAtivo(2).Checked()) {
-        for (int k = 2; k <= 3; ++k) {
+    // With zone 2 off the zones keep their place and are only kept inside
+    // zone 1, so that switching them on never shows a zone past the far wall.
+    for (int k = 2; k <= 3; ++k) {
+        c.sldCompAmb(k).SetMax(MaximoZonaMm(k));
+        if (c.gbAmbAtivo(2).Checked()) {
             const double comp1 = c.edtCompAmb(1).Value();
-            c.sldCompAmb(k).SetMax(RoundHalfEven(comp1 * 1000));
             c.edtCompAmb(k).SetValue(RoundHalfEven(c.sldCompAmb(k).Value() / 100.0) / 10.0);
             c.edtDistAmb(k).SetValue(comp1 - c.edtCompAmb(k).Value());
             edtCompAmbExit(k);
             edtDistAmbExit(k);
+        } else {
+            LimitaZona(k);
+            PosicionaZonaX(k);
         }
     }
     // A shorter venue may leave zone 1's start beyond its end; the edit's exit
@@ -167,6 +184,21 @@ void Venue::PosicionaZonaY(int k, bool inicio, double alturaM) {
         inicio ? l->SetStartY(ouvinte) : l->SetEndY(ouvinte);
 }
 
+int Venue::MaximoZonaMm(int k) const {
+    const DesignControls& c = ctl_;
+    return RoundHalfEven(std::min(c.edtCompAmb(1).Value(), c.edtCompAmb(k).Max()) * 1000);
+}
+
+void Venue::LimitaZona(int k) {
+    DesignControls& c = ctl_;
+    const double comp1 = c.edtCompAmb(1).Value();
+    NumericEdit& comp = c.edtCompAmb(k);
+    NumericEdit& dist = c.edtDistAmb(k);
+    if (comp.Value() > comp1) comp.SetValue(comp1);
+    if (dist.Value() + comp.Value() > comp1) dist.SetValue(comp1 - comp.Value());
+    if (dist.Value() < 0) dist.SetValue(0);
+}
+
 double Venue::AlturaMaximaZona() const {
     // A raised zone stays below the top of the room the rig may reach.
     return ctl_.sldAlturaRig.Max() / 1000.0 - ctl_.edtAlturaOuvinte.Value();
@@ -185,6 +217,9 @@ void Venue::edtCompAmbExit(int k) {
     // value (and so did not fire), the edit must not claim a longer zone than
     // the one drawn.
     if (sld.Value() != mm) comp.SetValue(sld.Value() / 100.0 / 10.0);
+    // A longer zone keeps its end before the far wall by starting earlier.
+    LimitaZona(k);
+    PosicionaZonaX(k);
     if (!estado_.AlterandoAmb1) CadeiaRedesenho();
 }
 
@@ -193,6 +228,7 @@ void Venue::sldCompAmbChange(int k) {
     DesignControls& c = ctl_;
     c.edtCompAmb(k).SetValue(c.sldCompAmb(k).Value() / 100.0 / 10.0);
     c.sldCompAmb(k).SetHint(c.edtCompAmb(k).Text() + "m");
+    LimitaZona(k);
     PosicionaZonaX(k);
     if (!estado_.AlterandoAmb1) CadeiaRedesenho();
 }

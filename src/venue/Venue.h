@@ -15,9 +15,13 @@ struct DesignState;
 struct DrawingComponents;
 struct SideViewObjects;
 
+/// Top of the side-view room box, mm: the rig slider's maximum + 1000, or
+/// higher when a drawn box reaches above that (a stack on a raised trim
+/// height): the room always holds the boxes with a metre to spare.
+int AlturaDoQuadroMm(const DesignControls& c, const SideViewObjects& obj);
 /// Moves the far end of a line onto the side-view room box: floor, far wall at
-/// the venue's length, top at the rig slider's maximum + 1000.
-void limitaLinha(const DesignControls& c, TSegment3D& s);
+/// the venue's length, and the top of AlturaDoQuadroMm.
+void limitaLinha(const DesignControls& c, const SideViewObjects& obj, TSegment3D& s);
 /// Moves the far end of a line onto the plan-view outline of zone 1.
 void limitaLinhaAmb(const DesignControls& c, TSegment3D& s);
 
@@ -58,6 +62,12 @@ private:
     /// Start (first) or end (second) heights of a zone's floor and listener lines.
     void PosicionaZonaY(int k, bool inicio, double alturaM);
     double AlturaMaximaZona() const;
+    /// The longest a raised zone may be: zone 1's length or its own edit's
+    /// maximum, whichever is shorter, mm.
+    int MaximoZonaMm(int k) const;
+    /// Keeps a raised zone inside zone 1: no longer than it, and starting
+    /// early enough to end before the far wall.
+    void LimitaZona(int k);
     /// Keeps a raised zone's height between the floor and AlturaMaximaZona.
     void LimitaAlturaZona(NumericEdit& alt) const;
 

@@ -87,33 +87,34 @@ TEST(Rotation, EveryVertexIsRoundedToWholeUnits) {
     }
 }
 
-TEST(Rotation, TurningBackAndForthAccumulatesRoundingOfAtMostOneUnit) {
-    struct Case {
-        double degrees;
-        bool returnsExactly;
-    };
-    const Case cases[] = {{5, true}, {7, true}, {3.5, true}, {10, false}, {90, true}};
-    for (const Case& c : cases) {
+TEST(Rotation, TurningBackAndForthReturnsTheOutlineExactly) {
+    // The exact outline turns and is rounded once per turn, so no rounding of
+    // one turn is fed into the next: there and back is the identity, at any
+    // angle and however often.
+    for (double degrees : {5.0, 7.0, 3.5, 10.0, 90.0, 0.3}) {
         Scene s;
         PolygonObject* box = s.Named(kBox, "caixa_1");
-        box->Rotate({0, 0}, Rad(c.degrees));
-        box->Rotate({0, 0}, Rad(-c.degrees));
-        const auto& v = box->Vertices();
-        bool exact = true;
-        for (std::size_t i = 0; i < v.size(); ++i) {
-            EXPECT_LE(std::abs(v[i].x - kBox[i].x), 1) << c.degrees << " vertex " << i;
-            EXPECT_LE(std::abs(v[i].y - kBox[i].y), 1) << c.degrees << " vertex " << i;
-            exact = exact && v[i] == kBox[i];
+        for (int i = 0; i < 500; ++i) {
+            box->Rotate({0, 0}, Rad(degrees));
+            box->Rotate({0, 0}, Rad(-degrees));
         }
-        EXPECT_EQ(exact, c.returnsExactly) << c.degrees;
+        EXPECT_EQ(box->Vertices(), std::vector<IPoint>(kBox.begin(), kBox.end())) << degrees;
     }
-    // At 10 degrees the top front corner comes back one unit low.
+}
+
+TEST(Rotation, ManySmallTurnsLandWhereOneBigTurnDoes) {
     Scene s;
-    PolygonObject* box = s.Named(kBox, "caixa_1");
-    box->Rotate({0, 0}, Rad(10));
-    box->Rotate({0, 0}, Rad(-10));
-    EXPECT_EQ(box->Vertex(2), (IPoint{348, 212}));
-    EXPECT_EQ(box->Vertex(12), (IPoint{348, 212}));
+    PolygonObject* a = s.Named(kBox, "caixa_1");
+    PolygonObject* b = s.Named(kBox, "caixa_2");
+    a->SetRotateAboutPoint(true);
+    b->SetRotateAboutPoint(true);
+    for (int i = 0; i < 100; ++i) a->Rotate({-500, 300}, Rad(0.1));
+    b->Rotate({-500, 300}, Rad(10));
+    for (int i = 0; i < a->VertexCount(); ++i) {
+        EXPECT_NEAR(a->ExactVertex(i).x, b->ExactVertex(i).x, 1e-6) << i;
+        EXPECT_NEAR(a->ExactVertex(i).y, b->ExactVertex(i).y, 1e-6) << i;
+    }
+    EXPECT_EQ(a->Vertices(), b->Vertices());
 }
 
 TEST(Rotation, QuarterTurnsAreExact) {

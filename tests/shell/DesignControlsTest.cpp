@@ -81,8 +81,9 @@ TEST_F(Controles, SlidersHaveTheirRangeStepAndDefault) {
     const Caso casos[] = {
         {&k.sldAlturaRig, 2500, 15000, 100, 5000, "Altura do line"},
         {&k.sldCompAmb(1), 5000, 65000, 100, 15000, "Comprimento do Ambiente 1"},
-        {&k.sldCompAmb(2), 5000, 20000, 100, 5000, "Comprimento do Ambiente  2"},
-        {&k.sldCompAmb(3), 5000, 20000, 100, 5000, "Altura do line"},
+        // A raised zone reaches no further than zone 1 (15 m at start).
+        {&k.sldCompAmb(2), 5000, 15000, 100, 5000, "Comprimento do Ambiente  2"},
+        {&k.sldCompAmb(3), 5000, 15000, 100, 5000, "Altura do line"},
         {k.set[1].sldAngulo.get(), -45, 45, 1, 0, ""},
     };
     for (const Caso& x : casos) {

@@ -13,6 +13,19 @@ TEST(NumberFormat, EditsShowTwoDecimalsWithComma) {
     EXPECT_EQ(Format00(-2.5), "-2,50");
 }
 
+TEST(NumberFormat, HugeAndOddValuesGiveWholeTexts) {
+    // Every digit of 1e300 written out: 301 digits, then ",00".
+    const std::string grande = FormatFixed(1e300, 2);
+    ASSERT_EQ(grande.size(), 304u);
+    EXPECT_EQ(grande.substr(0, 4), "1000");
+    EXPECT_EQ(grande.substr(301), ",00");
+    EXPECT_EQ(grande.find_first_not_of("0123456789,"), std::string::npos);
+    EXPECT_EQ(FormatFixed(-1.7976931348623157e308, 0).size(), 310u);
+    EXPECT_EQ(FormatFixed(9e99, 2).size(), 103u);
+    EXPECT_EQ(FormatGeneral(1e300), "1E300");
+    EXPECT_EQ(FormatWidth(1e300, 3, 1).size(), 303u);
+}
+
 TEST(NumberFormat, GeneralFormIsShortest) {
     EXPECT_EQ(FormatGeneral(10.0), "10");
     EXPECT_EQ(FormatGeneral(12.5), "12,5");

@@ -7,6 +7,7 @@
 #include "shell/DesignControls.h"
 #include "shell/Projeto.h"
 
+#include <algorithm>
 #include <cmath>
 #include <random>
 
@@ -29,19 +30,20 @@ public:
         TProjeto p;
         p.NomeProjeto = "projeto " + std::to_string(Int(0, 9999));
         p.CompAmb1 = Real(5, 65);
-        p.DistAmb1 = Real(0, 10);
+        p.DistAmb1 = Real(0, std::min(10.0, p.CompAmb1 - 1));
         p.AltIniAmb1 = Real(0, 5);
         p.AltFinAmb1 = Real(0, 15);
         p.LargIniAmb1 = Real(5, 50);
         p.LargFinAmb1 = Real(5, 50);
         p.Amb2Ativo = Bool();
-        p.CompAmb2 = Real(5, 20);
-        p.DistAmb2 = Real(0, 60);
+        // Raised zones lie within zone 1.
+        p.CompAmb2 = Real(5, std::min(20.0, p.CompAmb1));
+        p.DistAmb2 = Real(0, p.CompAmb1 - p.CompAmb2);
         p.AltIniAmb2 = Real(0, 15);
         p.AltFinAmb2 = Real(0, 15);
         p.Amb3Ativo = p.Amb2Ativo && Bool();
-        p.CompAmb3 = Real(5, 20);
-        p.DistAmb3 = Real(0, 60);
+        p.CompAmb3 = Real(5, std::min(20.0, p.CompAmb1));
+        p.DistAmb3 = Real(0, p.CompAmb1 - p.CompAmb3);
         p.AltIniAmb3 = Real(0, 15);
         p.AltFinAmb3 = Real(0, 15);
         p.PosicaoXRigMm = -300;
@@ -55,10 +57,14 @@ public:
             p.AngulosCaixas[k - 1] = 2.0 * Int(0, k == 1 ? 3 : 7);
         p.AlturaOuvinte = Real(0, 3);
         p.QtdTAVRO = static_cast<int16_t>(Int(1, 2));
+        // Positions on the stage edge, 0,42 m clear of its corners (and of
+        // its middle with two sets), in whole millimetres as the sliders hold them.
+        const double metade = std::trunc(p.LargIniAmb1 / 2 * 1000) / 1000 - 0.42;
+        const double toda = std::trunc(p.LargIniAmb1 * 1000) / 1000 - 0.42;
         p.AnguloTAVRO1 = Int(-45, 45);
-        p.PosicaoTAVRO1 = Real(0, 50);
+        p.PosicaoTAVRO1 = Real(0.42, p.QtdTAVRO == 2 ? metade : toda, 3);
         p.AnguloTAVRO2 = Int(-45, 45);
-        p.PosicaoTAVRO2 = Real(0, 50);
+        p.PosicaoTAVRO2 = Real(0.42, metade, 3);
         return p;
     }
 

@@ -5,6 +5,7 @@
 #include "drawing/OutlineReference.h"
 #include "shell/Rounding.h"
 #include "support/FormFixture.h"
+#include "venue/Venue.h"
 
 #include <cmath>
 #include <ostream>
@@ -191,16 +192,18 @@ TEST_P(LinhasNiveladas, UntiltedBoxesGiveLevelLinesEndingOnTheFarWall) {
     const CasoNivel& p = GetParam();
     if (p.fixacao == kFixacaoStacked) Empilha();
     if (p.idaEVolta) {
-        // Turning there and back rounds every vertex twice, so some outlines
-        // come back with their front and back faces half a millimetre apart.
+        // Turning there and back brings every outline back exactly: the
+        // drawing rounds the exact outline once, never a rounded one again.
+        std::vector<std::vector<IPoint>> antes;
+        for (int k = 1; k <= s().QtdCaixas; ++k) antes.push_back(Caixa(k)->Vertices());
         for (int k = 2; k <= 10; ++k)
             c().Angulo(k).SetValue(2);
         for (int k = 10; k >= 2; --k)
             c().Angulo(k).SetValue(0);
-        int tortas = 0;
-        for (int k = 1; k <= s().QtdCaixas; ++k)
-            tortas += RearReferencePoint(*Caixa(k)).Y != FrontReferencePoint(*Caixa(k)).Y;
-        ASSERT_GT(tortas, 0);
+        for (int k = 1; k <= s().QtdCaixas; ++k) {
+            ASSERT_EQ(Caixa(k)->Vertices(), antes[static_cast<std::size_t>(k - 1)]) << k;
+            ASSERT_EQ(RearReferencePoint(*Caixa(k)).Y, FrontReferencePoint(*Caixa(k)).Y) << k;
+        }
     }
     // Before the physics has turned the rig the bumper angle is 0.
     ASSERT_EQ(s().AnguloBumperAplicado, 0.0);
@@ -213,10 +216,7 @@ TEST_P(LinhasNiveladas, UntiltedBoxesGiveLevelLinesEndingOnTheFarWall) {
         // The far end is held at the height of the back face's middle, not
         // led off by a slightly skewed outline over the whole room.
         EXPECT_EQ(Atual(k).End().y, RoundHalfEven(RearReferencePoint(*Caixa(k)).Y));
-        if (p.idaEVolta)
-            EXPECT_NEAR(Atual(k).End().y, Atual(k).Start().y, 1);
-        else
-            EXPECT_EQ(Atual(k).End().y, Atual(k).Start().y);
+        EXPECT_EQ(Atual(k).End().y, Atual(k).Start().y);
         EXPECT_EQ(Atual(k).End().x, Comprimento());
         EXPECT_TRUE(Atual(k).Visible());
     }
@@ -579,6 +579,35 @@ TEST_F(Linhas, Button4TogglesTheGridOfTheCanvasInFrontOnly) {
     b4.Click();
     EXPECT_TRUE(superior.Grid().visible);
     EXPECT_EQ(b4.ImageIndex(), 11);
+}
+
+// A stack raised to 5 m stands above the old room top of 6 m; its lines must
+// still run forward from the boxes and end on the room's edges.
+TEST_F(Linhas, AHighStackStaysInsideTheRoomAndItsLinesEndOnItsEdges) {
+    Empilha();
+    c().Angulo(3).SetValue(8);
+    c().edtAlturaRig.UserSetText("5");
+    c().edtAlturaRig.UserExit();
+    const int L = Comprimento();
+    const int H = AlturaDoQuadroMm(c(), o());
+    int topoDasCaixas = 0;
+    for (int k = 1; k <= s().QtdCaixas; ++k)
+        topoDasCaixas = std::max(topoDasCaixas, OutlineTopY(*f().obj.Caixa[k]));
+    EXPECT_GE(H, topoDasCaixas + 1000);
+    for (int k = 1; k <= s().QtdCaixas; ++k) {
+        SCOPED_TRACE(k);
+        for (LineObject* l : {&Atual(k), &Cobertura(2 * k - 1), &Cobertura(2 * k)}) {
+            for (IPoint p : {l->Start(), l->End()}) {
+                EXPECT_GE(p.x, -2000);
+                EXPECT_LE(p.x, L);
+                EXPECT_GE(p.y, 0);
+                EXPECT_LE(p.y, H);
+            }
+            // Forward, away from the stack.
+            EXPECT_GE(l->End().x, l->Start().x);
+        }
+    }
+    EXPECT_LT(f().cd.cdDrawbox1.ReciprocalScale(), 1000);
 }
 
 } // namespace

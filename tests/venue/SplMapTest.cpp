@@ -206,6 +206,22 @@ TEST_F(SplMapForm, ButtonDrawsTheFanFromTheArraysFrontWithItsScale) {
     EXPECT_EQ(f().MetafileEscala.texts, quadro.labels.texts);
 }
 
+// A short venue ends the map before 8N metres: the scale labels the stops the
+// area has, and no error box comes up for a valid design.
+TEST_F(SplMapForm, AShortVenueLabelsTheStopsItHasWithoutAnError) {
+    Digita(c().edtCompAmb(1), "5");
+    Botao2().Click();
+    EXPECT_TRUE(platform.errors.empty()) << platform.errors.front();
+    GradientPolygonObject* area = Area(side(), "gradiente_1");
+    ASSERT_NE(area, nullptr);
+    const std::size_t paradas = area->Gradient().Colors().size();
+    ASSERT_LT(paradas, 5u); // the map ends before 80 m
+    int rotulosDeParada = 0;
+    for (const VectorText& t : mapa().imgEscala1Top.Picture().labels.texts)
+        rotulosDeParada += t.color == Rgb{0, 0, 128};
+    EXPECT_EQ(rotulosDeParada, static_cast<int>(paradas) - 1);
+}
+
 TEST_F(SplMapForm, PressingAgainRemovesMapAndBar) {
     Botao2().Click();
     Botao2().Click();
@@ -243,6 +259,8 @@ protected:
     void SetUp() override {
         SplMapForm::SetUp();
         f().bsRibbon1.SetActivePage(1);
+        // The tests draw their own sets; the plan view's build is taken away.
+        f().cd.cdDataModule2.Clear();
     }
     /// A set symbol facing +x with its front at `frente`, and its two lines.
     void Conjunto(int k, IPoint frente, IPoint fim1, IPoint fim2) {
@@ -260,6 +278,7 @@ protected:
 TEST_F(SplMapPlan, TwoSetsGetOneAreaEachAndPressingAgainRemovesBoth) {
     // Zone 1 is 15 m long and 10 m wide: its far edge runs (15000, 10000)-(15000, 0).
     c().sldQtdTAVRO.SetValue(2);
+    f().cd.cdDataModule2.Clear(); // the count rebuilt the plan view; the test draws its own sets
     Conjunto(1, {500, 3000}, {15000, 8000}, {9000, 0});
     Conjunto(2, {500, 7000}, {15000, 9500}, {15000, 2000});
 
@@ -310,6 +329,26 @@ TEST_F(SplMapPlan, WithoutSymbolsTheScaleFailsOnceAndTheMapStateStays) {
     EXPECT_EQ(f().pnEscala2.Width(), 100);
     EXPECT_EQ(platform.cursorSaves, platform.cursorRestores);
     EXPECT_EQ(form->obj.LinhaEixo->Start(), form->obj.LinhaEixo->End());
+}
+
+// The plan view's own sets, as the window builds them, get their areas.
+TEST_F(SplMapForm, TheBuiltPlanViewsSetsGetAnAreaEachStartingAtTheirFronts) {
+    c().sldQtdTAVRO.SetValue(2);
+    f().bsRibbon1.SetActivePage(1);
+    Botao2().Click();
+    EXPECT_TRUE(platform.errors.empty());
+    ObjectStore& plan = f().cd.cdDataModule2;
+    for (int k = 1; k <= 2; ++k) {
+        SCOPED_TRACE(k);
+        const PolygonObject* simbolo = FindPolygon(plan, "tavro_" + std::to_string(k));
+        GradientPolygonObject* area = Area(plan, "gradiente_" + std::to_string(k));
+        ASSERT_NE(simbolo, nullptr);
+        ASSERT_NE(area, nullptr);
+        EXPECT_EQ(area->Vertex(0), simbolo->Vertex(1));
+        const LineObject* l1 = form->planObj.LinhasTAVRO[2 * k - 1].Get();
+        ASSERT_NE(l1, nullptr);
+        EXPECT_EQ(area->Vertex(2), l1->End());
+    }
 }
 
 // ------------------------------------------------------------ which edits remove it

@@ -67,15 +67,20 @@ TEST_F(ZoneOneLength, ReLimitsZoneThreeWhileZoneTwoIsOnEvenWithZoneThreeOff) {
               (DesenhoZona{{3000, 6000}, {8000, 6000}, {3000, 7200}, {8000, 7200}, false, false}));
 }
 
-TEST_F(ZoneOneLength, LeavesRaisedZonesAloneWhileZoneTwoIsOff) {
-    const auto antes = Zonas();
-    Digita(c().edtCompAmb(1), "8");
+TEST_F(ZoneOneLength, KeepsRaisedZonesInsideItWhileZoneTwoIsOff) {
+    c().edtDistAmb(2).SetValue(9.0);
+    Digita(c().edtCompAmb(1), "12");
 
-    EXPECT_EQ(c().sldCompAmb(2).Max(), 20000);
-    EXPECT_EQ(c().sldCompAmb(3).Max(), 20000);
-    EXPECT_EQ(c().edtDistAmb(2).Value(), 0.0);
-    EXPECT_EQ(Zona(2), antes[1]);
-    EXPECT_EQ(Zona(3), antes[2]);
+    // Still off and hidden, but never past the far wall when switched on.
+    for (int k = 2; k <= 3; ++k) {
+        SCOPED_TRACE(k);
+        EXPECT_EQ(c().sldCompAmb(k).Max(), 12000);
+        EXPECT_EQ(c().edtCompAmb(k).Value(), 5.0);
+        EXPECT_LE(c().edtDistAmb(k).Value() + c().edtCompAmb(k).Value(), 12.0);
+        EXPECT_FALSE(Zona(k).pisoVisivel);
+    }
+    EXPECT_EQ(c().edtDistAmb(2).Value(), 7.0);
+    EXPECT_EQ(Zona(2).pisoFim, (IPoint{12000, 3000}));
 }
 
 TEST_F(ZoneOneLength, TypedLengthRoundsHalfUpToTenthsAndFitsTheView) {
@@ -575,3 +580,51 @@ TEST_F(WhileLoading, NoVenueHandlerMovesALineOrCorrectsAValue) {
 
 } // namespace
 } // namespace tavro
+
+namespace tavro::test {
+namespace {
+
+// A raised zone never reaches past zone 1, whichever control moves it.
+using RaisedZoneLimits = VenueFixture;
+
+TEST_F(RaisedZoneLimits, ALongerZoneStartsEarlierInsteadOfPassingTheFarWall) {
+    Ativa(2);
+    Digita(c().edtCompAmb(2), "5,3");
+    EXPECT_EQ(Zona(2).pisoFim.x, 15000);
+    EXPECT_EQ(Zona(2).pisoIni.x, 9700);
+    EXPECT_EQ(c().edtDistAmb(2).Text(), "9,70");
+
+    Arrasta(c().sldCompAmb(2), 8000);
+    EXPECT_EQ(Zona(2).pisoFim.x, 15000);
+    EXPECT_EQ(Zona(2).pisoIni.x, 7000);
+    EXPECT_EQ(c().edtCompAmb(2).Text(), "8,00");
+}
+
+TEST_F(RaisedZoneLimits, TheSliderNeverGoesPastItsEdit) {
+    Digita(c().edtCompAmb(1), "30");
+    Ativa(2);
+    EXPECT_EQ(c().sldCompAmb(2).Max(), 20000);
+    Arrasta(c().sldCompAmb(2), 21000);
+    EXPECT_EQ(c().sldCompAmb(2).Value(), 20000);
+    EXPECT_EQ(c().edtCompAmb(2).Text(), "20,00");
+    EXPECT_EQ(Zona(2).pisoFim.x - Zona(2).pisoIni.x, 20000);
+    EXPECT_LE(Zona(2).pisoFim.x, 30000);
+}
+
+TEST_F(RaisedZoneLimits, ResetForgetsTheLimitsOfTheVenueBefore) {
+    Ativa(2);
+    Digita(c().edtCompAmb(1), "8");
+    ASSERT_EQ(c().sldCompAmb(2).Max(), 8000);
+    f().bsRibbon1.Button(0).Click(); // Reset
+    HeadlessForm nova;
+    for (int k = 2; k <= 3; ++k) {
+        EXPECT_EQ(c().sldCompAmb(k).Max(), nova.form->ctl.sldCompAmb(k).Max()) << k;
+        EXPECT_EQ(c().sldCompAmb(k).Value(), nova.form->ctl.sldCompAmb(k).Value()) << k;
+    }
+    Ativa(2);
+    Digita(c().edtCompAmb(2), "12");
+    EXPECT_EQ(c().edtCompAmb(2).Text(), "12,00");
+}
+
+} // namespace
+} // namespace tavro::test

@@ -1,0 +1,799 @@
+#include "RandomActions.h"
+
+#include "drawing/OutlineReference.h"
+#include "drawing/SceneLookup.h"
+#include "drawing/SceneNames.h"
+#include "geometry/UTrig.h"
+#include "shell/NumberFormat.h"
+#include "shell/Rounding.h"
+#include "support/ControlSnapshot.h"
+#include "venue/Venue.h"
+
+#include <algorithm>
+#include <cmath>
+#include <map>
+#include <sstream>
+
+namespace tavro::test {
+
+namespace {
+
+// ------------------------------------------------------------ names of things
+
+const char* NomeTipo(TipoAcao t) {
+    switch (t) {
+    case TipoAcao::Texto: return "texto";
+    case TipoAcao::TextoTrilha: return "trilha";
+    case TipoAcao::PassoTrilha: return "seta";
+    case TipoAcao::Desliza: return "desliza";
+    case TipoAcao::PassoDeslizador: return "passo";
+    case TipoAcao::Marca: return "marca";
+    case TipoAcao::Radio: return "radio";
+    case TipoAcao::Botao: return "botao";
+    case TipoAcao::Pagina: return "pagina";
+    case TipoAcao::Menu: return "menu";
+    case TipoAcao::Tecla: return "tecla";
+    case TipoAcao::Tique: return "tique";
+    case TipoAcao::Assenta: return "assenta";
+    case TipoAcao::Rola: return "rola";
+    case TipoAcao::Aba: return "aba";
+    }
+    return "?";
+}
+
+// Controls of the window by name, as the actions name them.
+struct Registro {
+    std::map<std::string, NumericEdit*> edits;
+    std::map<std::string, TrackEdit*> trilhas;
+    std::map<std::string, Slider*> deslizadores;
+    std::map<std::string, GroupBox*> grupos;
+    std::map<std::string, PageControl*> abas;
+    std::map<std::string, RollPanel*> paineis;
+
+    explicit Registro(MainForm& f) {
+        DesignControls& c = f.ctl;
+        auto e = [this](NumericEdit& x) { edits[x.Name()] = &x; };
+        auto t = [this](TrackEdit& x) { trilhas[x.Name()] = &x; };
+        auto s = [this](Slider& x) { deslizadores[x.Name()] = &x; };
+        e(c.edtAlturaRig);
+        e(c.edtAlturaOuvinte);
+        e(c.edtLargIniAmb1);
+        e(c.edtLargFinAmb1);
+        for (int k = 1; k <= 3; ++k) {
+            e(c.edtCompAmb(k));
+            e(c.edtDistAmb(k));
+            e(c.edtAltIniAmb(k));
+            e(c.edtAltFinAmb(k));
+            s(c.sldCompAmb(k));
+        }
+        for (int k = 2; k <= 3; ++k) grupos[c.gbAmbAtivo(k).Name()] = &c.gbAmbAtivo(k);
+        s(c.sldAlturaRig);
+        t(c.edtFuro);
+        t(c.edtCaixas);
+        t(c.edtSubs);
+        t(c.sldQtdTAVRO);
+        for (int k = 1; k <= kMaxCaixas; ++k) t(c.Angulo(k));
+        for (int k = 1; k <= 2; ++k) {
+            SetControls& x = c.Set(k);
+            e(*x.edtAngulo);
+            e(*x.edtPosicao);
+            s(*x.sldAngulo);
+            s(*x.sldPosicao);
+        }
+        abas[c.PageControlKDX10.Name()] = &c.PageControlKDX10;
+        abas[c.PageControlAmbiente.Name()] = &c.PageControlAmbiente;
+        paineis[f.pnVistaLateral.Name()] = &f.pnVistaLateral;
+        paineis[f.pnVistaSuperior.Name()] = &f.pnVistaSuperior;
+    }
+};
+
+template <class M> typename M::mapped_type Acha(const M& m, const std::string& nome) {
+    const auto it = m.find(nome);
+    return it == m.end() ? nullptr : it->second;
+}
+
+// A control the user can reach: shown and enabled, and for a splay control
+// its tab is shown. Zone groups hold their controls; an unchecked raised zone
+// disables them.
+bool Livre(const Control& c) { return c.Visible() && c.Enabled(); }
+
+// The zone controls sit on the zone's tab; a raised zone's fields work only
+// while the zone is on.
+bool ControleDaZonaLivre(MainForm& f, const std::string& nome) {
+    const int aba = f.ctl.PageControlAmbiente.ActiveIndex();
+    for (int k = 1; k <= 3; ++k) {
+        const std::string n = std::to_string(k);
+        for (const char* p : {"edtCompAmb", "sldCompAmb", "edtDistAmb", "edtAltIniAmb",
+                              "edtAltFinAmb", "gbAmb"}) {
+            if (nome.rfind(p + n, 0) != 0) continue;
+            const bool grupo = std::string(p) == "gbAmb";
+            return aba == k - 1 && (k == 1 || grupo || f.ctl.gbAmbAtivo(k).Checked());
+        }
+    }
+    if (nome == f.ctl.edtLargIniAmb1.Name() || nome == f.ctl.edtLargFinAmb1.Name()) return aba == 0;
+    return true;
+}
+
+// Each ribbon page shows its own settings panel; a rolled-up panel shows none
+// of its controls.
+bool NoPainelVisivel(MainForm& f, const std::string& nome) {
+    const bool doPlano = nome.find("TAVRO") != std::string::npos;
+    if (doPlano) return f.bsRibbon1.ActivePage() == 1 && !f.pnVistaSuperior.RolledUp();
+    return f.bsRibbon1.ActivePage() == 0 && !f.pnVistaLateral.RolledUp();
+}
+
+bool CaixaDeSplayLivre(MainForm& f, const std::string& nome) {
+    for (int k = 1; k <= kMaxCaixas; ++k)
+        if (nome == f.ctl.Angulo(k).Name()) return f.ctl.PageControlKDX10.TabVisible(k - 1);
+    return true;
+}
+
+MenuItem* AchaEntrada(MenuItem& raiz, const std::string& nome, MenuItem** pai) {
+    for (const auto& e : raiz.Items()) {
+        if (e->Name() == nome) {
+            *pai = &raiz;
+            return e.get();
+        }
+        if (MenuItem* x = AchaEntrada(*e, nome, pai)) return x;
+    }
+    return nullptr;
+}
+
+// ----------------------------------------------------------------- checks
+
+bool Utf8Valido(const std::string& s) {
+    for (std::size_t i = 0; i < s.size();) {
+        const unsigned char c = static_cast<unsigned char>(s[i]);
+        std::size_t n = 0;
+        if (c < 0x80) n = 0;
+        else if ((c >> 5) == 0x6) n = 1;
+        else if ((c >> 4) == 0xE) n = 2;
+        else if ((c >> 3) == 0x1E) n = 3;
+        else return false;
+        if (i + n >= s.size() && n > 0) return false;
+        for (std::size_t j = 1; j <= n; ++j)
+            if ((static_cast<unsigned char>(s[i + j]) >> 6) != 2) return false;
+        i += n + 1;
+    }
+    return true;
+}
+
+constexpr int kCoordenadaSa = 10'000'000; // 10 km: nothing of a venue lies further out
+
+void VerificaStore(const ObjectStore& store, const char* nome, std::vector<std::string>& falhas) {
+    store.ForEach([&](DrawObject& o) {
+        if (const auto b = o.Bounds()) {
+            if (std::abs(b->minX) > kCoordenadaSa || std::abs(b->maxX) > kCoordenadaSa ||
+                std::abs(b->minY) > kCoordenadaSa || std::abs(b->maxY) > kCoordenadaSa)
+                falhas.push_back(std::string(nome) + ": objeto fora de qualquer sala (" +
+                                 std::string(o.ClassName()) + ")");
+        }
+        if (auto* t = dynamic_cast<TextObject*>(&o); t && !Utf8Valido(t->Text()))
+            falhas.push_back(std::string(nome) + ": rótulo que não é UTF-8");
+    });
+}
+
+double DirecaoGraus(double dx, double dy) { return std::atan2(dy, dx) * 180.0 / 3.14159265358979; }
+
+double Diferenca(double a, double b) {
+    double d = std::fmod(a - b, 360.0);
+    if (d > 180) d -= 360;
+    if (d <= -180) d += 360;
+    return std::fabs(d);
+}
+
+using Pose = std::vector<std::vector<IPoint>>;
+
+Pose PoseDoRig(MainForm& f) {
+    Pose p;
+    if (auto* b = f.obj.Bumper.Get()) p.push_back(b->Vertices());
+    for (int m = 1; m <= f.estado.QtdSubs; ++m)
+        if (auto* s = f.obj.Sub[m].Get()) p.push_back(s->Vertices());
+    for (int k = 1; k <= f.estado.QtdCaixas; ++k)
+        if (auto* c = f.obj.Caixa[k].Get()) p.push_back(c->Vertices());
+    return p;
+}
+
+} // namespace
+
+// ------------------------------------------------------------ text of actions
+
+std::string Descreve(const Acao& a) {
+    std::ostringstream o;
+    o << NomeTipo(a.tipo) << ' ' << (a.alvo.empty() ? "-" : a.alvo) << ' ' << a.valor << ' '
+      << (a.solta ? 1 : 0) << ' ' << (a.ctrl ? 1 : 0) << ' ' << (a.alt ? 1 : 0) << " |" << a.texto;
+    return o.str();
+}
+
+std::optional<Acao> LeAcao(const std::string& linha) {
+    const auto barra = linha.find('|');
+    if (barra == std::string::npos) return std::nullopt;
+    std::istringstream in(linha.substr(0, barra));
+    std::string tipo, alvo;
+    Acao a;
+    int solta = 1, ctrl = 0, alt = 0;
+    if (!(in >> tipo >> alvo >> a.valor >> solta >> ctrl >> alt)) return std::nullopt;
+    bool achou = false;
+    for (int t = 0; t <= static_cast<int>(TipoAcao::Aba); ++t) {
+        if (tipo == NomeTipo(static_cast<TipoAcao>(t))) {
+            a.tipo = static_cast<TipoAcao>(t);
+            achou = true;
+        }
+    }
+    if (!achou) return std::nullopt;
+    a.alvo = alvo == "-" ? "" : alvo;
+    a.solta = solta != 0;
+    a.ctrl = ctrl != 0;
+    a.alt = alt != 0;
+    a.texto = linha.substr(barra + 1);
+    return a;
+}
+
+// ------------------------------------------------------------------- Mundo
+
+Mundo::Mundo(double amostraJanelaNova, unsigned semente)
+    : amostra_(amostraJanelaNova), sorteio_(semente) {}
+
+bool Mundo::Alcancavel(const Acao& a) {
+    MainForm& m = f();
+    Registro r(m);
+    switch (a.tipo) {
+    case TipoAcao::Texto: {
+        NumericEdit* e = Acha(r.edits, a.alvo);
+        return e && Livre(*e) && ControleDaZonaLivre(m, a.alvo) && NoPainelVisivel(m, a.alvo);
+    }
+    case TipoAcao::TextoTrilha:
+    case TipoAcao::PassoTrilha: {
+        TrackEdit* t = Acha(r.trilhas, a.alvo);
+        return t && Livre(*t) && CaixaDeSplayLivre(m, a.alvo) && NoPainelVisivel(m, a.alvo);
+    }
+    case TipoAcao::Desliza:
+    case TipoAcao::PassoDeslizador: {
+        Slider* s = Acha(r.deslizadores, a.alvo);
+        return s && Livre(*s) && ControleDaZonaLivre(m, a.alvo) && NoPainelVisivel(m, a.alvo);
+    }
+    case TipoAcao::Marca: {
+        GroupBox* g = Acha(r.grupos, a.alvo);
+        return g && Livre(*g) && g->HasCheckBox() && g->CheckBoxVisible() &&
+               ControleDaZonaLivre(m, a.alvo) && NoPainelVisivel(m, a.alvo);
+    }
+    case TipoAcao::Radio: return Livre(m.ctl.rgFixacao) && NoPainelVisivel(m, "rgFixacao");
+    case TipoAcao::Botao: {
+        if (a.valor < 0 || a.valor >= Ribbon::kButtonCount) return false;
+        const RibbonButton& b = m.bsRibbon1.Button(a.valor);
+        return Livre(b) && !b.Separator();
+    }
+    case TipoAcao::Pagina: return a.valor == 0 || a.valor == 1;
+    case TipoAcao::Menu: return true; // checked after the menu opens
+    case TipoAcao::Aba: {
+        PageControl* p = Acha(r.abas, a.alvo);
+        return p && a.valor >= 0 && a.valor < p->TabCount() && p->TabVisible(a.valor) &&
+               NoPainelVisivel(m, a.alvo);
+    }
+    case TipoAcao::Rola: return Acha(r.paineis, a.alvo) != nullptr;
+    case TipoAcao::Tecla:
+    case TipoAcao::Tique:
+    case TipoAcao::Assenta: return true;
+    }
+    return false;
+}
+
+void Mundo::Executa(const Acao& a) {
+    if (!Alcancavel(a)) return;
+    MainForm& m = f();
+    Registro r(m);
+    switch (a.tipo) {
+    case TipoAcao::Texto: {
+        NumericEdit& e = *Acha(r.edits, a.alvo);
+        e.UserSetText(a.texto);
+        e.UserExit();
+        break;
+    }
+    case TipoAcao::TextoTrilha: Acha(r.trilhas, a.alvo)->UserSetText(a.texto); break;
+    case TipoAcao::PassoTrilha: {
+        TrackEdit& t = *Acha(r.trilhas, a.alvo);
+        t.UserSetValue(t.Value() + a.valor * t.Increment());
+        break;
+    }
+    case TipoAcao::Desliza: {
+        Slider& s = *Acha(r.deslizadores, a.alvo);
+        s.SetValue(a.valor);
+        if (&s == &m.ctl.sldAlturaRig) arrastoAltura = !a.solta;
+        if (a.solta) s.UserRelease();
+        break;
+    }
+    case TipoAcao::PassoDeslizador: {
+        Slider& s = *Acha(r.deslizadores, a.alvo);
+        s.SetValue(s.Value() + a.valor * s.Increment());
+        if (&s == &m.ctl.sldAlturaRig) arrastoAltura = false;
+        s.UserRelease();
+        break;
+    }
+    case TipoAcao::Marca: Acha(r.grupos, a.alvo)->SetChecked(a.valor != 0); break;
+    case TipoAcao::Radio: m.ctl.rgFixacao.SetItemIndex(a.valor); break;
+    case TipoAcao::Botao: m.bsRibbon1.Button(a.valor).Click(); break;
+    case TipoAcao::Pagina: m.bsRibbon1.SetActivePage(a.valor); break;
+    case TipoAcao::Menu: {
+        for (PopupMenu* menu : {&m.visibilidadePopup, &m.gridPopupMenu}) {
+            MenuItem* pai = nullptr;
+            MenuItem* e = AchaEntrada(*menu, a.alvo, &pai);
+            if (!e) continue;
+            menu->Popup();
+            if (Livre(*e) && pai && Livre(*pai)) e->Click();
+        }
+        break;
+    }
+    case TipoAcao::Tecla: m.teclado.FormKeyDown(a.valor, a.ctrl, a.alt); break;
+    case TipoAcao::Tique:
+        for (int i = 0; i < a.valor && m.physics.TimerFisica().Enabled(); ++i) {
+            janela.relogio += 0.1;
+            m.physics.Simulacao().OnTick(0.1, janela.relogio);
+        }
+        break;
+    case TipoAcao::Assenta:
+        if (m.tmrAllSleep.Enabled()) m.tmrAllSleep.Fire();
+        break;
+    case TipoAcao::Rola: Acha(r.paineis, a.alvo)->SetRolledUp(a.valor != 0); break;
+    case TipoAcao::Aba: Acha(r.abas, a.alvo)->UserSelect(a.valor); break;
+    }
+    // A release ends whatever drag of the height slider there was.
+    if (a.tipo == TipoAcao::Desliza && a.alvo == m.ctl.sldAlturaRig.Name() && a.solta)
+        arrastoAltura = false;
+}
+
+std::vector<std::string> Mundo::Verifica(const Acao& a) {
+    std::vector<std::string> falhas;
+    for (const std::string& e : janela.platform.errors) falhas.push_back("erro mostrado: " + e);
+    janela.platform.errors.clear();
+    VerificaSempre(falhas);
+    const bool emRepouso = !f().estado.SimulacaoAtiva && !arrastoAltura;
+    if (emRepouso) {
+        ++this->emRepouso;
+        VerificaEmRepouso(falhas);
+    }
+    if (a.tipo == TipoAcao::Botao && a.valor == 0) {
+        ++resets;
+        ComparaComJanelaRecemAberta(falhas);
+    } else if (emRepouso && std::uniform_real_distribution<double>(0, 1)(sorteio_) < amostra_ &&
+               (a.tipo == TipoAcao::Assenta || a.tipo == TipoAcao::Tique)) {
+        ++janelasNovas;
+        ComparaComJanelaNova(falhas);
+    }
+    return falhas;
+}
+
+void Mundo::VerificaSempre(std::vector<std::string>& falhas) {
+    MainForm& m = f();
+    const DesignControls& c = m.ctl;
+    const DesignState& s = m.estado;
+    auto falha = [&](const std::string& t) { falhas.push_back(t); };
+
+    VerificaStore(m.cd.cdDataModule1, "vista lateral", falhas);
+    VerificaStore(m.cd.cdDataModule2, "vista superior", falhas);
+
+    // The drawn rig is the rig of the controls.
+    if (s.QtdCaixas != c.edtCaixas.Value())
+        falha("caixas desenhadas " + std::to_string(s.QtdCaixas) + " != controle " +
+              std::to_string(c.edtCaixas.Value()));
+    if (s.QtdSubs != c.edtSubs.Value())
+        falha("subs desenhados " + std::to_string(s.QtdSubs) + " != controle " +
+              std::to_string(c.edtSubs.Value()));
+    if (c.edtCaixas.Max() != kMaxCaixas - 2 * c.edtSubs.Value())
+        falha("máximo de caixas " + std::to_string(c.edtCaixas.Max()) + " com " +
+              std::to_string(c.edtSubs.Value()) + " subs");
+    if (!m.obj.Bumper) falha("sem bumper");
+    for (int k = 1; k <= kMaxCaixas; ++k) {
+        const bool desenhada = static_cast<bool>(m.obj.Caixa[k]);
+        if (desenhada != (k <= s.QtdCaixas)) falha("caixa " + std::to_string(k) + " desenhada errada");
+        const int esperado = k <= s.QtdCaixas ? c.Angulo(k).Value() : 0;
+        if (s.AnguloCaixa[k] != esperado)
+            falha("ângulo aplicado da caixa " + std::to_string(k) + " " +
+                  std::to_string(s.AnguloCaixa[k]) + " != " + std::to_string(esperado));
+        if (k <= s.QtdCaixas && s.AnguloCaixa[k] % 2 != 0)
+            falha("ângulo ímpar na caixa " + std::to_string(k));
+        if (TextObject* r = m.obj.RotuloCaixa[k].Get(); r && k <= s.QtdCaixas &&
+                                                        r->Text() != RigDrawing::TextoRotuloCaixa(k, s.AnguloCaixa[k]))
+            falha("rótulo da caixa " + std::to_string(k) + " '" + r->Text() + "'");
+    }
+    for (int n = 1; n <= 2; ++n)
+        if (static_cast<bool>(m.obj.Sub[n]) != (n <= s.QtdSubs))
+            falha("sub " + std::to_string(n) + " desenhado errado");
+
+    // Edit, slider and drawing agree.
+    if (!arrastoAltura) {
+        if (c.sldAlturaRig.Value() != s.AlturaRigMm)
+            falha("altura: deslizador " + std::to_string(c.sldAlturaRig.Value()) + " != rig " +
+                  std::to_string(s.AlturaRigMm));
+        if (c.edtAlturaRig.Text() != Format00(s.AlturaRigMm / 1000.0))
+            falha("altura: edição '" + c.edtAlturaRig.Text() + "' != rig " +
+                  std::to_string(s.AlturaRigMm));
+        if (PolygonObject* b = m.obj.Bumper.Get(); b && b->ReferenceY() != s.AlturaRigMm)
+            falha("altura: bumper desenhado em " + std::to_string(b->ReferenceY()));
+    }
+    if (c.sldAlturaRig.Min() < RoundHalfEven(c.edtAlturaRig.Min() * 1000) ||
+        c.sldAlturaRig.Max() > RoundHalfEven(c.edtAlturaRig.Max() * 1000))
+        falha("faixa do deslizador de altura além da edição");
+    const double comp1 = c.edtCompAmb(1).Value();
+    for (int k = 1; k <= 3; ++k) {
+        const std::string z = "zona " + std::to_string(k) + ": ";
+        if (c.sldCompAmb(k).Value() != MetresToMm(c.edtCompAmb(k).Value()))
+            falha(z + "deslizador " + std::to_string(c.sldCompAmb(k).Value()) + " != edição " +
+                  c.edtCompAmb(k).Text());
+        if (c.sldCompAmb(k).Max() > MetresToMm(c.edtCompAmb(k).Max()))
+            falha(z + "deslizador vai além da edição");
+        const bool ativa = c.gbAmbAtivo(k).Checked();
+        if (k >= 2 && c.edtDistAmb(k).Value() + c.edtCompAmb(k).Value() > comp1 + 1e-9)
+            falha(z + "passa do fim da zona 1");
+        const LineObject* piso = m.obj.LinhaPiso[k].Get();
+        if (!piso) {
+            falha(z + "sem piso");
+            continue;
+        }
+        // (Visibility is not checked: Ctrl+Alt+R shows every hidden object on purpose.)
+        if (ativa) {
+            const int inicio = MetresToMm(c.edtDistAmb(k).Value());
+            const int fim = k == 1 ? c.sldCompAmb(1).Value() : inicio + c.sldCompAmb(k).Value();
+            if (piso->Start().x != inicio || piso->End().x != fim)
+                falha(z + "desenhada de " + std::to_string(piso->Start().x) + " a " +
+                      std::to_string(piso->End().x) + ", controles dizem " + std::to_string(inicio) +
+                      " a " + std::to_string(fim));
+            if (piso->End().x > c.sldCompAmb(1).Value()) falha(z + "desenhada além da parede");
+        }
+    }
+    if (c.gbAmbAtivo(3).Checked() && !c.gbAmbAtivo(2).Checked()) falha("zona 3 ativa sem a zona 2");
+
+    // The map is either shown, with its area in the view in front and its
+    // scale panel open, or gone from the view in front with both panels shut.
+    {
+        const bool lateral = m.bsRibbon1.ActivePage() == 0;
+        ObjectStore& vista = lateral ? m.cd.cdDataModule1 : m.cd.cdDataModule2;
+        const bool area = FindPolygon(vista, nomes::Gradiente(1)) != nullptr;
+        const WidthPanel& painel = lateral ? m.pnEscala1 : m.pnEscala2;
+        if (s.EscalaVisivel) {
+            if (!area) falha("mapa mostrado sem área na vista da frente");
+            if (painel.Width() != 100) falha("mapa mostrado com o painel da escala fechado");
+        } else {
+            if (area) falha("mapa apagado deixou a área na vista da frente");
+            if (m.pnEscala1.Width() != 0 || m.pnEscala2.Width() != 0)
+                falha("mapa apagado deixou um painel da escala aberto");
+        }
+        if (m.bsRibbon1.Button(2).ImageIndex() != 8 * s.EscalaVisivel + 2)
+            falha("imagem do botão 2 não diz se o mapa está mostrado");
+    }
+
+    // Plan view: one symbol per set, edits and sliders of each set agree, the
+    // symbol is turned by its slider's angle, its lines stay near the zone.
+    // The view is rebuilt before its page comes to the front; behind the side
+    // view it may show the venue as it was.
+    if (m.bsRibbon1.ActivePage() != 1) return;
+    const int conjuntos = c.sldQtdTAVRO.Value();
+    const ContornoZona1 zona = ContornoAmb1(c.edtLargIniAmb1.Value(), c.edtLargFinAmb1.Value(),
+                                            c.edtCompAmb(1).Value());
+    const int larguraMax = std::max({zona.P0.y, zona.P1.y, zona.P2.y, zona.P3.y});
+    for (int k = 1; k <= 2; ++k) {
+        const std::string n = "conjunto " + std::to_string(k) + ": ";
+        const SetControls& x = c.set[static_cast<std::size_t>(k)];
+        const PolygonObject* simbolo = FindPolygon(m.cd.cdDataModule2, nomes::TAVRO(k));
+        if ((simbolo != nullptr) != (k <= conjuntos)) falha(n + "símbolo desenhado errado");
+        if (x.edtAngulo->Value() != x.sldAngulo->Value())
+            falha(n + "ângulo da edição " + x.edtAngulo->Text() + " != deslizador " +
+                  std::to_string(x.sldAngulo->Value()));
+        if (MetresToMm(x.edtPosicao->Value()) != x.sldPosicao->Value())
+            falha(n + "posição da edição " + x.edtPosicao->Text() + " != deslizador " +
+                  std::to_string(x.sldPosicao->Value()));
+        if (!simbolo) continue;
+        const double anterior = k == 1 ? s.AnguloAnteriorTAVRO1 : s.AnguloAnteriorTAVRO2;
+        if (anterior != -90 && anterior != x.sldAngulo->Value())
+            falha(n + "símbolo girado " + FormatGeneral(anterior) + " e não " +
+                  std::to_string(x.sldAngulo->Value()));
+        for (int i = 2 * k - 1; i <= 2 * k; ++i) {
+            const LineObject* l = m.planObj.LinhasTAVRO[static_cast<std::size_t>(i)].Get();
+            if (!l) {
+                falha(n + "sem linha de cobertura " + std::to_string(i));
+                continue;
+            }
+            // A line turned past the stage edge ends on a side's run behind
+            // it, which reaches five zone lengths back.
+            for (IPoint p : {l->Start(), l->End()})
+                if (p.x < -5 * zona.P1.x - 1000 || p.x > zona.P1.x + 1000 ||
+                    p.y < -5 * larguraMax - 1000 || p.y > 6 * larguraMax + 1000)
+                    falha(n + "linha de cobertura longe da zona: (" + std::to_string(p.x) + ", " +
+                          std::to_string(p.y) + ")");
+        }
+    }
+}
+
+void Mundo::VerificaEmRepouso(std::vector<std::string>& falhas) {
+    MainForm& m = f();
+    const DesignControls& c = m.ctl;
+    const DesignState& s = m.estado;
+    auto falha = [&](const std::string& t) { falhas.push_back(t); };
+
+    if (TextObject* r = m.obj.RotuloBumper.Get()) {
+        const std::string esperado =
+            c.rgFixacao.ItemIndex() == kFixacaoFlown ? m.placement.TextoRotuloBumper() : "";
+        if (r->Text() != esperado) falha("rótulo do bumper '" + r->Text() + "' != '" + esperado + "'");
+    }
+
+    // Lines start at their box, point where it points and end in the room.
+    const int L = c.sldCompAmb(1).Value();
+    const int H = AlturaDoQuadroMm(c, m.obj);
+    for (int k = 1; k <= s.QtdCaixas; ++k) {
+        PolygonObject* cx = m.obj.Caixa[k].Get();
+        const LineObject* atual = m.obj.LinhaAtual[k].Get();
+        if (!cx || !atual) continue;
+        const TPoint3D tras = RearReferencePoint(*cx);
+        const TPoint3D frente = FrontReferencePoint(*cx);
+        const std::string n = "caixa " + std::to_string(k) + ": ";
+        const IPoint inicio{RoundHalfEven(frente.X), RoundHalfEven(frente.Y)};
+        if (atual->Start() != inicio) falha(n + "linha atual não começa na frente da caixa");
+        // A box whose front is outside the room (a rig hung through the floor)
+        // has no room to aim into.
+        const bool frenteNaSala = inicio.y >= 0 && inicio.y <= H && inicio.x <= L;
+        if (!frenteNaSala || !atual->Visible()) continue;
+        const double dx = atual->End().x - atual->Start().x, dy = atual->End().y - atual->Start().y;
+        if (std::hypot(dx, dy) >= 50 &&
+            Diferenca(DirecaoGraus(dx, dy), DirecaoGraus(frente.X - tras.X, frente.Y - tras.Y)) > 1.0)
+            falha(n + "linha atual não aponta para onde a caixa aponta");
+        for (const LineObject* l :
+             {atual, static_cast<const LineObject*>(m.obj.LinhaCobertura[2 * k - 1].Get()),
+              static_cast<const LineObject*>(m.obj.LinhaCobertura[2 * k].Get())}) {
+            if (!l || !l->Visible()) continue;
+            const IPoint e = l->End();
+            if (e.x > L + 1 || e.y < -1 || e.y > H + 1)
+                falha(n + "linha termina fora da sala em (" + std::to_string(e.x) + ", " +
+                      std::to_string(e.y) + "), sala " + std::to_string(L) + " x " + std::to_string(H));
+        }
+    }
+}
+
+void Mundo::ComparaComJanelaNova(std::vector<std::string>& falhas) {
+    MainForm& m = f();
+    HeadlessForm nova;
+    nova.form->ProjetoPadrao = m.CapturaProjeto();
+    nova.form->ResetRig();
+    nova.form->physics.ResetBumper();
+    if (nova.Assenta() < 0 && nova.form->estado.SimulacaoAtiva) {
+        falhas.push_back("a janela nova não assentou");
+        return;
+    }
+    if (std::fabs(nova.form->estado.AnguloBumperAplicado - m.estado.AnguloBumperAplicado) > 0.5)
+        falhas.push_back("inclinação " + FormatGeneral(m.estado.AnguloBumperAplicado) +
+                         " longe da janela nova " + FormatGeneral(nova.form->estado.AnguloBumperAplicado));
+    const Pose a = PoseDoRig(m), b = PoseDoRig(*nova.form);
+    if (a.size() != b.size()) {
+        falhas.push_back("partes do rig diferem da janela nova");
+        return;
+    }
+    for (std::size_t i = 0; i < a.size(); ++i) {
+        for (std::size_t j = 0; j < a[i].size() && j < b[i].size(); ++j) {
+            if (std::abs(a[i][j].x - b[i][j].x) > 3 || std::abs(a[i][j].y - b[i][j].y) > 3) {
+                falhas.push_back("parte " + std::to_string(i) + " vértice " + std::to_string(j) +
+                                 " a mais de 3 mm da janela nova");
+                return;
+            }
+        }
+    }
+}
+
+void Mundo::ComparaComJanelaRecemAberta(std::vector<std::string>& falhas) {
+    MainForm& m = f();
+    HeadlessForm nova;
+    if (m.ctl.rgFixacao.ItemIndex() != nova.form->ctl.rgFixacao.ItemIndex())
+        nova.form->ctl.rgFixacao.SetItemIndex(m.ctl.rgFixacao.ItemIndex());
+    if (!(m.CapturaProjeto() == nova.form->CapturaProjeto()))
+        falhas.push_back("depois do Reset o projeto difere de uma janela nova");
+    const auto a = Controles(m.ctl), b = Controles(nova.form->ctl);
+    for (std::size_t i = 0; i < a.size() && i < b.size(); ++i)
+        if (a[i] != b[i]) falhas.push_back("depois do Reset: " + a[i] + " / janela nova: " + b[i]);
+    const DesignState &s = m.estado, &t = nova.form->estado;
+    if (s.LegendasVisiveis != t.LegendasVisiveis || s.EscalaVisivel != t.EscalaVisivel ||
+        s.SugeridaOculta != t.SugeridaOculta || s.AtualOculta != t.AtualOculta ||
+        s.CoberturaOculta != t.CoberturaOculta || s.MascaraAtual != t.MascaraAtual ||
+        s.MascaraSugerida != t.MascaraSugerida || s.MascaraCobertura != t.MascaraCobertura)
+        falhas.push_back("depois do Reset as chaves da vista diferem de uma janela nova");
+    for (int i = 0; i < Ribbon::kButtonCount; ++i)
+        if (m.bsRibbon1.Button(i).ImageIndex() != nova.form->bsRibbon1.Button(i).ImageIndex())
+            falhas.push_back("depois do Reset a imagem do botão " + std::to_string(i) + " difere");
+}
+
+// ----------------------------------------------------------------- Gerador
+
+std::string Gerador::TextoReal(double lo, double hi) {
+    if (Chance(0.2)) {
+        // Out of range or not a number at all.
+        static const char* estranhos[] = {"abc", "", "9e99", "1e300", "-1e30", "1.2.3", "--1",
+                                          "nan", "inf", "1,2,3", " ", "2.5", ",", "-0"};
+        if (Chance(0.5)) return estranhos[Int(0, static_cast<int>(std::size(estranhos)) - 1)];
+        const double fora = Chance(0.5) ? lo - Int(1, 100) : hi + Int(1, 100);
+        return FormatGeneral(fora);
+    }
+    const double v = lo + (hi - lo) * std::uniform_real_distribution<double>(0, 1)(rng_);
+    const int casas = Int(0, 2);
+    return FormatFixed(v, casas);
+}
+
+std::string Gerador::TextoInteiro(int lo, int hi) {
+    if (Chance(0.2)) {
+        static const char* estranhos[] = {"x", "", "99", "-3", "1e3", "2,5", " 7 "};
+        return estranhos[Int(0, static_cast<int>(std::size(estranhos)) - 1)];
+    }
+    return std::to_string(Int(lo, hi));
+}
+
+Acao Gerador::Proxima(Mundo& m) {
+    MainForm& f = m.f();
+    Registro r(f);
+    // A third of the input comes while the rig still swings: the physics
+    // advances only now and then.
+    const int sorteio = Int(0, 99);
+    Acao a;
+    auto qualquer = [this](const auto& mapa) {
+        auto it = mapa.begin();
+        std::advance(it, Int(0, static_cast<int>(mapa.size()) - 1));
+        return it;
+    };
+    if (sorteio < 24) {
+        const auto it = qualquer(r.edits);
+        a.tipo = TipoAcao::Texto;
+        a.alvo = it->first;
+        a.texto = TextoReal(it->second->Min(), it->second->Max());
+    } else if (sorteio < 34) {
+        const auto it = qualquer(r.trilhas);
+        a.tipo = TipoAcao::TextoTrilha;
+        a.alvo = it->first;
+        a.texto = TextoInteiro(it->second->Min(), it->second->Max());
+    } else if (sorteio < 40) {
+        const auto it = qualquer(r.trilhas);
+        a.tipo = TipoAcao::PassoTrilha;
+        a.alvo = it->first;
+        a.valor = Chance(0.5) ? 1 : -1;
+    } else if (sorteio < 52) {
+        const auto it = qualquer(r.deslizadores);
+        a.tipo = TipoAcao::Desliza;
+        a.alvo = it->first;
+        const Slider& s = *it->second;
+        a.valor = Chance(0.1) ? (Chance(0.5) ? s.Min() - 500 : s.Max() + 500) : Int(s.Min(), s.Max());
+        a.solta = Chance(0.75);
+    } else if (sorteio < 56) {
+        const auto it = qualquer(r.deslizadores);
+        a.tipo = TipoAcao::PassoDeslizador;
+        a.alvo = it->first;
+        a.valor = Chance(0.3) ? (Chance(0.5) ? 10 : -10) : (Chance(0.5) ? 1 : -1);
+    } else if (sorteio < 60) {
+        const auto it = qualquer(r.grupos);
+        a.tipo = TipoAcao::Marca;
+        a.alvo = it->first;
+        a.valor = !it->second->Checked();
+    } else if (sorteio < 62) {
+        a.tipo = TipoAcao::Radio;
+        a.valor = Int(0, 1);
+    } else if (sorteio < 68) {
+        static const int botoes[] = {0, 1, 2, 2, 4, 5, 6, 7, 10, 11, 12, 13};
+        a.tipo = TipoAcao::Botao;
+        a.valor = botoes[Int(0, static_cast<int>(std::size(botoes)) - 1)];
+    } else if (sorteio < 69) {
+        a.tipo = TipoAcao::Pagina;
+        a.valor = Int(0, 1);
+    } else if (sorteio < 73) {
+        a.tipo = TipoAcao::Menu;
+        static const char* tipos[] = {"miAnguloCobertura", "miDirectividadeAtual",
+                                      "miDirectividadeSugerida"};
+        const std::string base = tipos[Int(0, 2)];
+        const int escolha = Int(0, 15);
+        if (escolha == 0) a.alvo = base + "MarcarTodas";
+        else if (escolha == 1) a.alvo = base + "DesmarcarTodas";
+        else if (escolha == 2) a.alvo = Chance(0.5) ? "miCorFundo" : "miPadraoGrid";
+        else a.alvo = base + "Caixa" + std::to_string(Int(1, kMaxCaixas));
+    } else if (sorteio < 76) {
+        static const int teclas[] = {tecla::k0, tecla::kNumpad0, tecla::kMais, tecla::kMenos,
+                                     tecla::kNumpadMais, tecla::kNumpadMenos, tecla::kR, tecla::kF,
+                                     tecla::kG, tecla::kEnter, 65};
+        a.tipo = TipoAcao::Tecla;
+        a.valor = teclas[Int(0, static_cast<int>(std::size(teclas)) - 1)];
+        a.ctrl = Chance(0.7);
+        a.alt = Chance(0.3);
+    } else if (sorteio < 90) {
+        a.tipo = TipoAcao::Tique;
+        a.valor = Int(1, 25);
+    } else if (sorteio < 97) {
+        a.tipo = TipoAcao::Assenta;
+    } else if (sorteio < 98) {
+        a.tipo = TipoAcao::Rola;
+        a.alvo = Chance(0.5) ? f.pnVistaLateral.Name() : f.pnVistaSuperior.Name();
+        a.valor = Int(0, 1);
+    } else {
+        a.tipo = TipoAcao::Aba;
+        if (Chance(0.7)) {
+            a.alvo = f.ctl.PageControlKDX10.Name();
+            a.valor = Int(0, kMaxCaixas - 1);
+        } else {
+            a.alvo = f.ctl.PageControlAmbiente.Name();
+            a.valor = Int(0, 2);
+        }
+    }
+    return a;
+}
+
+// ------------------------------------------------------------------ runs
+
+namespace {
+
+// Runs one action and its checks; the failure list is empty when all held.
+std::vector<std::string> Passo(Mundo& m, const Acao& a) {
+    try {
+        m.Executa(a);
+    } catch (const std::exception& e) {
+        return {std::string("exceção: ") + e.what()};
+    }
+    try {
+        return m.Verifica(a);
+    } catch (const std::exception& e) {
+        return {std::string("exceção ao verificar: ") + e.what()};
+    }
+}
+
+} // namespace
+
+Resultado Roda(unsigned semente, int n, double amostra) {
+    Resultado r;
+    Mundo m(amostra, semente);
+    Gerador g(semente);
+    for (int i = 0; i < n; ++i) {
+        const Acao a = g.Proxima(m);
+        r.historico.push_back(a);
+        ++r.acoes;
+        auto falhas = Passo(m, a);
+        if (!falhas.empty()) {
+            r.falha = std::move(falhas);
+            r.indiceFalha = i;
+            break;
+        }
+    }
+    r.emRepouso = m.emRepouso;
+    r.janelasNovas = m.janelasNovas;
+    r.resets = m.resets;
+    return r;
+}
+
+Resultado Repete(const std::vector<Acao>& acoes, double amostra) {
+    Resultado r;
+    Mundo m(amostra, 1);
+    for (std::size_t i = 0; i < acoes.size(); ++i) {
+        r.historico.push_back(acoes[i]);
+        ++r.acoes;
+        auto falhas = Passo(m, acoes[i]);
+        if (!falhas.empty()) {
+            r.falha = std::move(falhas);
+            r.indiceFalha = static_cast<int>(i);
+            break;
+        }
+    }
+    return r;
+}
+
+std::vector<Acao> Encurta(std::vector<Acao> acoes, double amostra) {
+    auto falha = [amostra](const std::vector<Acao>& v) { return !Repete(v, amostra).falha.empty(); };
+    if (!falha(acoes)) return acoes;
+    // Chunks first, halving their size, then single actions.
+    for (std::size_t pedaco = acoes.size() / 2; pedaco >= 1; pedaco /= 2) {
+        bool mudou = true;
+        while (mudou) {
+            mudou = false;
+            for (std::size_t i = 0; i + pedaco <= acoes.size();) {
+                std::vector<Acao> sem(acoes.begin(), acoes.begin() + static_cast<long>(i));
+                sem.insert(sem.end(), acoes.begin() + static_cast<long>(i + pedaco), acoes.end());
+                if (falha(sem)) {
+                    acoes = std::move(sem);
+                    mudou = true;
+                } else {
+                    i += pedaco;
+                }
+            }
+        }
+        if (pedaco == 1) break;
+    }
+    return acoes;
+}
+
+} // namespace tavro::test

@@ -1,0 +1,120 @@
+#pragma once
+// Random user actions against a window without widgets, delivered the way the
+// Qt window delivers them (text typed then the edit left, sliders moved with or
+// without letting go, keyboard steps, check boxes, radio buttons, ribbon
+// buttons and menus, keys, physics ticks and the settle timer at random
+// moments), and the invariants that must hold after every one of them. A
+// failing run is cut down to a short list of actions that still fails; the
+// list is text, one action a line, and replays as it reads.
+
+#include "support/HeadlessForm.h"
+
+#include <functional>
+#include <optional>
+#include <random>
+#include <string>
+#include <vector>
+
+namespace tavro::test {
+
+enum class TipoAcao {
+    Texto,           ///< a numeric edit: text typed, then the edit left
+    TextoTrilha,     ///< a track edit: text typed
+    PassoTrilha,     ///< a track edit: an arrow of its spin box
+    Desliza,         ///< a slider dragged to a value, let go or not
+    PassoDeslizador, ///< a slider stepped by the keyboard (committed when the key comes up)
+    Marca,           ///< a group box's check
+    Radio,           ///< a radio group's item
+    Botao,           ///< a ribbon button
+    Pagina,          ///< a ribbon page
+    Menu,            ///< an entry of a popup menu, the menu opened first
+    Tecla,           ///< a key through the window's key preview
+    Tique,           ///< physics ticks, as the event loop would run them
+    Assenta,         ///< the settle timer fires
+    Rola,            ///< a settings panel rolled up or down
+    Aba,             ///< a tab chosen by the user
+};
+
+struct Acao {
+    TipoAcao tipo = TipoAcao::Tique;
+    std::string alvo;  ///< control, menu entry or panel name
+    std::string texto; ///< typed text
+    int valor = 0;
+    bool solta = true; ///< Desliza: the slider is let go afterwards
+    bool ctrl = false;
+    bool alt = false;
+};
+
+/// One line that LeAcao reads back.
+std::string Descreve(const Acao& a);
+std::optional<Acao> LeAcao(const std::string& linha);
+
+/// The window under test and what the harness knows about what it did to it.
+class Mundo {
+public:
+    /// `amostraJanelaNova`: the share of rests at which the drawn pose is
+    /// compared with a new window built from the same design (it costs a window).
+    explicit Mundo(double amostraJanelaNova = 1.0, unsigned semente = 1);
+
+    MainForm& f() { return *janela.form; }
+
+    /// Runs one action; an action on a control the user cannot reach (hidden,
+    /// disabled, a tab not shown) does nothing, as in the window.
+    void Executa(const Acao& a);
+    /// The invariants after the action; an empty list when all hold.
+    std::vector<std::string> Verifica(const Acao& a);
+
+    /// Whether the user could act on this target now.
+    bool Alcancavel(const Acao& a);
+
+    HeadlessForm janela;
+    /// sldAlturaRig moved and not let go: its value is not yet the rig's.
+    bool arrastoAltura = false;
+
+    /// How often the checks at rest and the comparison with a new window ran.
+    long emRepouso = 0;
+    long janelasNovas = 0;
+    long resets = 0;
+
+private:
+    void VerificaSempre(std::vector<std::string>& falhas);
+    void VerificaEmRepouso(std::vector<std::string>& falhas);
+    void ComparaComJanelaNova(std::vector<std::string>& falhas);
+    void ComparaComJanelaRecemAberta(std::vector<std::string>& falhas);
+
+    double amostra_;
+    std::mt19937 sorteio_;
+};
+
+/// Chooses actions among what the window offers at the moment.
+class Gerador {
+public:
+    explicit Gerador(unsigned semente) : rng_(semente) {}
+    Acao Proxima(Mundo& m);
+
+private:
+    int Int(int lo, int hi) { return std::uniform_int_distribution<int>(lo, hi)(rng_); }
+    bool Chance(double p) { return std::uniform_real_distribution<double>(0, 1)(rng_) < p; }
+    std::string TextoReal(double lo, double hi);
+    std::string TextoInteiro(int lo, int hi);
+
+    std::mt19937 rng_;
+};
+
+struct Resultado {
+    int acoes = 0;                  ///< actions run
+    long emRepouso = 0, janelasNovas = 0, resets = 0;
+    std::vector<Acao> historico;    ///< every action of the run
+    std::vector<std::string> falha; ///< the first failure, empty when none
+    int indiceFalha = -1;
+};
+
+/// Runs `n` actions from `semente`, stopping at the first failure.
+Resultado Roda(unsigned semente, int n, double amostra);
+/// Replays a list of actions, stopping at the first failure.
+Resultado Repete(const std::vector<Acao>& acoes, double amostra);
+/// The shortest list (by repeated removal of chunks and single actions) that
+/// still fails.
+std::vector<Acao> Encurta(std::vector<Acao> acoes, double amostra);
+
+} // namespace tavro::test
