@@ -135,13 +135,19 @@ TEST_F(LevelLabels, AShortScaleDrawsOnlyTheStopLabels) {
                                                             "122,0dB / 16m", "118,9dB / 32m"}));
 }
 
-TEST_F(LevelLabels, StopsThatCannotBeReadEndTheLabelsButKeepWhatWasDrawn) {
+TEST_F(LevelLabels, AGradientWithFewerStopsLabelsTheStopsItHas) {
+    // A map that ends before 8N metres has fewer stops: the scale labels them
+    // (with what fits between) and reports nothing.
     TSolvarGradient g = Gradiente(1);
     g.Colors().resize(3);
-    EXPECT_THROW(DesenhaNiveis(&g, 1, false, medida, 100, 751, img, metafile), GradientError);
+    DesenhaNiveis(&g, 1, false, medida, 100, 751, img, metafile);
     EXPECT_EQ(Textos(img.labels), (std::vector<std::string>{"128,0dB / 1m", "125,0dB / 2m"}));
     EXPECT_EQ(Textos(metafile), Textos(img.labels));
     EXPECT_FALSE(img.rows.empty());
+
+    // No stops at all (an area made with no distance) and no area are errors.
+    g.Colors().clear();
+    EXPECT_THROW(DesenhaNiveis(&g, 1, false, medida, 100, 751, img, metafile), GradientError);
 
     EXPECT_THROW(DesenhaNiveis(nullptr, 1, false, medida, 100, 751, img, metafile), GradientError);
     EXPECT_TRUE(img.labels.texts.empty());
