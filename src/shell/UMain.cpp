@@ -1,5 +1,7 @@
 #include "shell/UMain.h"
 
+#include "documents/ScalePictures.h"
+
 #include <chrono>
 
 namespace tavro {
@@ -10,6 +12,9 @@ MainForm::MainForm(Platform& p, TMSTimer::Clock clock)
     bsAppMenu1.Add("bsAppMenuPage2", "Impressão");
     bsAppMenu1.Add("bsAppMenuPage3", "TAVRO 12 Series");
     bsAppMenu1.Add("bsAppMenu1Items3", "Sair");
+    // The "Impressão" page holds one command.
+    MenuItem& gerarPdf = bsAppMenu1.Item(1).Add("bsAppMenuPageListBox1Items1", "Gerar PDF");
+    gerarPdf.SetHint("Gerar um arquivo PDF com a configuração atual do line");
     WireEvents();
 }
 
@@ -19,6 +24,24 @@ MainForm::~MainForm() {
 
 void MainForm::WireEvents() {
     bsAppMenu1.Item(3).OnClick = [this](Control&) { bsAppMenu1Items3Click(); };
+    // The sound-pressure map: button 2 toggles it, and every edit that
+    // changes what it is built from takes it off through ApagaMapa.
+    bsRibbon1.Button(2).OnClick = [this](Control&) { mapa.bsRibbon1Buttons2Click(); };
+    ApagaEscala = [this] { mapa.ApagaEscala(); };
+    bsAppMenu1.Item(1).Item(0).OnClick = [this](Control&) {
+        relatorio.bsAppMenuPageListBox1Items1Click();
+    };
+    relatorio.hooks.EscondeLegendas = [this](ObjectStore& store) {
+        legends.EscondeLegendasEm(store);
+    };
+    relatorio.hooks.AtualizaCotas = [this] { venue.AtualizaCotas(); };
+    // The report draws the map on each view it pictures and places its scale.
+    relatorio.hooks.DesenhaEscala = [this] { mapa.DesenhaEscala(); };
+    relatorio.hooks.ImagemEscala = [this] {
+        return report::ImagemDaBarra(bsRibbon1.ActivePage() == 0 ? mapa.imgEscala1Top.Picture()
+                                                                 : mapa.imgEscala2Top.Picture());
+    };
+    relatorio.hooks.FiguraRotulosEscala = [this] { return report::FiguraDosRotulos(MetafileEscala); };
     // Input and repaints get through between physics steps.
     physics.TimerFisica().ProcessMessages = [this] { platform.ProcessMessages(); };
     // A double click on a settings panel rolls it up or down.
@@ -59,6 +82,8 @@ void MainForm::FormCreate() {
     physics.ResetBumper();
     // 14. The height dimension at the lowest box.
     venue.AtualizaCotas();
+    // 15. The plan view, from the same controls.
+    vistaSuperior.AtualizaVistaSuperior();
 }
 
 void MainForm::FormDestroy() {
@@ -109,6 +134,10 @@ void MainForm::Reinicia(bool reset) {
     PreenchePadrao(ProjetoPadrao, ctl.rgFixacao.ItemIndex(), estado);
     ResetRig();
     physics.ResetBumper();
+    // As at start-up, the plan view is built from the new design at once: the
+    // sets are centred and their controls hold what a new window's hold, not
+    // the positions of the design that was discarded.
+    vistaSuperior.AtualizaVistaSuperior();
     platform.RestoreCursorPos();
 }
 

@@ -6,12 +6,15 @@
 // other through the coordinator. The Qt window shows this object and forwards
 // the user's input to it.
 
+#include "documents/Report.h"
 #include "drawing/DrawingComponents.h"
 #include "drawing/RigDrawing.h"
 #include "drawing/RigPlacement.h"
 #include "drawing/SideViewObjects.h"
 #include "physics/RigPhysics.h"
+#include "planview/Conjuntos.h"
 #include "planview/PlanViewObjects.h"
+#include "planview/VistaSuperior.h"
 #include "shell/Coordenador.h"
 #include "shell/DesignControls.h"
 #include "shell/DesignState.h"
@@ -20,6 +23,7 @@
 #include "shell/Projeto.h"
 #include "venue/CoverageLines.h"
 #include "venue/Legends.h"
+#include "venue/SplMap.h"
 #include "venue/Venue.h"
 #include "view/CanvasAppearance.h"
 #include "view/Teclado.h"
@@ -69,7 +73,8 @@ public:
     void ApagaMapa() {
         if (estado.EscalaVisivel && ApagaEscala) ApagaEscala();
     }
-    /// Removes the sound-pressure map; the map's own code assigns it.
+    /// Removes the sound-pressure map of the active view (the map's ApagaEscala,
+    /// wired by the form).
     std::function<void()> ApagaEscala;
 
     Platform& platform;
@@ -100,6 +105,8 @@ public:
     SideViewObjects obj;
     /// The plan-view objects the window updates between plan-view rebuilds.
     PlanViewObjects planObj;
+    /// The report's picture of the colour scale's labels, redrawn with each map.
+    VectorPicture MetafileEscala;
 
     /// Runs the redraw chain the parts ask for.
     Coordenador coordenador{*this};
@@ -116,6 +123,14 @@ public:
         estado,          cd,       bsRibbon1,  gridPopupMenu, pnVistaLateral,
         pnVistaSuperior, platform, coordenador};
     Teclado teclado{zoom, appearance, cd, platform};
+    /// The plan view's sets and their handlers, and its rebuild.
+    Conjuntos conjuntos{ctl, estado, cd, planObj, coordenador};
+    VistaSuperior vistaSuperior{ctl, estado, cd, planObj, conjuntos, coordenador};
+    /// "Gerar PDF" of the application menu's "Impressão" page.
+    Relatorio relatorio{ReportWindow{platform, ctl, estado, ProjetoPadrao, cd, obj, bsRibbon1,
+                                     pnVistaLateral, pnVistaSuperior}};
+    MapaSpl mapa{{ctl, estado, cd, obj, planObj, bsRibbon1, pnEscala1, pnEscala2, MetafileEscala,
+                  platform, [this] { coordenador.ZoomAuto(); }}};
 
 private:
     void WireEvents();

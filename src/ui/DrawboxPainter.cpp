@@ -8,6 +8,7 @@
 #include <QPainter>
 #include <QPen>
 #include <QPolygonF>
+#include <QRadialGradient>
 #include <QStringList>
 #include <algorithm>
 #include <cmath>
@@ -45,13 +46,15 @@ struct CachedFont {
 
 class ScenePainter {
 public:
-    ScenePainter(const Drawbox& box, QPainter& painter, QSize size)
+    ScenePainter(const Drawbox& box, QPainter& painter, QSize size, bool objectsOnly)
         : box_(box), p_(painter), w_(size.width()), h_(size.height()), s_(box.Scale()),
-          ox_(box.ScrollOrigin().x), oy_(box.ScrollOrigin().y) {}
+          ox_(box.ScrollOrigin().x), oy_(box.ScrollOrigin().y), objectsOnly_(objectsOnly) {}
 
     void Run() {
-        p_.fillRect(QRect(0, 0, w_, h_), ToQColor(box_.Background()));
-        PaintGrid();
+        if (!objectsOnly_) {
+            p_.fillRect(QRect(0, 0, w_, h_), ToQColor(box_.Background()));
+            PaintGrid();
+        }
         const ObjectStore* store = box_.DataModule();
         if (!store) return;
         p_.setRenderHint(QPainter::Antialiasing, true);
@@ -202,10 +205,35 @@ private:
         p_.drawPolygon(poly_);
     }
 
-    // The distance-coloured fill is not written yet; until it is, a gradient
-    // polygon shows as a plain polygon in its own pen and brush. Replace this
-    // function, not PaintPolygon, when the colouring arrives.
-    void PaintGradientPolygon(const GradientPolygonObject& o) { PaintPolygon(o); }
+    // The colours come from the core's colour scale; the 100 mm raster there
+    // only fixed where the stops fall. Painted as a radial gradient in the
+    // raster's cell space, the fill is smooth at any zoom.
+    void PaintGradientPolygon(const GradientPolygonObject& o) {
+        const ColourScale scale = o.Gradient().Scale();
+        if (scale.Empty()) {
+            PaintPolygon(o);
+            return;
+        }
+        if (!LoadVertices(o, 1.0)) return;
+        const GradientRaster r = o.Raster();
+        QRadialGradient g(QPointF(0.0, 0.0), r.radius);
+        g.setSpread(QGradient::PadSpread);
+        // Qt keeps one stop per position; the colour lookup takes the first
+        // stop at a shared position, so that is the one to keep.
+        double last = -1.0;
+        for (const ColourStop& s : scale.Stops()) {
+            if (s.position == last) continue;
+            last = s.position;
+            g.setColorAt(s.position, QColor(s.color.r, s.color.g, s.color.b, s.color.a));
+        }
+        QBrush brush(g);
+        // Cell space around the centre cell -> pixels (y up in the world).
+        brush.setTransform(QTransform(r.CellWidthMm() * s_, 0.0, 0.0, -r.CellHeightMm() * s_,
+                                      PxX(r.CentreXMm()), PxY(r.CentreYMm())));
+        p_.setPen(Qt::NoPen);
+        p_.setBrush(brush);
+        p_.drawPolygon(poly_);
+    }
 
     void PaintOpenPath(const MultiPointObject& o) {
         const ObjectStyle& st = o.Style();
@@ -453,6 +481,7 @@ private:
     double s_;
     double ox_;
     double oy_;
+    bool objectsOnly_;
     QPolygonF poly_;
     // A deque keeps the references FontFor hands out valid as it grows.
     std::deque<CachedFont> fonts_;
@@ -485,7 +514,14 @@ QFont CanvasFont(const Font& font, int pixelHeight) {
 void PaintDrawbox(const Drawbox& box, QPainter& painter, QSize size) {
     if (size.isEmpty()) return;
     painter.save();
-    ScenePainter(box, painter, size).Run();
+    ScenePainter(box, painter, size, false).Run();
+    painter.restore();
+}
+
+void PaintDrawboxObjects(const Drawbox& box, QPainter& painter, QSize size) {
+    if (size.isEmpty()) return;
+    painter.save();
+    ScenePainter(box, painter, size, true).Run();
     painter.restore();
 }
 

@@ -4,8 +4,10 @@
 #include "ui/Bindings.h"
 #include "ui/CanvasWidget.h"
 #include "ui/PhysicsDriver.h"
+#include "ui/ReportPainter.h"
 #include "ui/RibbonBar.h"
 #include "ui/RollPanelView.h"
+#include "ui/ScaleView.h"
 #include "ui/SettingsPanels.h"
 #include "ui/Skin.h"
 #include "ui/StatusLine.h"
@@ -13,6 +15,9 @@
 #include <QApplication>
 #include <QCloseEvent>
 #include <QCursor>
+#include <QDesktopServices>
+#include <QFileDialog>
+#include <QGuiApplication>
 #include <QHBoxLayout>
 #include <QInputDialog>
 #include <QKeyEvent>
@@ -20,6 +25,7 @@
 #include <QStackedWidget>
 #include <QTimer>
 #include <QToolButton>
+#include <QUrl>
 #include <QVBoxLayout>
 
 #include <algorithm>
@@ -28,11 +34,14 @@
 namespace tavro::ui {
 
 TfrmMain::TfrmMain(std::function<void(const std::string&)> errorSink)
-    : form_(std::make_unique<MainForm>(*this)), errorSink_(std::move(errorSink)) {
+    : medida_(std::make_unique<ScreenTextMeasure>()), form_(std::make_unique<MainForm>(*this)),
+      errorSink_(std::move(errorSink)) {
     setObjectName("frmMain");
     setWindowTitle(kCaption);
     setStyleSheet(TavroStyleSheet());
     SetErrorReporter([this](const std::string& text) { ShowError(text); });
+    // The scale's labels are placed with the metrics of the font they are painted in.
+    form_->mapa.SetTextMeasure(medida_.get());
 
     gridMenu_ = new MenuView(form_->gridPopupMenu, this);
 
@@ -124,8 +133,16 @@ QWidget* TfrmMain::BuildPage(int page) {
     scale->setAttribute(Qt::WA_StyledBackground);
     scale->setStyleSheet("background: black;");
     scale->setFixedWidth(scaleModel.Width());
-    links_.push_back(std::make_unique<ModelLink>(
-        scaleModel, [scale, &scaleModel] { scale->setFixedWidth(scaleModel.Width()); }));
+    auto* scaleLayout = new QVBoxLayout(scale);
+    scaleLayout->setContentsMargins(0, 0, 0, 0);
+    scaleLayout->addWidget(
+        new ScaleView(page == 0 ? form_->mapa.imgEscala1Top : form_->mapa.imgEscala2Top, scale));
+    // The canvas takes its new width at once, so a fit that follows the
+    // panel's change sees the width the user will see.
+    links_.push_back(std::make_unique<ModelLink>(scaleModel, [w, column, scale, &scaleModel] {
+        scale->setFixedWidth(scaleModel.Width());
+        if (w->isVisible()) column->activate();
+    }));
     row->addWidget(scale);
     column->addLayout(row, 1);
 
@@ -203,6 +220,38 @@ void TfrmMain::CloseMainWindow() {
 
 void TfrmMain::ActivateZoomTool(int canvas) {
     (canvas == 0 ? sideCanvas_ : planCanvas_)->StartZoomArea();
+}
+
+std::optional<std::string> TfrmMain::SaveFileName(const std::string& title,
+                                                   const std::string& filter,
+                                                   const std::string& defaultExtension) {
+    QFileDialog dialog(this, QString::fromStdString(title));
+    dialog.setAcceptMode(QFileDialog::AcceptSave);
+    dialog.setFileMode(QFileDialog::AnyFile);
+    dialog.setNameFilter(QtNameFilter(filter));
+    dialog.setDefaultSuffix(QString::fromStdString(defaultExtension));
+    // Replacing a file the user may still need is asked for first.
+    dialog.setOption(QFileDialog::DontConfirmOverwrite, false);
+    if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty()) return std::nullopt;
+    return dialog.selectedFiles().first().toStdString();
+}
+
+void TfrmMain::WritePdf(const report::Document& document, const std::string& path) {
+    QGuiApplication::setOverrideCursor(Qt::WaitCursor);
+    try {
+        WriteReportPdf(document, QString::fromStdString(path));
+    } catch (...) {
+        QGuiApplication::restoreOverrideCursor();
+        throw;
+    }
+    QGuiApplication::restoreOverrideCursor();
+}
+
+bool TfrmMain::OpenDocument(const std::string& path) {
+    // Without a desktop (tests, offscreen runs) there is no viewer to start.
+    const QString platform = QGuiApplication::platformName();
+    if (platform == QLatin1String("offscreen") || platform == QLatin1String("minimal")) return false;
+    return QDesktopServices::openUrl(QUrl::fromLocalFile(QString::fromStdString(path)));
 }
 
 void TfrmMain::showEvent(QShowEvent* e) {

@@ -25,6 +25,7 @@ class MenuView;
 class RibbonBar;
 class ModelLink;
 class PhysicsDriver;
+class ScreenTextMeasure;
 class StatusLine;
 
 class TfrmMain : public QMainWindow, public Platform {
@@ -57,6 +58,10 @@ public:
     void CloseMainWindow() override;
     void ActivateZoomTool(int canvas) override;
     void FocusNextControl() override;
+    std::optional<std::string> SaveFileName(const std::string& title, const std::string& filter,
+                                            const std::string& defaultExtension) override;
+    void WritePdf(const report::Document& document, const std::string& path) override;
+    bool OpenDocument(const std::string& path) override;
 
     /// The window's key code for a Qt key event (the keyboard's virtual key
     /// numbers the core's key handler understands), or 0.
@@ -78,6 +83,8 @@ private:
     /// form still exists.
     void Desmonta();
 
+    /// Before the form: the form's map measures texts with it until the end.
+    std::unique_ptr<ScreenTextMeasure> medida_;
     std::unique_ptr<MainForm> form_;
     PhysicsDriver* physicsDriver_ = nullptr;
     RibbonBar* ribbon_ = nullptr;

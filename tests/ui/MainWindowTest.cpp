@@ -3,8 +3,7 @@
 #include "ui/Bindings.h"
 #include "ui/RibbonBar.h"
 #include "ui/UMain.h"
-
-#include "WindowFixture.h"
+#include "ui/WindowFixture.h"
 
 #include <QApplication>
 #include <QFocusEvent>
@@ -22,7 +21,7 @@
 namespace tavro::ui {
 namespace {
 
-using MainWindowTest = test::WindowFixture;
+using MainWindowTest = WindowFixture;
 
 TEST_F(MainWindowTest, OpensWithCaptionSizeAndBackground) {
     EXPECT_EQ(window->windowTitle().toStdString(), "Quorvel Virella - Sondavel - TAVRO 12 SERIES");

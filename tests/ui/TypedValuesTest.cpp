@@ -1,7 +1,7 @@
 // Values typed into the window's edits the way a user types them: whole
 // numbers past a spin box's range, decimal points, the keypad's decimal key.
 
-#include "WindowFixture.h"
+#include "ui/WindowFixture.h"
 
 #include <QApplication>
 #include <QGroupBox>
@@ -18,7 +18,7 @@
 namespace tavro::ui {
 namespace {
 
-class TypedValues : public test::WindowFixture {
+class TypedValues : public WindowFixture {
 protected:
     /// Selects the text of an edit, types `keys` and leaves with Tab.
     static void TypeAndTab(QLineEdit* edit, const char* keys) {

@@ -1,6 +1,6 @@
 #pragma once
-// The main window shown offscreen for a test, with the errors its handlers
-// raise collected instead of shown.
+// A shown main window whose error boxes are collected instead of shown, with
+// a lookup of its widgets by object name.
 
 #include "ui/UMain.h"
 
@@ -11,7 +11,7 @@
 #include <string>
 #include <vector>
 
-namespace tavro::ui::test {
+namespace tavro::ui {
 
 class WindowFixture : public ::testing::Test {
 protected:
@@ -35,4 +35,4 @@ protected:
     std::vector<std::string> errors;
 };
 
-} // namespace tavro::ui::test
+} // namespace tavro::ui

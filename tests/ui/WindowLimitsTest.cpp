@@ -8,7 +8,7 @@
 #include "ui/CanvasWidget.h"
 #include "ui/DrawboxPainter.h"
 #include "ui/StatusLine.h"
-#include "WindowFixture.h"
+#include "ui/WindowFixture.h"
 #include "view/PointerPosition.h"
 
 #include <QAbstractButton>
@@ -33,7 +33,7 @@
 namespace tavro::ui {
 namespace {
 
-class WindowLimits : public test::WindowFixture {
+class WindowLimits : public WindowFixture {
 protected:
     void WaitForTheSettle() {
         for (int i = 0; i < 500 && f().estado.SimulacaoAtiva; ++i) QTest::qWait(10);
