@@ -11,6 +11,7 @@ packages=(
   libgtest-dev libgmock-dev
   libbenchmark-dev
   xvfb xauth
+  desktop-file-utils libxml2-utils
   poppler-utils
   fonts-dejavu-core fonts-liberation2
 )
