@@ -7,6 +7,8 @@
 
 namespace tavro {
 
+class ProgressDialog;
+
 class Platform {
 public:
     virtual ~Platform() = default;
@@ -38,6 +40,13 @@ public:
     /// Moves the keyboard focus to the next control of the window.
     virtual void FocusNextControl() = 0;
 
+    /// Shows a progress dialog modally and returns once its model is closed.
+    /// Its OnShow runs when it is on screen; meanwhile the window paints and
+    /// its timers fire, but its input waits.
+    virtual void ShowModal(ProgressDialog& dialog) = 0;
+    /// Waits `ms` milliseconds with the window still painting; returns early
+    /// when the window closes.
+    virtual void Pause(int ms) = 0;
 };
 
 } // namespace tavro

@@ -28,6 +28,11 @@ void MainForm::WireEvents() {
     pnVistaSuperior.OnDblClick = [this](Control&) {
         pnVistaSuperior.SetRolledUp(!pnVistaSuperior.RolledUp());
     };
+    // The automatic fit: the button opens the dialog, the dialog arms the
+    // timer, the timer runs the fit.
+    ctl.btnAutomatico.OnClick = [this](Control&) { ajuste.btnAutomaticoClick(); };
+    ProgressDlg.OnShow = [this](Control&) { ajuste.ProgressDlgShow(); };
+    tmrAtivaAutomatico.OnTimer = [this](Control&) { ajuste.tmrAtivaAutomaticoTimer(); };
 }
 
 void MainForm::FormCreate() {
@@ -64,6 +69,8 @@ void MainForm::FormCreate() {
 void MainForm::FormDestroy() {
     if (!created_ || destroyed_) return;
     destroyed_ = true;
+    // A fit in progress stops at its next wait and touches nothing more.
+    ajuste.Interrompe();
     // The timer stops before the scene goes, so no tick finds it half freed;
     // whoever waits for the rig to settle stops waiting.
     physics.Encerra();

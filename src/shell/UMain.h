@@ -6,6 +6,7 @@
 // other through the coordinator. The Qt window shows this object and forwards
 // the user's input to it.
 
+#include "aiming/AutomaticFit.h"
 #include "drawing/DrawingComponents.h"
 #include "drawing/RigDrawing.h"
 #include "drawing/RigPlacement.h"
@@ -17,6 +18,7 @@
 #include "shell/DesignState.h"
 #include "shell/Menus.h"
 #include "shell/Platform.h"
+#include "shell/ProgressDialog.h"
 #include "shell/Projeto.h"
 #include "venue/CoverageLines.h"
 #include "venue/Legends.h"
@@ -91,8 +93,10 @@ public:
     WidthPanel pnEscala2{"pnEscala2"};
 
     WindowTimer tmrAllSleep{"tmrAllSleep", 500};
-    /// Starts the automatic fit a moment after its button; the fit wires it.
+    /// Starts the automatic fit a moment after its dialog shows.
     WindowTimer tmrAtivaAutomatico{"tmrAtivaAutomatico", 300};
+    /// The automatic fit's modal progress dialog.
+    ProgressDialog ProgressDlg{"ProgressDlg", "Processando", "Ajuste Automático:"};
 
     /// Both canvases, their object stores and every object creator.
     DrawingComponents cd;
@@ -116,6 +120,9 @@ public:
         estado,          cd,       bsRibbon1,  gridPopupMenu, pnVistaLateral,
         pnVistaSuperior, platform, coordenador};
     Teclado teclado{zoom, appearance, cd, platform};
+    AutomaticFit ajuste{ctl,         estado,   cd,          obj,
+                        tmrAtivaAutomatico, ProgressDlg, platform, coordenador,
+                        [this](int n) { return Random(n); }};
 
 private:
     void WireEvents();

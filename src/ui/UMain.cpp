@@ -4,6 +4,7 @@
 #include "ui/Bindings.h"
 #include "ui/CanvasWidget.h"
 #include "ui/PhysicsDriver.h"
+#include "ui/ProgressDialogView.h"
 #include "ui/RibbonBar.h"
 #include "ui/RollPanelView.h"
 #include "ui/SettingsPanels.h"
@@ -12,6 +13,7 @@
 #include <QApplication>
 #include <QCloseEvent>
 #include <QCursor>
+#include <QEventLoop>
 #include <QHBoxLayout>
 #include <QInputDialog>
 #include <QKeyEvent>
@@ -175,6 +177,19 @@ void TfrmMain::ProcessMessages() {
     QCoreApplication::processEvents();
 }
 
+void TfrmMain::ShowModal(ProgressDialog& dialog) {
+    ProgressDialogView view(dialog, this);
+    view.exec();
+}
+
+void TfrmMain::Pause(int ms) {
+    // The window paints and its timers run; the modal dialog keeps input away.
+    QEventLoop laco;
+    pausa_ = &laco;
+    QTimer::singleShot(ms, &laco, &QEventLoop::quit);
+    laco.exec();
+}
+
 void TfrmMain::CloseMainWindow() {
     close();
 }
@@ -270,6 +285,8 @@ void TfrmMain::closeEvent(QCloseEvent* e) {
     // everything that ticks stops before the window goes away.
     if (QWidget* w = focusWidget()) w->clearFocus();
     form_->FormDestroy();
+    // A fit waiting out its closing pause stops waiting.
+    if (pausa_) pausa_->quit();
     QMainWindow::closeEvent(e);
 }
 

@@ -8,12 +8,14 @@
 
 #include <QMainWindow>
 #include <QPoint>
+#include <QPointer>
 
 #include <functional>
 #include <memory>
 #include <string>
 #include <vector>
 
+class QEventLoop;
 class QStackedWidget;
 class QTimer;
 
@@ -55,6 +57,8 @@ public:
     void CloseMainWindow() override;
     void ActivateZoomTool(int canvas) override;
     void FocusNextControl() override;
+    void ShowModal(ProgressDialog& dialog) override;
+    void Pause(int ms) override;
 
     /// The window's key code for a Qt key event (the keyboard's virtual key
     /// numbers the core's key handler understands), or 0.
@@ -84,6 +88,8 @@ private:
     bool fitted_ = false;
     bool mostrandoErro_ = false;
     QPoint savedCursor_;
+    /// The loop of a pause in progress; closing the window ends it.
+    QPointer<QEventLoop> pausa_;
     struct TeclaVista {
         const QEvent* evento = nullptr;
         quint64 hora = 0;

@@ -1,11 +1,16 @@
 #pragma once
 // A platform for tests: records errors and cursor calls, answers prompts from
-// a queue, and never blocks.
+// a queue, and never blocks. Processing messages runs `laco`, one turn of the
+// event loop as the test plays it; a modal dialog turns it until the dialog
+// closes, and pauses return at once.
 
 #include "shell/Platform.h"
+#include "shell/ProgressDialog.h"
 
 #include <deque>
+#include <functional>
 #include <optional>
+#include <stdexcept>
 #include <string>
 #include <vector>
 
@@ -23,10 +28,24 @@ public:
     }
     void SaveCursorPos() override { ++cursorSaves; }
     void RestoreCursorPos() override { ++cursorRestores; }
-    void ProcessMessages() override { ++processed; }
+    void ProcessMessages() override {
+        ++processed;
+        if (laco) laco();
+    }
     void CloseMainWindow() override { ++closeRequests; }
     void ActivateZoomTool(int canvas) override { zoomTools.push_back(canvas); }
     void FocusNextControl() override { ++focusMoves; }
+    void ShowModal(ProgressDialog& dialog) override {
+        ++modals;
+        dialog.Shown();
+        // Without a loop nothing would ever close it: the call returns, as a
+        // fake that never blocks must.
+        for (long voltas = 0; dialog.IsOpen() && laco; ++voltas) {
+            if (voltas > kVoltasModal) throw std::runtime_error("o diálogo modal não fechou");
+            laco();
+        }
+    }
+    void Pause(int ms) override { pauses.push_back(ms); }
 
     std::vector<std::string> errors;
     std::deque<std::optional<std::string>> answers;
@@ -36,6 +55,12 @@ public:
     int closeRequests = 0;
     std::vector<int> zoomTools;
     int focusMoves = 0;
+    int modals = 0;
+    std::vector<int> pauses;
+    /// One turn of the event loop; none by default.
+    std::function<void()> laco;
+    /// Turns of the loop a modal dialog may take before the test gives up on it.
+    static constexpr long kVoltasModal = 1'000'000;
 };
 
 } // namespace tavro::test
