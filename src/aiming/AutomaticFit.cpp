@@ -169,6 +169,10 @@ void AutomaticFit::AbreAbertura(int i, const TPoint3D& a0, const TPoint3D& a1) {
     const TSegment3D corda{a0, a1};
     const LineObject* sugerida = obj_.LinhaSugerida.at(i).Get();
     if (!sugerida || !obj_.LinhaAtual.at(i)) return;
+    // Opening the boxes above turned this one too, but only their own lines
+    // were redrawn: measured from its old line, the first step would be
+    // compared with where the box pointed before, not where it points now.
+    redesenho_.AtualizaLinhaAtual(i);
 
     // The target on the chord: the suggested line's end, or where that line
     // crosses the chord.

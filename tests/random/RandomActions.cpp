@@ -35,6 +35,7 @@ const char* NomeTipo(TipoAcao t) {
     case TipoAcao::Assenta: return "assenta";
     case TipoAcao::Rola: return "rola";
     case TipoAcao::Aba: return "aba";
+    case TipoAcao::Automatico: return "automatico";
     }
     return "?";
 }
@@ -196,7 +197,7 @@ std::optional<Acao> LeAcao(const std::string& linha) {
     int solta = 1, ctrl = 0, alt = 0;
     if (!(in >> tipo >> alvo >> a.valor >> solta >> ctrl >> alt)) return std::nullopt;
     bool achou = false;
-    for (int t = 0; t <= static_cast<int>(TipoAcao::Aba); ++t) {
+    for (int t = 0; t <= static_cast<int>(TipoAcao::Automatico); ++t) {
         if (tipo == NomeTipo(static_cast<TipoAcao>(t))) {
             a.tipo = static_cast<TipoAcao>(t);
             achou = true;
@@ -251,6 +252,7 @@ bool Mundo::Alcancavel(const Acao& a) {
         return p && a.valor >= 0 && a.valor < p->TabCount() && p->TabVisible(a.valor);
     }
     case TipoAcao::Rola: return Acha(r.paineis, a.alvo) != nullptr;
+    case TipoAcao::Automatico: return Livre(m.ctl.btnAutomatico);
     case TipoAcao::Tecla:
     case TipoAcao::Tique:
     case TipoAcao::Assenta: return true;
@@ -259,6 +261,7 @@ bool Mundo::Alcancavel(const Acao& a) {
 }
 
 void Mundo::Executa(const Acao& a) {
+    ajustou_ = false;
     if (!Alcancavel(a)) return;
     MainForm& m = f();
     Registro r(m);
@@ -315,6 +318,11 @@ void Mundo::Executa(const Acao& a) {
         break;
     case TipoAcao::Rola: Acha(r.paineis, a.alvo)->SetRolledUp(a.valor != 0); break;
     case TipoAcao::Aba: Acha(r.abas, a.alvo)->UserSelect(a.valor); break;
+    case TipoAcao::Automatico:
+        ajustou_ = true;
+        pausasAntes_ = janela.platform.pauses.size();
+        m.ctl.btnAutomatico.Click();
+        break;
     }
     // A release ends whatever drag of the height slider there was.
     if (a.tipo == TipoAcao::Desliza && a.alvo == m.ctl.sldAlturaRig.Name() && a.solta)
@@ -331,7 +339,14 @@ std::vector<std::string> Mundo::Verifica(const Acao& a) {
         ++this->emRepouso;
         VerificaEmRepouso(falhas);
     }
-    if (a.tipo == TipoAcao::Botao && a.valor == 0) {
+    if (ajustou_) {
+        ++ajustes;
+        VerificaAjuste(falhas);
+        if (emRepouso) {
+            ++janelasNovas;
+            ComparaComJanelaNova(falhas);
+        }
+    } else if (a.tipo == TipoAcao::Botao && a.valor == 0) {
         ++resets;
         ComparaComJanelaRecemAberta(falhas);
     } else if (emRepouso && std::uniform_real_distribution<double>(0, 1)(sorteio_) < amostra_ &&
@@ -421,6 +436,36 @@ void Mundo::VerificaSempre(std::vector<std::string>& falhas) {
         }
     }
     if (c.gbAmbAtivo(3).Checked() && !c.gbAmbAtivo(2).Checked()) falha("zona 3 ativa sem a zona 2");
+
+    // Between actions no fit is running.
+    if (s.AjusteEmCurso) falha("AjusteEmCurso ficou ligado");
+    if (m.ProgressDlg.IsOpen()) falha("o diálogo de progresso ficou aberto");
+    if (m.tmrAtivaAutomatico.Enabled()) falha("tmrAtivaAutomatico ficou ligado");
+    if (c.btnAutomatico.Enabled() != (c.rgFixacao.ItemIndex() == kFixacaoFlown))
+        falha("botão Automático habilitado fora do modo FLOWN ou desabilitado nele");
+}
+
+void Mundo::VerificaAjuste(std::vector<std::string>& falhas) {
+    MainForm& m = f();
+    const DesignControls& c = m.ctl;
+    const DesignState& s = m.estado;
+    auto falha = [&](const std::string& t) { falhas.push_back("ajuste: " + t); };
+    if (s.SimulacaoAtiva) falha("o rig não assentou");
+    if (c.edtFuro.Value() < 1 || c.edtFuro.Value() > 7)
+        falha("furo " + std::to_string(c.edtFuro.Value()));
+    if (janela.platform.pauses.size() != pausasAntes_ + 1) falha("sem a pausa final");
+    if (m.ProgressDlg.Progress() != m.ProgressDlg.Max()) falha("o indicador não chegou ao fim");
+    for (int k = 1; k <= s.QtdCaixas; ++k) {
+        const std::string n = "caixa " + std::to_string(k) + ": ";
+        const int a = s.AnguloCaixa[k];
+        if (a % 2 != 0 || a < 0 || a > c.Angulo(k).Max()) falha(n + "abertura " + std::to_string(a));
+        if (k == 1 && a != 0) falha(n + "a caixa de cima abriu");
+        const LineObject* atual = m.obj.LinhaAtual[k].Get();
+        const LineObject* sugerida = m.obj.LinhaSugerida[k].Get();
+        if (!atual || !atual->Visible()) falha(n + "linha atual escondida");
+        if (!sugerida || !sugerida->Visible()) falha(n + "linha sugerida escondida");
+    }
+    if (s.AtualOculta || s.SugeridaOculta) falha("um tipo de linha ficou desligado");
 }
 
 void Mundo::VerificaEmRepouso(std::vector<std::string>& falhas) {
@@ -613,9 +658,11 @@ Acao Gerador::Proxima(Mundo& m) {
         a.valor = teclas[Int(0, static_cast<int>(std::size(teclas)) - 1)];
         a.ctrl = Chance(0.7);
         a.alt = Chance(0.3);
-    } else if (sorteio < 90) {
+    } else if (sorteio < 89) {
         a.tipo = TipoAcao::Tique;
         a.valor = Int(1, 25);
+    } else if (sorteio < 90) {
+        a.tipo = TipoAcao::Automatico;
     } else if (sorteio < 97) {
         a.tipo = TipoAcao::Assenta;
     } else if (sorteio < 98) {
@@ -673,6 +720,7 @@ Resultado Roda(unsigned semente, int n, double amostra) {
     r.emRepouso = m.emRepouso;
     r.janelasNovas = m.janelasNovas;
     r.resets = m.resets;
+    r.ajustes = m.ajustes;
     return r;
 }
 

@@ -33,6 +33,7 @@ enum class TipoAcao {
     Assenta,         ///< the settle timer fires
     Rola,            ///< a settings panel rolled up or down
     Aba,             ///< a tab chosen by the user
+    Automatico,      ///< "Automático", the fit's dialog and waits run by the platform fake
 };
 
 struct Acao {
@@ -75,15 +76,20 @@ public:
     long emRepouso = 0;
     long janelasNovas = 0;
     long resets = 0;
+    long ajustes = 0;
 
 private:
     void VerificaSempre(std::vector<std::string>& falhas);
     void VerificaEmRepouso(std::vector<std::string>& falhas);
     void ComparaComJanelaNova(std::vector<std::string>& falhas);
     void ComparaComJanelaRecemAberta(std::vector<std::string>& falhas);
+    void VerificaAjuste(std::vector<std::string>& falhas);
 
     double amostra_;
     std::mt19937 sorteio_;
+    /// The last action ran the fit (the button could be clicked).
+    bool ajustou_ = false;
+    std::size_t pausasAntes_ = 0;
 };
 
 /// Chooses actions among what the window offers at the moment.
@@ -103,7 +109,7 @@ private:
 
 struct Resultado {
     int acoes = 0;                  ///< actions run
-    long emRepouso = 0, janelasNovas = 0, resets = 0;
+    long emRepouso = 0, janelasNovas = 0, resets = 0, ajustes = 0;
     std::vector<Acao> historico;    ///< every action of the run
     std::vector<std::string> falha; ///< the first failure, empty when none
     int indiceFalha = -1;

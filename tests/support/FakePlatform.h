@@ -45,7 +45,10 @@ public:
             laco();
         }
     }
-    void Pause(int ms) override { pauses.push_back(ms); }
+    void Pause(int ms) override {
+        pauses.push_back(ms);
+        if (aoPausar) aoPausar();
+    }
 
     std::vector<std::string> errors;
     std::deque<std::optional<std::string>> answers;
@@ -59,6 +62,8 @@ public:
     std::vector<int> pauses;
     /// One turn of the event loop; none by default.
     std::function<void()> laco;
+    /// Runs in every pause (to look at the window while it waits).
+    std::function<void()> aoPausar;
     /// Turns of the loop a modal dialog may take before the test gives up on it.
     static constexpr long kVoltasModal = 1'000'000;
 };

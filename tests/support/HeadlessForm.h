@@ -49,6 +49,15 @@ struct HeadlessForm {
         if (f.tmrAtivaAutomatico.Enabled()) f.tmrAtivaAutomatico.Fire();
     }
 
+    /// Puts a design on screen as opening a project does and hangs it.
+    /// Returns what Assenta returns.
+    int Carrega(const TProjeto& p) {
+        form->ProjetoPadrao = p;
+        form->ResetRig();
+        form->physics.ResetBumper();
+        return Assenta();
+    }
+
     /// Steps the physics tick by tick while its timer runs and fires the
     /// settle check every five steps (500 ms of 0.1 s steps) while it is
     /// armed, until the rig has been turned. Returns the number of steps, or
