@@ -106,8 +106,13 @@ protected:
 
 TEST_F(AjusteNaJanela, TheDefaultDesignEndsHungWithItsResultWrittenBack) {
     ASSERT_GT(Assenta(), 0);
+    // The bottom box's tab in front: its picture follows its new splay.
+    c().PageControlKDX10.UserSelect(9);
+    ASSERT_EQ(c().ImageView1.ImageIndex(), 0);
     Ajusta();
     VerificaFim();
+    EXPECT_EQ(c().ImageView1.HostTab(), 9);
+    EXPECT_EQ(c().ImageView1.ImageIndex(), s().AnguloCaixa[10] / 2);
     EXPECT_EQ(platform.modals, 1);
     EXPECT_EQ(platform.pauses, (std::vector<int>{1000}));
     const Resultado r = ResultadoDe(f());
