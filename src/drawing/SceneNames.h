@@ -16,7 +16,8 @@ inline std::string Sub(int m) {
 inline std::string Caixa(int k) {
     return kPrefixoCaixa + std::to_string(k);
 }
-/// Invisible anchors of the side view (1: scratch point; 2, 3: view-fit extent).
+/// Invisible anchors: in the side view 1 is a scratch point and 2, 3 widen the
+/// view fit's extent; in the plan view 2 and 3 carry the width labels.
 inline std::string SinglePoint(int i) {
     return "singlepoint_" + std::to_string(i);
 }

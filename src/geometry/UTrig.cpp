@@ -163,27 +163,23 @@ void limitaLinha(TSegment3D& S, int comprimentoMm, int alturaMm) {
     }
 }
 
-void limitaLinhaAmb(TSegment3D& S, double larguraIniM, double larguraFinM, double comprimentoM) {
+ContornoZona1 ContornoAmb1(double larguraIniM, double larguraFinM, double comprimentoM) {
     const int w1 = MetresToMm(larguraIniM);
     const int w2 = MetresToMm(larguraFinM);
     const int lz = MetresToMm(comprimentoM);
-    // The narrower end is centred on the wider one; an odd difference leaves a
-    // half millimetre that goes to the even side.
     const double h = std::fabs(static_cast<double>(w2) - static_cast<double>(w1)) / 2.0;
-    const double hr = RoundHalfEven(h);
+    const int hr = RoundHalfEven(h);
+    if (w2 < w1) return {{0, w1}, {lz, w2 + hr}, {lz, hr}, {0, 0}};
+    return {{0, w1 + hr}, {lz, w2}, {lz, 0}, {0, hr}};
+}
 
-    TPoint3D a, b, c, d;
-    if (w2 < w1) {
-        a = {0.0, double(w1), 0.0};
-        b = {double(lz), w2 + hr, 0.0};
-        c = {double(lz), hr, 0.0};
-        d = {0.0, 0.0, 0.0};
-    } else {
-        a = {0.0, w1 + hr, 0.0};
-        b = {double(lz), double(w2), 0.0};
-        c = {double(lz), 0.0, 0.0};
-        d = {0.0, hr, 0.0};
-    }
+void limitaLinhaAmb(TSegment3D& S, double larguraIniM, double larguraFinM, double comprimentoM) {
+    const ContornoZona1 z = ContornoAmb1(larguraIniM, larguraFinM, comprimentoM);
+    auto real = [](IPoint p) { return TPoint3D{double(p.x), double(p.y), 0.0}; };
+    const TPoint3D a = real(z.P0);
+    const TPoint3D b = real(z.P1);
+    const TPoint3D c = real(z.P2);
+    const TPoint3D d = real(z.P3);
 
     // The sides reach five lengths back past the near edge so that lines from
     // sets standing behind it, or turned backwards, still meet them.

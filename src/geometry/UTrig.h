@@ -58,6 +58,21 @@ bool IntersectionPoint(double& X, double& Y, double x1, double y1, double x2, do
 /// towards +x). Only P2's x and y change; a short line is lengthened.
 void limitaLinha(TSegment3D& S, int comprimentoMm, int alturaMm);
 
+/// Corners of audience zone 1 seen from above, whole millimetres: P0 and P3
+/// on the start edge (x = 0), P1 and P2 on the far edge (x = length), P0 and
+/// P1 the upper ones. The narrower end is centred on the wider one; an odd
+/// difference of the widths leaves half a millimetre, which rounds to even.
+struct ContornoZona1 {
+    IPoint P0;
+    IPoint P1;
+    IPoint P2;
+    IPoint P3;
+};
+
+/// The zone-1 corners for widths and length in metres (rounded here to whole
+/// millimetres).
+ContornoZona1 ContornoAmb1(double larguraIniM, double larguraFinM, double comprimentoM);
+
 /// Plan view: lengthens S 25 times and ends it where it leaves audience zone 1,
 /// a trapezoid of near width larguraIniM, far width larguraFinM and length
 /// comprimentoM (metres, rounded here to whole millimetres) centred on its

@@ -29,6 +29,14 @@ void Coordenador::ZoomAuto() {
     f_.zoom.ZoomAuto();
 }
 
+void Coordenador::AtualizaVistaSuperior() {
+    f_.vistaSuperior.AtualizaVistaSuperior();
+}
+
+void Coordenador::PreparaMudancaDePagina() {
+    f_.appearance.bsRibbon1ChangingPage();
+}
+
 void Coordenador::ReiniciaFisica() {
     f_.physics.ResetBumper();
 }

@@ -19,6 +19,8 @@ public:
     void AtualizaMenusDeLinhas() override;
     void AtualizaCotas() override;
     void ZoomAuto() override;
+    void AtualizaVistaSuperior() override;
+    void PreparaMudancaDePagina() override;
     void ReiniciaFisica() override;
     void ParaFisica() override;
     bool FisicaRodando() override;

@@ -1,5 +1,7 @@
 #include "shell/DesignControls.h"
 
+#include "shell/Rounding.h"
+
 #include <string>
 
 namespace tavro {
@@ -94,6 +96,16 @@ DesignControls::DesignControls()
     }
     set[2].gbTAVRO->SetVisible(false);
     TAVRODivider2.SetVisible(false);
+}
+
+void DesignControls::AjustaFaixasDosConjuntos() {
+    const double largura = edtLargIniAmb1.Value();
+    const int metade = TruncToInt(largura / 2 * 1000) - kMargemConjunto;
+    const bool dois = sldQtdTAVRO.Value() >= 2;
+    Slider& p1 = *set[1].sldPosicao;
+    Slider& p2 = *set[2].sldPosicao;
+    p1.SetRange(kMargemConjunto, dois ? metade : TruncToInt(largura * 1000) - kMargemConjunto);
+    p2.SetRange(kMargemConjunto, metade);
 }
 
 } // namespace tavro

@@ -96,6 +96,15 @@ public:
     Label TAVRODivider2{"TAVRODivider2", ""};
 
     SetControls& Set(int k) { return set.at(k); }
+
+    /// A set stands this far (mm) from either corner of the stage edge, or
+    /// from its middle when there are two.
+    static constexpr int kMargemConjunto = 420;
+    /// The position sliders' ranges from the zone's start width and the
+    /// number of sets: the whole edge for one set, half of it each for two.
+    /// Set 2's range follows the halves even while it is not shown, so the
+    /// ranges depend on the design alone.
+    void AjustaFaixasDosConjuntos();
 };
 
 } // namespace tavro

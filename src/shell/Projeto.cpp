@@ -100,6 +100,10 @@ void CarregaAmbienteEConjuntos(const TProjeto& p, DesignControls& c) {
     // Plan-view sets.
     c.sldQtdTAVRO.SetValue(p.QtdTAVRO);
     c.Set(1).gbTAVRO->SetCaption(c.sldQtdTAVRO.Value() > 1 ? "TAVRO 1 (RIGHT)" : "TAVRO 1 (MONO)");
+    // The position sliders take the ranges of the zone just loaded, not those
+    // the last plan view gave them for the old zone (a position in a wider
+    // zone would be cut to them and lost).
+    c.AjustaFaixasDosConjuntos();
     const double angulos[3] = {0, p.AnguloTAVRO1, p.AnguloTAVRO2};
     const double posicoes[3] = {0, p.PosicaoTAVRO1, p.PosicaoTAVRO2};
     for (int k = 1; k <= 2; ++k) {
@@ -108,6 +112,11 @@ void CarregaAmbienteEConjuntos(const TProjeto& p, DesignControls& c) {
         s.sldAngulo->SetValue(RoundHalfEven(NaFaixa(angulos[k], *s.edtAngulo)));
         s.edtPosicao->SetValue(posicoes[k]);
         s.sldPosicao->SetValue(MetresToMm(NaFaixa(posicoes[k], *s.edtPosicao)));
+        // The edits show what the sliders hold: a position beyond the zone
+        // or a fraction of a degree is not what the set is placed at.
+        if (s.edtAngulo->Value() != s.sldAngulo->Value()) s.edtAngulo->SetValue(s.sldAngulo->Value());
+        if (MetresToMm(s.edtPosicao->Value()) != s.sldPosicao->Value())
+            s.edtPosicao->SetValue(s.sldPosicao->Value() / 1000.0);
     }
 }
 

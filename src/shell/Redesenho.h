@@ -25,6 +25,12 @@ public:
     /// Fits the view in front.
     virtual void ZoomAuto() = 0;
 
+    /// Rebuilds the plan view from the controls.
+    virtual void AtualizaVistaSuperior() = 0;
+    /// What the ribbon does before it changes page: the map off, the plan
+    /// view rebuilt, the mouse pointer left where it was.
+    virtual void PreparaMudancaDePagina() = 0;
+
     /// Restarts the rig physics from the controls (flown) or redraws the
     /// lines of a stack.
     virtual void ReiniciaFisica() = 0;

@@ -64,6 +64,8 @@ void MainForm::FormCreate() {
     physics.ResetBumper();
     // 14. The height dimension at the lowest box.
     venue.AtualizaCotas();
+    // 15. The plan view, from the same controls.
+    vistaSuperior.AtualizaVistaSuperior();
 }
 
 void MainForm::FormDestroy() {
@@ -116,6 +118,10 @@ void MainForm::Reinicia(bool reset) {
     PreenchePadrao(ProjetoPadrao, ctl.rgFixacao.ItemIndex(), estado);
     ResetRig();
     physics.ResetBumper();
+    // As at start-up, the plan view is built from the new design at once: the
+    // sets are centred and their controls hold what a new window's hold, not
+    // the positions of the design that was discarded.
+    vistaSuperior.AtualizaVistaSuperior();
     platform.RestoreCursorPos();
 }
 

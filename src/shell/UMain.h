@@ -12,7 +12,9 @@
 #include "drawing/RigPlacement.h"
 #include "drawing/SideViewObjects.h"
 #include "physics/RigPhysics.h"
+#include "planview/Conjuntos.h"
 #include "planview/PlanViewObjects.h"
+#include "planview/VistaSuperior.h"
 #include "shell/Coordenador.h"
 #include "shell/DesignControls.h"
 #include "shell/DesignState.h"
@@ -120,6 +122,9 @@ public:
         estado,          cd,       bsRibbon1,  gridPopupMenu, pnVistaLateral,
         pnVistaSuperior, platform, coordenador};
     Teclado teclado{zoom, appearance, cd, platform};
+    /// The plan view's sets and their handlers, and its rebuild.
+    Conjuntos conjuntos{ctl, estado, cd, planObj, coordenador};
+    VistaSuperior vistaSuperior{ctl, estado, cd, planObj, conjuntos, coordenador};
     AutomaticFit ajuste{ctl,         estado,   cd,          obj,
                         tmrAtivaAutomatico, ProgressDlg, platform, coordenador,
                         [this](int n) { return Random(n); }};

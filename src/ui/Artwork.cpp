@@ -217,29 +217,50 @@ QPixmap SetsPicture(int sets, QSize size) {
     QPainter p(&pm);
     p.setRenderHint(QPainter::Antialiasing);
     const double w = size.width(), h = size.height();
-    // Zone 1 from above, stage edge on the left.
-    const QPolygonF zone(
-        {{w * 0.15, h * 0.1}, {w * 0.95, h * 0.05}, {w * 0.95, h * 0.95}, {w * 0.15, h * 0.9}});
+    // Zone 1 from above as the plan view draws it: the stage edge on the
+    // left is open, the far end a little wider.
+    const double edge = w * 0.2;
+    const QPolygonF zone({{edge, h * 0.12}, {w * 0.94, h * 0.05}, {w * 0.94, h * 0.95},
+                          {edge, h * 0.88}});
     p.setPen(QPen(palette::kAccent, 2));
     p.drawPolyline(zone);
-    auto set = [&](double y) {
-        p.setPen(QPen(QColor(128, 0, 128), 2));
-        p.setBrush(QColor(128, 0, 128, 80));
-        p.drawRect(QRectF(w * 0.05, y - h * 0.08, w * 0.1, h * 0.16));
+
+    QFont f("DejaVu Sans");
+    f.setPixelSize(std::max(8, static_cast<int>(h / 9)));
+    f.setBold(true);
+    p.setFont(f);
+    const double depth = w * 0.09;
+    const double width = std::min(h * 0.16, depth * 1.2);
+    // A set symbol at height y: its front on the stage edge, a spoke to the
+    // front, the coverage 50 degrees either side of the aim, and its number.
+    auto set = [&](double y, const QString& nome) {
+        p.save();
+        // The lines end at the zone's walls, as the plan view's do.
+        QPainterPath inside;
+        inside.addPolygon(zone);
+        inside.closeSubpath();
+        p.setClipPath(inside);
         p.setPen(QPen(QColor(150, 150, 150), 1));
-        const QPointF c(w * 0.15, y);
-        p.drawLine(c, c + QPointF(w * 0.45, -w * 0.45 * std::tan(50 * kDeg)));
-        p.drawLine(c, c + QPointF(w * 0.45, w * 0.45 * std::tan(50 * kDeg)));
+        const QPointF c(edge - depth / 2, y);
+        const double reach = w * 0.75;
+        p.drawLine(c, c + QPointF(reach, -reach * std::tan(50 * kDeg)));
+        p.drawLine(c, c + QPointF(reach, reach * std::tan(50 * kDeg)));
+        p.restore();
+        p.setPen(QPen(QColor(170, 60, 170), 2));
+        p.setBrush(QColor(128, 0, 128, 90));
+        p.drawRect(QRectF(edge - depth, y - width / 2, depth, width));
+        p.drawLine(QPointF(edge - depth / 2, y), QPointF(edge, y));
+        p.setPen(palette::kText);
+        p.drawText(QRectF(0, y - width / 2 - h * 0.14, edge - depth - 1, h * 0.12),
+                   Qt::AlignRight | Qt::AlignVCenter, nome);
     };
-    p.save();
-    p.setClipRect(QRectF(0, 0, w, h));
     if (sets < 2) {
-        set(h * 0.5);
+        set(h * 0.5, "1");
     } else {
-        set(h * 0.3);
-        set(h * 0.7);
+        // Set 1 is the right-hand system: the lower one seen from above.
+        set(h * 0.27, "2");
+        set(h * 0.73, "1");
     }
-    p.restore();
     return pm;
 }
 

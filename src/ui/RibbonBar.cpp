@@ -123,6 +123,11 @@ RibbonBar::RibbonBar(Ribbon& model, QWidget* parent)
     outer->addWidget(strip);
 
     connect(tabs_, &QTabBar::currentChanged, this, [this](int i) {
+        // Clicking a tab leaves the focus where it was. An edit the user is
+        // still typing in is taken first, so that the page change (which
+        // rebuilds the plan view from the controls) sees the committed,
+        // range-checked value rather than the raw text.
+        if (QWidget* emUso = window()->focusWidget()) emUso->clearFocus();
         Guard([&] { model_.SetActivePage(i); });
         Refresh();
     });

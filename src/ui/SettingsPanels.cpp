@@ -47,25 +47,22 @@ private:
     int zone_;
 };
 
-// The one-set and two-set pictures of the plan-view panel.
+// One of the plan-view panel's set pictures; it follows its own height.
 class SetsPictureBox : public QLabel {
 public:
-    SetsPictureBox(TrackEdit& sets, QWidget* parent)
-        : QLabel(parent), sets_(sets), link_(sets, [this] { Repaint(); }) {
-        setFixedWidth(120);
+    SetsPictureBox(int sets, const char* name, QWidget* parent) : QLabel(parent), sets_(sets) {
+        setObjectName(name);
         setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Ignored);
     }
 
 protected:
     void resizeEvent(QResizeEvent* e) override {
         QLabel::resizeEvent(e);
-        Repaint();
+        setPixmap(SetsPicture(sets_, e->size()));
     }
 
 private:
-    void Repaint() { setPixmap(SetsPicture(sets_.Value(), size())); }
-    TrackEdit& sets_;
-    ModelLink link_;
+    int sets_;
 };
 
 } // namespace
@@ -277,9 +274,40 @@ PlanSettingsPanel::PlanSettingsPanel(MainForm& form, QWidget* parent)
     row->addWidget(divider);
     row->addWidget(BuildSetGroup(2));
     row->addStretch(1);
-    // PanelTAVROimg: the picture of the chosen number of sets.
-    row->addWidget(new SetsPictureBox(c.sldQtdTAVRO, this));
-    row->addSpacing(10);
+    // PanelTAVROimg: the one-set and the two-set picture, one shown at a time,
+    // and a narrow spacer on the right.
+    auto* pictures = new QWidget(this);
+    pictures->setObjectName("PanelTAVROimg");
+    auto* picturesRow = new QHBoxLayout(pictures);
+    picturesRow->setContentsMargins(0, 0, 0, 0);
+    picturesRow->setSpacing(0);
+    imgTAVRO1_ = new SetsPictureBox(1, "imgTAVRO1", pictures);
+    imgTAVRO2_ = new SetsPictureBox(2, "imgTAVRO2", pictures);
+    imgTAVRO4_ = new QWidget(pictures);
+    imgTAVRO4_->setObjectName("imgTAVRO4");
+    picturesRow->addWidget(imgTAVRO1_);
+    picturesRow->addWidget(imgTAVRO2_);
+    picturesRow->addWidget(imgTAVRO4_);
+    row->addWidget(pictures);
+    // The pictures follow the number of sets as soon as it changes.
+    links_.push_back(
+        std::make_unique<ModelLink>(c.sldQtdTAVRO, [this] { pnVistaSuperiorResize(); }));
+    pnVistaSuperiorResize();
+}
+
+void PlanSettingsPanel::pnVistaSuperiorResize() {
+    const bool umConjunto = form_.ctl.sldQtdTAVRO.Value() < 2;
+    QWidget* emUso = umConjunto ? imgTAVRO1_ : imgTAVRO2_;
+    (umConjunto ? imgTAVRO2_ : imgTAVRO1_)->hide();
+    imgTAVRO4_->setFixedWidth(10);
+    emUso->setFixedWidth(120);
+    emUso->show();
+    emUso->update();
+}
+
+void PlanSettingsPanel::resizeEvent(QResizeEvent* e) {
+    QWidget::resizeEvent(e);
+    pnVistaSuperiorResize();
 }
 
 QWidget* PlanSettingsPanel::BuildSetGroup(int k) {

@@ -10,6 +10,8 @@
 
 #include <QWidget>
 
+class QLabel;
+class QResizeEvent;
 class QStackedWidget;
 class QToolButton;
 
@@ -40,10 +42,20 @@ class PlanSettingsPanel : public QWidget {
 public:
     explicit PlanSettingsPanel(MainForm& form, QWidget* parent = nullptr);
 
+    /// Shows the one-set or the two-set picture, whichever the number of
+    /// sets calls for, 120 pixels wide.
+    void pnVistaSuperiorResize();
+
+protected:
+    void resizeEvent(QResizeEvent* e) override;
+
 private:
     QWidget* BuildSetGroup(int set);
 
     MainForm& form_;
+    QLabel* imgTAVRO1_ = nullptr;
+    QLabel* imgTAVRO2_ = nullptr;
+    QWidget* imgTAVRO4_ = nullptr;
     std::vector<std::unique_ptr<ModelLink>> links_;
 };
 

@@ -64,7 +64,10 @@ void CanvasAppearance::bsRibbon1Buttons4Click() {
 
 void CanvasAppearance::bsRibbon1ChangingPage() {
     platform_.SaveCursorPos();
+    // The map goes from the page still in front, before the plan view is
+    // cleared under it.
     redesenho_.ApagaMapa();
+    redesenho_.AtualizaVistaSuperior();
     platform_.RestoreCursorPos();
     platform_.ProcessMessages();
 }

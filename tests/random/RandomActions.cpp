@@ -1,7 +1,9 @@
 #include "RandomActions.h"
 
 #include "drawing/OutlineReference.h"
+#include "drawing/SceneLookup.h"
 #include "drawing/SceneNames.h"
+#include "geometry/UTrig.h"
 #include "shell/NumberFormat.h"
 #include "shell/Rounding.h"
 #include "support/ControlSnapshot.h"
@@ -96,13 +98,29 @@ template <class M> typename M::mapped_type Acha(const M& m, const std::string& n
 // disables them.
 bool Livre(const Control& c) { return c.Visible() && c.Enabled(); }
 
+// The zone controls sit on the zone's tab; a raised zone's fields work only
+// while the zone is on.
 bool ControleDaZonaLivre(MainForm& f, const std::string& nome) {
-    for (int k = 2; k <= 3; ++k) {
+    const int aba = f.ctl.PageControlAmbiente.ActiveIndex();
+    for (int k = 1; k <= 3; ++k) {
         const std::string n = std::to_string(k);
-        for (const char* p : {"edtCompAmb", "sldCompAmb", "edtDistAmb", "edtAltIniAmb", "edtAltFinAmb"})
-            if (nome == p + n) return f.ctl.gbAmbAtivo(k).Checked();
+        for (const char* p : {"edtCompAmb", "sldCompAmb", "edtDistAmb", "edtAltIniAmb",
+                              "edtAltFinAmb", "gbAmb"}) {
+            if (nome.rfind(p + n, 0) != 0) continue;
+            const bool grupo = std::string(p) == "gbAmb";
+            return aba == k - 1 && (k == 1 || grupo || f.ctl.gbAmbAtivo(k).Checked());
+        }
     }
+    if (nome == f.ctl.edtLargIniAmb1.Name() || nome == f.ctl.edtLargFinAmb1.Name()) return aba == 0;
     return true;
+}
+
+// Each ribbon page shows its own settings panel; a rolled-up panel shows none
+// of its controls.
+bool NoPainelVisivel(MainForm& f, const std::string& nome) {
+    const bool doPlano = nome.find("TAVRO") != std::string::npos;
+    if (doPlano) return f.bsRibbon1.ActivePage() == 1 && !f.pnVistaSuperior.RolledUp();
+    return f.bsRibbon1.ActivePage() == 0 && !f.pnVistaLateral.RolledUp();
 }
 
 bool CaixaDeSplayLivre(MainForm& f, const std::string& nome) {
@@ -223,23 +241,24 @@ bool Mundo::Alcancavel(const Acao& a) {
     switch (a.tipo) {
     case TipoAcao::Texto: {
         NumericEdit* e = Acha(r.edits, a.alvo);
-        return e && Livre(*e) && ControleDaZonaLivre(m, a.alvo);
+        return e && Livre(*e) && ControleDaZonaLivre(m, a.alvo) && NoPainelVisivel(m, a.alvo);
     }
     case TipoAcao::TextoTrilha:
     case TipoAcao::PassoTrilha: {
         TrackEdit* t = Acha(r.trilhas, a.alvo);
-        return t && Livre(*t) && CaixaDeSplayLivre(m, a.alvo);
+        return t && Livre(*t) && CaixaDeSplayLivre(m, a.alvo) && NoPainelVisivel(m, a.alvo);
     }
     case TipoAcao::Desliza:
     case TipoAcao::PassoDeslizador: {
         Slider* s = Acha(r.deslizadores, a.alvo);
-        return s && Livre(*s) && ControleDaZonaLivre(m, a.alvo);
+        return s && Livre(*s) && ControleDaZonaLivre(m, a.alvo) && NoPainelVisivel(m, a.alvo);
     }
     case TipoAcao::Marca: {
         GroupBox* g = Acha(r.grupos, a.alvo);
-        return g && Livre(*g) && g->HasCheckBox() && g->CheckBoxVisible();
+        return g && Livre(*g) && g->HasCheckBox() && g->CheckBoxVisible() &&
+               ControleDaZonaLivre(m, a.alvo) && NoPainelVisivel(m, a.alvo);
     }
-    case TipoAcao::Radio: return Livre(m.ctl.rgFixacao);
+    case TipoAcao::Radio: return Livre(m.ctl.rgFixacao) && NoPainelVisivel(m, "rgFixacao");
     case TipoAcao::Botao: {
         if (a.valor < 0 || a.valor >= Ribbon::kButtonCount) return false;
         const RibbonButton& b = m.bsRibbon1.Button(a.valor);
@@ -249,10 +268,12 @@ bool Mundo::Alcancavel(const Acao& a) {
     case TipoAcao::Menu: return true; // checked after the menu opens
     case TipoAcao::Aba: {
         PageControl* p = Acha(r.abas, a.alvo);
-        return p && a.valor >= 0 && a.valor < p->TabCount() && p->TabVisible(a.valor);
+        return p && a.valor >= 0 && a.valor < p->TabCount() && p->TabVisible(a.valor) &&
+               NoPainelVisivel(m, a.alvo);
     }
     case TipoAcao::Rola: return Acha(r.paineis, a.alvo) != nullptr;
-    case TipoAcao::Automatico: return Livre(m.ctl.btnAutomatico);
+    case TipoAcao::Automatico:
+        return Livre(m.ctl.btnAutomatico) && NoPainelVisivel(m, m.ctl.btnAutomatico.Name());
     case TipoAcao::Tecla:
     case TipoAcao::Tique:
     case TipoAcao::Assenta: return true;
@@ -443,6 +464,47 @@ void Mundo::VerificaSempre(std::vector<std::string>& falhas) {
     if (m.tmrAtivaAutomatico.Enabled()) falha("tmrAtivaAutomatico ficou ligado");
     if (c.btnAutomatico.Enabled() != (c.rgFixacao.ItemIndex() == kFixacaoFlown))
         falha("botão Automático habilitado fora do modo FLOWN ou desabilitado nele");
+
+    // Plan view: one symbol per set, edits and sliders of each set agree, the
+    // symbol is turned by its slider's angle, its lines stay near the zone.
+    // The view is rebuilt before its page comes to the front; behind the side
+    // view it may show the venue as it was.
+    if (m.bsRibbon1.ActivePage() != 1) return;
+    const int conjuntos = c.sldQtdTAVRO.Value();
+    const ContornoZona1 zona = ContornoAmb1(c.edtLargIniAmb1.Value(), c.edtLargFinAmb1.Value(),
+                                            c.edtCompAmb(1).Value());
+    const int larguraMax = std::max({zona.P0.y, zona.P1.y, zona.P2.y, zona.P3.y});
+    for (int k = 1; k <= 2; ++k) {
+        const std::string n = "conjunto " + std::to_string(k) + ": ";
+        const SetControls& x = c.set[static_cast<std::size_t>(k)];
+        const PolygonObject* simbolo = FindPolygon(m.cd.cdDataModule2, nomes::TAVRO(k));
+        if ((simbolo != nullptr) != (k <= conjuntos)) falha(n + "símbolo desenhado errado");
+        if (x.edtAngulo->Value() != x.sldAngulo->Value())
+            falha(n + "ângulo da edição " + x.edtAngulo->Text() + " != deslizador " +
+                  std::to_string(x.sldAngulo->Value()));
+        if (MetresToMm(x.edtPosicao->Value()) != x.sldPosicao->Value())
+            falha(n + "posição da edição " + x.edtPosicao->Text() + " != deslizador " +
+                  std::to_string(x.sldPosicao->Value()));
+        if (!simbolo) continue;
+        const double anterior = k == 1 ? s.AnguloAnteriorTAVRO1 : s.AnguloAnteriorTAVRO2;
+        if (anterior != -90 && anterior != x.sldAngulo->Value())
+            falha(n + "símbolo girado " + FormatGeneral(anterior) + " e não " +
+                  std::to_string(x.sldAngulo->Value()));
+        for (int i = 2 * k - 1; i <= 2 * k; ++i) {
+            const LineObject* l = m.planObj.LinhasTAVRO[static_cast<std::size_t>(i)].Get();
+            if (!l) {
+                falha(n + "sem linha de cobertura " + std::to_string(i));
+                continue;
+            }
+            // A line turned past the stage edge ends on a side's run behind
+            // it, which reaches five zone lengths back.
+            for (IPoint p : {l->Start(), l->End()})
+                if (p.x < -5 * zona.P1.x - 1000 || p.x > zona.P1.x + 1000 ||
+                    p.y < -5 * larguraMax - 1000 || p.y > 6 * larguraMax + 1000)
+                    falha(n + "linha de cobertura longe da zona: (" + std::to_string(p.x) + ", " +
+                          std::to_string(p.y) + ")");
+        }
+    }
 }
 
 void Mundo::VerificaAjuste(std::vector<std::string>& falhas) {

@@ -32,6 +32,12 @@ TEST(DesignRecord, CaptureOfANewWindowIsTheDefaultRecord) {
     TProjeto padrao;
     DesignState s;
     PreenchePadrao(padrao, kFixacaoFlown, s);
+    // The start-up ends by building the plan view, which centres the one set
+    // on the 10 m stage edge.
+    padrao.PosicaoTAVRO1 = 5.0;
+    // Set 2, not shown, stands where its slider can hold it: 420 mm from the
+    // middle of the edge.
+    padrao.PosicaoTAVRO2 = 0.42;
     EXPECT_EQ(janela.form->CapturaProjeto(), padrao);
 }
 

@@ -57,10 +57,14 @@ public:
             p.AngulosCaixas[k - 1] = 2.0 * Int(0, k == 1 ? 3 : 7);
         p.AlturaOuvinte = Real(0, 3);
         p.QtdTAVRO = static_cast<int16_t>(Int(1, 2));
+        // Positions on the stage edge, 0,42 m clear of its corners (and of
+        // its middle with two sets), in whole millimetres as the sliders hold them.
+        const double metade = std::trunc(p.LargIniAmb1 / 2 * 1000) / 1000 - 0.42;
+        const double toda = std::trunc(p.LargIniAmb1 * 1000) / 1000 - 0.42;
         p.AnguloTAVRO1 = Int(-45, 45);
-        p.PosicaoTAVRO1 = Real(0, 50);
+        p.PosicaoTAVRO1 = Real(0.42, p.QtdTAVRO == 2 ? metade : toda, 3);
         p.AnguloTAVRO2 = Int(-45, 45);
-        p.PosicaoTAVRO2 = Real(0, 50);
+        p.PosicaoTAVRO2 = Real(0.42, metade, 3);
         return p;
     }
 

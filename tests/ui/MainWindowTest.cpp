@@ -3,6 +3,7 @@
 #include "ui/Bindings.h"
 #include "ui/RibbonBar.h"
 #include "ui/UMain.h"
+#include "ui/WindowFixture.h"
 
 #include <QApplication>
 #include <QFocusEvent>
@@ -20,24 +21,7 @@
 namespace tavro::ui {
 namespace {
 
-class MainWindowTest : public ::testing::Test {
-protected:
-    void SetUp() override {
-        window = std::make_unique<TfrmMain>([this](const std::string& t) { errors.push_back(t); });
-        window->show();
-        QApplication::processEvents();
-    }
-    void TearDown() override { window.reset(); }
-
-    template <class W> W* Find(const char* name) {
-        W* w = window->findChild<W*>(name);
-        EXPECT_NE(w, nullptr) << name;
-        return w;
-    }
-
-    std::unique_ptr<TfrmMain> window;
-    std::vector<std::string> errors;
-};
+using MainWindowTest = WindowFixture;
 
 TEST_F(MainWindowTest, OpensWithCaptionSizeAndBackground) {
     EXPECT_EQ(window->windowTitle().toStdString(), "Quorvel Virella - Sondavel - TAVRO 12 SERIES");

@@ -138,8 +138,11 @@ TEST_F(ZoomTest, ZoneTwoAloneWidensTheFitTooButAnInactiveZoneThreeDoesNot) {
 }
 
 TEST_F(ZoomTest, FittingThePlanViewLeavesTheSideViewAnchorsAtTheOrigin) {
-    Lateral().SetZoomFactor(0.05);
+    // The page change itself refits the side view (the plan view is rebuilt
+    // while the side view is still in front); the fit of the plan view after
+    // it must leave the side view alone.
     f().bsRibbon1.SetActivePage(1);
+    Lateral().SetZoomFactor(0.05);
     f().zoom.ZoomAuto();
     EXPECT_EQ(Ancora(2), (IPoint{0, 0}));
     EXPECT_EQ(Ancora(3), (IPoint{0, 0}));

@@ -1,0 +1,205 @@
+#include "planview/Conjuntos.h"
+
+#include "drawing/DrawingComponents.h"
+#include "drawing/OutlineReference.h"
+#include "drawing/SceneLookup.h"
+#include "drawing/SceneNames.h"
+#include "drawing/Turns.h"
+#include "geometry/UTrig.h"
+#include "planview/PlanViewObjects.h"
+#include "shell/DesignControls.h"
+#include "shell/DesignState.h"
+#include "shell/Redesenho.h"
+#include "shell/Rounding.h"
+
+#include <algorithm>
+
+namespace tavro {
+
+namespace {
+
+/// Half of the 100-degree horizontal coverage of a set, in radians.
+constexpr double kMeiaCobertura = 0.8726646259971648;
+/// ScaleSegment factor that puts the far end 50 symbol depths (14 m) ahead.
+constexpr double kFatorLinha = 2000.0;
+/// x of a set's centre: its front face then lies on the stage edge.
+constexpr int kXCentro = -280;
+
+} // namespace
+
+Conjuntos::Conjuntos(DesignControls& ctl, DesignState& estado, DrawingComponents& cd,
+                     PlanViewObjects& obj, Redesenho& redesenho)
+    : ctl_(ctl), estado_(estado), cd_(cd), obj_(obj), redesenho_(redesenho) {
+    auto on = [this](void (Conjuntos::*h)()) { return [this, h](Control&) { (this->*h)(); }; };
+    ctl_.sldQtdTAVRO.OnChange = on(&Conjuntos::sldQtdTAVROChange);
+    ctl_.Set(1).sldAngulo->OnChange = on(&Conjuntos::sldAnguloTAVRO1Change);
+    ctl_.Set(2).sldAngulo->OnChange = on(&Conjuntos::sldAnguloTAVRO2Change);
+    ctl_.Set(1).sldPosicao->OnChange = on(&Conjuntos::sldPosicaoTAVRO1Change);
+    ctl_.Set(2).sldPosicao->OnChange = on(&Conjuntos::sldPosicaoTAVRO2Change);
+    ctl_.Set(1).edtAngulo->OnExit = on(&Conjuntos::edtAnguloTAVRO1Exit);
+    ctl_.Set(2).edtAngulo->OnExit = on(&Conjuntos::edtAnguloTAVRO2Exit);
+    ctl_.Set(1).edtPosicao->OnExit = on(&Conjuntos::edtPosicaoTAVRO1Exit);
+    ctl_.Set(2).edtPosicao->OnExit = on(&Conjuntos::edtPosicaoTAVRO2Exit);
+    // The clickable labels do what their buttons do.
+    for (auto* b : {ctl_.Set(1).btnResetAngulo.get(), ctl_.Set(1).lblResetAngulo.get()})
+        b->OnClick = on(&Conjuntos::btnResetAnguloTAVRO1Click);
+    for (auto* b : {ctl_.Set(2).btnResetAngulo.get(), ctl_.Set(2).lblResetAngulo.get()})
+        b->OnClick = on(&Conjuntos::btnResetAnguloTAVRO2Click);
+    for (auto* b : {ctl_.Set(1).btnCentralizar.get(), ctl_.Set(1).lblCentralizar.get()})
+        b->OnClick = on(&Conjuntos::btnCentralizarTAVRO1Click);
+    for (auto* b : {ctl_.Set(2).btnCentralizar.get(), ctl_.Set(2).lblCentralizar.get()})
+        b->OnClick = on(&Conjuntos::btnCentralizarTAVRO2Click);
+}
+
+SetControls& Conjuntos::Set(int k) {
+    return ctl_.Set(k);
+}
+
+double& Conjuntos::AnguloAnterior(int k) {
+    return k == 1 ? estado_.AnguloAnteriorTAVRO1 : estado_.AnguloAnteriorTAVRO2;
+}
+
+void Conjuntos::RepintaVista() {
+    cd_.cdDrawbox2.Repaint();
+}
+
+double Conjuntos::AlturaCantoInicial() const {
+    const int wi = MetresToMm(ctl_.edtLargIniAmb1.Value());
+    const int wf = MetresToMm(ctl_.edtLargFinAmb1.Value());
+    return std::max(0.0, (static_cast<double>(wf) - wi) / 2.0);
+}
+
+// ------------------------------------------------------------ number of sets
+
+void Conjuntos::sldQtdTAVROChange() {
+    if (estado_.Carregando) return;
+    const bool dois = ctl_.sldQtdTAVRO.Value() >= 2;
+    Set(2).gbTAVRO->SetVisible(dois);
+    Set(1).gbTAVRO->SetCaption(dois ? "TAVRO 1 (RIGHT)" : "TAVRO 1 (MONO)");
+    ctl_.TAVRODivider2.SetVisible(Set(2).gbTAVRO->Visible());
+    // The sets share the stage edge differently now: both are centred again.
+    estado_.AnguloAnteriorTAVRO1 = -90;
+    estado_.AnguloAnteriorTAVRO2 = -90;
+    redesenho_.PreparaMudancaDePagina();
+    RepintaVista();
+    redesenho_.ZoomAuto();
+}
+
+// -------------------------------------------------------------------- angle
+
+void Conjuntos::sldAnguloTAVROChange(int k) {
+    if (estado_.Carregando) return;
+    redesenho_.ApagaMapa();
+    const int angulo = Set(k).sldAngulo->Value();
+    Set(k).edtAngulo->SetValue(angulo);
+    PolygonObject* simbolo = FindPolygon(cd_.cdDataModule2, nomes::TAVRO(k));
+    if (!simbolo) return;
+    // The symbol carries the turn of its last angle: take it back, then
+    // apply the new one, both about the symbol's centre.
+    double& anterior = AnguloAnterior(k);
+    if (anterior != 0) GiraSobreReferencia(*simbolo, -anterior);
+    GiraSobreReferencia(*simbolo, angulo);
+    anterior = angulo;
+    AtualizaLinhasTAVRO(k == 1 ? 1 : 0);
+    RepintaVista();
+}
+
+void Conjuntos::edtAnguloTAVROExit(int k) {
+    SetControls& s = Set(k);
+    s.sldAngulo->SetValue(TruncToInt(s.edtAngulo->Value()));
+    // A fraction typed into the edit, or a value the slider already had,
+    // leaves the slider's change handler silent; the edit must still show the
+    // angle the set is turned by.
+    if (s.edtAngulo->Value() != s.sldAngulo->Value()) s.edtAngulo->SetValue(s.sldAngulo->Value());
+}
+
+void Conjuntos::btnResetAnguloTAVROClick(int k) {
+    Set(k).sldAngulo->SetValue(0);
+}
+
+// ----------------------------------------------------------------- position
+
+void Conjuntos::PosicionaSimbolo(int k, int y) {
+    PolygonObject* simbolo = FindPolygon(cd_.cdDataModule2, nomes::TAVRO(k));
+    if (!simbolo) return;
+    simbolo->MoveTo({kXCentro, y});
+    AtualizaLinhasTAVRO(k);
+    RepintaVista();
+}
+
+void Conjuntos::sldPosicaoTAVROChange(int k) {
+    if (estado_.Carregando) return;
+    redesenho_.ApagaMapa();
+    SetControls& s = Set(k);
+    s.edtPosicao->SetValue(s.sldPosicao->Value() / 1000.0);
+    const double m = AlturaCantoInicial();
+    const double posicao = s.edtPosicao->Value() * 1000;
+    // Set 1 is measured upwards from the lower corner of the start edge, set 2
+    // downwards from the upper one.
+    PosicionaSimbolo(k, k == 1 ? TruncToInt(m) + TruncToInt(posicao)
+                               : TruncToInt(ctl_.edtLargIniAmb1.Value() * 1000) -
+                                     TruncToInt(posicao - m));
+}
+
+void Conjuntos::edtPosicaoTAVROExit(int k) {
+    SetControls& s = Set(k);
+    // Whole decimetres, halves up.
+    s.edtPosicao->SetValue(ArredondaDecimais(s.edtPosicao->Value(), 1));
+    s.sldPosicao->SetValue(RoundHalfEven(s.edtPosicao->Value() * 1000));
+    // When the slider clamped the value to where it already stood, its change
+    // handler did not run; the edit (which the project file and the report
+    // read) must not keep claiming a position the set does not have.
+    if (RoundHalfEven(s.edtPosicao->Value() * 1000) != s.sldPosicao->Value())
+        s.edtPosicao->SetValue(s.sldPosicao->Value() / 1000.0);
+}
+
+void Conjuntos::btnCentralizarTAVRO1Click() {
+    const int meio = TruncToInt(ctl_.edtLargIniAmb1.Value() / 2 * 1000);
+    Set(1).sldPosicao->SetValue(ctl_.sldQtdTAVRO.Value() < 2 ? meio : meio / 2);
+}
+
+void Conjuntos::btnCentralizarTAVRO2Click() {
+    Set(2).sldPosicao->SetValue(TruncToInt(ctl_.edtLargIniAmb1.Value() / 4 * 1000));
+}
+
+// ------------------------------------------------------------ coverage lines
+
+void Conjuntos::AtualizaLinhasTAVRO(int conjunto) {
+    if (estado_.Carregando) return;
+    const double larguraIni = ctl_.edtLargIniAmb1.Value();
+    const double larguraFin = ctl_.edtLargFinAmb1.Value();
+    const double comprimento = ctl_.edtCompAmb(1).Value();
+    for (int k = 1; k <= 2; ++k) {
+        if (conjunto != 0 && conjunto != k) continue;
+        const PolygonObject* simbolo = FindPolygon(cd_.cdDataModule2, nomes::TAVRO(k));
+        if (!simbolo) continue;
+        // From the symbol's centre along its aim, 14 m out.
+        const TPoint3D centro = RearReferencePoint(*simbolo);
+        TSegment3D eixo{centro, FrontReferencePoint(*simbolo)};
+        ScaleSegment(eixo, kFatorLinha);
+        const IPoint inicio{RoundHalfEven(centro.X), RoundHalfEven(centro.Y)};
+        const IPoint fim{RoundHalfEven(eixo.P2.X), RoundHalfEven(eixo.P2.Y)};
+        for (int lado = 0; lado < 2; ++lado) {
+            LineObject* linha = obj_.LinhasTAVRO.at(2 * k - 1 + lado).Get();
+            if (!linha) continue;
+            linha->SetStart(inicio);
+            linha->SetEnd(fim);
+            linha->SetRotateAboutPoint(false);
+            linha->Rotate(inicio, lado == 0 ? kMeiaCobertura : -kMeiaCobertura);
+            const TSegment3D antes{{double(linha->Start().x), double(linha->Start().y), 0.0},
+                                   {double(linha->EndX()), double(linha->EndY()), 0.0}};
+            TSegment3D s = antes;
+            limitaLinhaAmb(s, larguraIni, larguraFin, comprimento);
+            // A line that meets no side of the zone (a set whose centre lies
+            // outside a sharply widening zone, turned away from it) would be
+            // left at the clip's 350 m working length and shrink the fitted
+            // view to a speck; it keeps its 14 m instead.
+            TSegment3D alongada = antes;
+            ScaleSegment(alongada, 1000.0);
+            if (s.P2 == alongada.P2) continue;
+            linha->SetEnd({RoundHalfEven(s.P2.X), RoundHalfEven(s.P2.Y)});
+        }
+    }
+}
+
+} // namespace tavro

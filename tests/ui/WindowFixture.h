@@ -1,0 +1,35 @@
+#pragma once
+// A shown main window whose error boxes are collected instead of shown, with
+// a lookup of its widgets by object name.
+
+#include "ui/UMain.h"
+
+#include <QApplication>
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <string>
+#include <vector>
+
+namespace tavro::ui {
+
+class WindowFixture : public ::testing::Test {
+protected:
+    void SetUp() override {
+        window = std::make_unique<TfrmMain>([this](const std::string& t) { errors.push_back(t); });
+        window->show();
+        QApplication::processEvents();
+    }
+    void TearDown() override { window.reset(); }
+
+    template <class W> W* Find(const char* name) {
+        W* w = window->findChild<W*>(name);
+        EXPECT_NE(w, nullptr) << name;
+        return w;
+    }
+
+    std::unique_ptr<TfrmMain> window;
+    std::vector<std::string> errors;
+};
+
+} // namespace tavro::ui
