@@ -102,6 +102,8 @@ public:
     void AtualizaMenusDeLinhas() override {}
     void AtualizaCotas() override {}
     void ZoomAuto() override {}
+    void AtualizaVistaSuperior() override {}
+    void PreparaMudancaDePagina() override {}
     void ReiniciaFisica() override {
         if (s_.AjusteEmCurso) return;
         furosPendurados.push_back(c_.edtFuro.Value());
