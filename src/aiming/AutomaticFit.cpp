@@ -102,7 +102,7 @@ void AutomaticFit::AjusteAutomatico() {
     if (encerrado_ || ajustando_) return;
     Marca ajustando(ajustando_);
     try {
-        Reinicia();
+        ZeraAberturas();
         Inclina();
         AbreAberturas();
         EscolheFuro();
@@ -119,7 +119,7 @@ void AutomaticFit::AjusteAutomatico() {
     dlg_.Close();
 }
 
-void AutomaticFit::Reinicia() {
+void AutomaticFit::ZeraAberturas() {
     DesignState& s = estado_;
     s.AjusteEmCurso = true;
     redesenho_.ApagaMapa();
@@ -216,8 +216,7 @@ void AutomaticFit::EscolheFuro() {
     const LineObject* sugerida = obj_.LinhaSugerida[1].Get();
     if (!sugerida) return;
     const IPoint s = sugerida->End();
-    double melhor =
-        PointDistance(s.x, s.y, kReferenciaPrimeiroFuro.X, kReferenciaPrimeiroFuro.Y);
+    double melhor = PointDistance(s.x, s.y, kReferenciaPrimeiroFuro.X, kReferenciaPrimeiroFuro.Y);
     for (int h = kPrimeiroFuro; h >= 1; --h) {
         PenduraNoFuro(h);
         const LineObject* sug = obj_.LinhaSugerida[1].Get();

@@ -54,11 +54,16 @@ public:
     bool EmCurso() const { return emCurso_; }
 
 private:
-    void Reinicia();
+    /// Phase 1: every splay back to 0 and the array hanging straight.
+    void ZeraAberturas();
+    /// Phase 2: the array turned so that box 1 points along its suggested line.
     void Inclina();
+    /// Phase 3: boxes 2..N opened one after the other.
     void AbreAberturas();
     void AbreAbertura(int caixa, const TPoint3D& corda0, const TPoint3D& corda1);
+    /// Phase 4: the pick-up hole walked from 7 down.
     void EscolheFuro();
+    /// The view fitted, the gauge full, the closing pause.
     void Conclui();
 
     /// Hangs the rig from hole h and waits until it has settled.

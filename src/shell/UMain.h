@@ -125,8 +125,15 @@ public:
     /// The plan view's sets and their handlers, and its rebuild.
     Conjuntos conjuntos{ctl, estado, cd, planObj, coordenador};
     VistaSuperior vistaSuperior{ctl, estado, cd, planObj, conjuntos, coordenador};
-    AutomaticFit ajuste{ctl,         estado,   cd,          obj,
-                        tmrAtivaAutomatico, ProgressDlg, platform, coordenador,
+    /// The automatic fit of the splays and the pick-up hole.
+    AutomaticFit ajuste{ctl,
+                        estado,
+                        cd,
+                        obj,
+                        tmrAtivaAutomatico,
+                        ProgressDlg,
+                        platform,
+                        coordenador,
                         [this](int n) { return Random(n); }};
 
 private:

@@ -8,8 +8,8 @@
 namespace tavro::ui {
 
 ProgressDialogView::ProgressDialogView(ProgressDialog& model, QWidget* parent)
-    : QDialog(parent, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint),
-      model_(model), label_(new QLabel(this)), gauge_(new QProgressBar(this)),
+    : QDialog(parent, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint), model_(model),
+      label_(new QLabel(this)), gauge_(new QProgressBar(this)),
       link_(model, [this] { Refresh(); }) {
     setObjectName(QString::fromStdString(model.Name()));
     setWindowTitle(QString::fromStdString(model.Caption()));
@@ -33,7 +33,11 @@ void ProgressDialogView::Refresh() {
     // may close before the loop has even started.
     if (shownOnce_ && !model_.IsOpen())
         QMetaObject::invokeMethod(
-            this, [this] { if (isVisible()) done(QDialog::Accepted); }, Qt::QueuedConnection);
+            this,
+            [this] {
+                if (isVisible()) done(QDialog::Accepted);
+            },
+            Qt::QueuedConnection);
 }
 
 void ProgressDialogView::reject() {

@@ -8,10 +8,9 @@
 #include "support/ControlSnapshot.h"
 #include "support/FormFixture.h"
 
-#include <gtest/gtest.h>
-
 #include <algorithm>
 #include <cmath>
+#include <gtest/gtest.h>
 #include <iostream>
 #include <optional>
 #include <ostream>
@@ -58,7 +57,8 @@ struct Resultado {
     friend bool operator==(const Resultado&, const Resultado&) = default;
     friend std::ostream& operator<<(std::ostream& os, const Resultado& r) {
         os << "furo " << r.furo << ", aberturas";
-        for (int a : r.aberturas) os << ' ' << a;
+        for (int a : r.aberturas)
+            os << ' ' << a;
         return os << ", AnguloBumper " << r.anguloBumper;
     }
 };
@@ -66,7 +66,8 @@ struct Resultado {
 Resultado ResultadoDe(MainForm& f) {
     Resultado r;
     r.furo = f.ctl.edtFuro.Value();
-    for (int k = 1; k <= f.estado.QtdCaixas; ++k) r.aberturas.push_back(f.estado.AnguloCaixa[k]);
+    for (int k = 1; k <= f.estado.QtdCaixas; ++k)
+        r.aberturas.push_back(f.estado.AnguloCaixa[k]);
     r.anguloBumper = f.estado.AnguloBumper;
     return r;
 }
@@ -164,11 +165,11 @@ TEST_F(AjusteNaJanela, EveryBoxStoppedAtTheLastStepThatBroughtItsAimNearer) {
         for (std::size_t j = 1; j < d.size(); ++j) {
             const int a = static_cast<int>(j) * 2;
             if (a <= escolhida)
-                EXPECT_LT(d[j], d[j - 1]) << "caixa " << i << ": o passo para " << a
-                                          << " graus não aproximou o alvo";
+                EXPECT_LT(d[j], d[j - 1])
+                    << "caixa " << i << ": o passo para " << a << " graus não aproximou o alvo";
             else
-                EXPECT_GE(d[j], d[j - 1]) << "caixa " << i << ": o passo para " << a
-                                          << " graus ainda aproximava o alvo";
+                EXPECT_GE(d[j], d[j - 1])
+                    << "caixa " << i << ": o passo para " << a << " graus ainda aproximava o alvo";
         }
         if (ultima > escolhida) g.placement.GiraCaixa(i, 2);
     }
@@ -187,13 +188,15 @@ TEST_F(AjusteNaJanela, TheChosenHoleIsTheLastOneThatBroughtTheTopBoxNearer) {
         d[h] = DistanciaDoTopo(f());
     }
     // Walking down from 7 every hole was no worse than the one before...
-    for (int h = 6; h >= escolhido; --h) EXPECT_LE(d[h], d[h + 1]) << "furo " << h;
+    for (int h = 6; h >= escolhido; --h)
+        EXPECT_LE(d[h], d[h + 1]) << "furo " << h;
     // ...and the next one was worse.
     if (escolhido > 1) {
         EXPECT_GT(d[escolhido - 1], d[escolhido]);
     }
     std::cout << "  holes 7..1:";
-    for (int h = 7; h >= 1; --h) std::cout << ' ' << (d[h] < 0 ? std::string("-") : FormatGeneral(d[h]));
+    for (int h = 7; h >= 1; --h)
+        std::cout << ' ' << (d[h] < 0 ? std::string("-") : FormatGeneral(d[h]));
     std::cout << '\n';
 }
 
@@ -371,7 +374,8 @@ TProjeto Projeto(const Desenho& d) {
     p.QtdSubs = d.subs;
     p.CompAmb1 = d.comprimento;
     p.AlturaRigMm = static_cast<int>(std::lround(d.altura * 1000));
-    for (int k = 0; k < d.caixas; ++k) p.AngulosCaixas[k] = k == 0 ? 2 : 2 * (k % 5);
+    for (int k = 0; k < d.caixas; ++k)
+        p.AngulosCaixas[k] = k == 0 ? 2 : 2 * (k % 5);
     const double comp = std::clamp(d.comprimento * 0.3, 5.0, 20.0);
     p.Amb2Ativo = d.zonas >= 2;
     p.CompAmb2 = comp;
@@ -394,14 +398,15 @@ TEST_P(AjusteDeDesenhos, EndsWithEvenSplaysInRangeAndAHole) {
     EXPECT_EQ(platform.pauses, (std::vector<int>{1000}));
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Tabela, AjusteDeDesenhos,
-    ::testing::Values(Desenho{1, 0, 1, 15, 5}, Desenho{1, 2, 3, 65, 15}, Desenho{2, 2, 2, 5, 2.5},
-                      Desenho{3, 1, 1, 30, 10}, Desenho{4, 0, 3, 10, 3}, Desenho{5, 2, 1, 65, 8},
-                      Desenho{6, 1, 2, 20, 6}, Desenho{7, 0, 1, 5, 2.5}, Desenho{8, 2, 3, 40, 12},
-                      Desenho{9, 1, 2, 65, 15}, Desenho{10, 1, 1, 15, 5}, Desenho{10, 0, 3, 25, 4},
-                      Desenho{11, 0, 2, 50, 9}, Desenho{12, 0, 1, 65, 15},
-                      Desenho{12, 0, 3, 12, 6}, Desenho{12, 0, 2, 30, 2.5}));
+INSTANTIATE_TEST_SUITE_P(Tabela, AjusteDeDesenhos,
+                         ::testing::Values(Desenho{1, 0, 1, 15, 5}, Desenho{1, 2, 3, 65, 15},
+                                           Desenho{2, 2, 2, 5, 2.5}, Desenho{3, 1, 1, 30, 10},
+                                           Desenho{4, 0, 3, 10, 3}, Desenho{5, 2, 1, 65, 8},
+                                           Desenho{6, 1, 2, 20, 6}, Desenho{7, 0, 1, 5, 2.5},
+                                           Desenho{8, 2, 3, 40, 12}, Desenho{9, 1, 2, 65, 15},
+                                           Desenho{10, 1, 1, 15, 5}, Desenho{10, 0, 3, 25, 4},
+                                           Desenho{11, 0, 2, 50, 9}, Desenho{12, 0, 1, 65, 15},
+                                           Desenho{12, 0, 3, 12, 6}, Desenho{12, 0, 2, 30, 2.5}));
 
 } // namespace
 } // namespace tavro::test

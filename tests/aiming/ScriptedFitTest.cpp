@@ -16,12 +16,11 @@
 #include "shell/Rounding.h"
 #include "support/FakePlatform.h"
 
-#include <gtest/gtest.h>
-
 #include <algorithm>
 #include <array>
 #include <cmath>
 #include <functional>
+#include <gtest/gtest.h>
 #include <map>
 #include <stdexcept>
 #include <vector>
@@ -38,8 +37,7 @@ constexpr int kChordEnd = 20000;
 /// base[i] + the bumper turn + the turns of boxes 1..i degrees.
 class RigRoteirizado : public Redesenho {
 public:
-    RigRoteirizado(DesignState& s, SideViewObjects& o, DesignControls& c)
-        : s_(s), o_(o), c_(c) {}
+    RigRoteirizado(DesignState& s, SideViewObjects& o, DesignControls& c) : s_(s), o_(o), c_(c) {}
 
     std::array<IPoint, kMaxCaixas + 1> frente{};
     std::array<IPoint, kMaxCaixas + 1> alvo{};
@@ -51,16 +49,17 @@ public:
     /// Distance at which the top box's axis ends from its target, per hole.
     std::map<int, double> distanciaPorFuro;
     std::vector<int> furosPendurados;
-    std::vector<int> giros;  // GiraCaixa calls, box number signed by direction
+    std::vector<int> giros; // GiraCaixa calls, box number signed by direction
     int mapasApagados = 0;
     int paradas = 0;
-    bool pendente = false;   // a hang waits to settle
+    bool pendente = false;    // a hang waits to settle
     bool fisicaMorre = false; // the next hang stops without a result
     std::function<void()> aoGirarCaixa;
 
     double Direcao(int i) const {
         double t = base[i] + bumper;
-        for (int k = 1; k <= i; ++k) t += giro[k];
+        for (int k = 1; k <= i; ++k)
+            t += giro[k];
         return t;
     }
     void Atual(int i) {
@@ -95,7 +94,8 @@ public:
         }
     }
     void AtualizaLinhasSugeridas() override {
-        for (int i = 1; i <= n; ++i) Atual(i);
+        for (int i = 1; i <= n; ++i)
+            Atual(i);
         Sugeridas();
     }
     void AtualizaLinhasDoRig() override { AtualizaLinhasSugeridas(); }

@@ -7,7 +7,6 @@
 #include "support/RandomDesign.h"
 
 #include <gtest/gtest.h>
-
 #include <string>
 #include <vector>
 
@@ -18,7 +17,8 @@ using Pose = std::vector<std::vector<IPoint>>;
 
 Pose PoseDe(MainForm& f) {
     Pose p{f.obj.Bumper->Vertices()};
-    for (int m = 1; m <= f.estado.QtdSubs; ++m) p.push_back(f.obj.Sub[m]->Vertices());
+    for (int m = 1; m <= f.estado.QtdSubs; ++m)
+        p.push_back(f.obj.Sub[m]->Vertices());
     for (int k = 1; k <= f.estado.QtdCaixas; ++k) {
         p.push_back(f.obj.Caixa[k]->Vertices());
         p.push_back(f.obj.LinhaAtual[k]->Vertices());
@@ -92,7 +92,8 @@ TEST(AssentaNoPasso, AnEditThatComesBeforeTheSettleStillRestartsAndSettlesOnce) 
     MainForm& f = *j.form;
     int assentos = 0;
     // Half-way through the swing the user changes the hole.
-    for (int i = 0; i < 3; ++i) j.Tique();
+    for (int i = 0; i < 3; ++i)
+        j.Tique();
     ASSERT_TRUE(f.estado.SimulacaoAtiva);
     f.ctl.edtFuro.SetValue(5);
     const TTavro6* cena = f.physics.CenaRig();

@@ -9,7 +9,8 @@ TEST(ProgressDialog, TheGaugeStaysWithinItsRangeWhateverTheStepsAddUpTo) {
     ProgressDialog d("ProgressDlg", "Processando", "Ajuste Automático:");
     int avisos = 0;
     d.Subscribe([&] { ++avisos; });
-    for (int i = 0; i < 12; ++i) d.SetProgress(d.Progress() + 14);
+    for (int i = 0; i < 12; ++i)
+        d.SetProgress(d.Progress() + 14);
     EXPECT_EQ(d.Progress(), 100);
     d.SetProgress(-3);
     EXPECT_EQ(d.Progress(), 0);

@@ -18,9 +18,7 @@
 #include <QPushButton>
 #include <QTest>
 #include <QTimer>
-
 #include <gtest/gtest.h>
-
 #include <memory>
 #include <vector>
 
@@ -45,7 +43,8 @@ protected:
         window = std::make_unique<TfrmMain>([this](const std::string& t) { errors.push_back(t); });
         window->show();
         // Until the first hang has settled.
-        for (int i = 0; i < 2000 && f().estado.SimulacaoAtiva; ++i) QTest::qWait(1);
+        for (int i = 0; i < 2000 && f().estado.SimulacaoAtiva; ++i)
+            QTest::qWait(1);
         ASSERT_FALSE(f().estado.SimulacaoAtiva);
         botao = window->findChild<QPushButton*>("btnAutomatico");
         ASSERT_NE(botao, nullptr);
