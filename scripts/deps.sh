@@ -11,6 +11,7 @@ packages=(
   libgtest-dev libgmock-dev
   libbenchmark-dev
   xvfb xauth
+  poppler-utils
   fonts-dejavu-core fonts-liberation2
 )
 

@@ -102,6 +102,86 @@ void ObjectStore::NotifyChanged() {
         observers_[i]->StoreChanged();
 }
 
+namespace {
+
+// A new object of the same kind and geometry; the base part is copied by
+// CopyFrom, which as the store may reach it.
+std::unique_ptr<DrawObject> CopyShape(const DrawObject& o) {
+    switch (o.Kind()) {
+    case ObjectKind::Polygon: {
+        const auto& p = static_cast<const PolygonObject&>(o);
+        auto c = std::make_unique<PolygonObject>(p.Vertices());
+        c->SetName(p.Name());
+        return c;
+    }
+    case ObjectKind::GradientPolygon: {
+        const auto& g = static_cast<const GradientPolygonObject&>(o);
+        auto c = std::make_unique<GradientPolygonObject>(g.Vertices(), g.GradDistance(),
+                                                         g.GradDistPixels(), g.Caixas());
+        c->SetName(g.Name());
+        return c;
+    }
+    case ObjectKind::Line: {
+        const auto& l = static_cast<const LineObject&>(o);
+        return std::make_unique<LineObject>(l.Start(), l.End());
+    }
+    case ObjectKind::Polyline:
+        return std::make_unique<PolylineObject>(static_cast<const PolylineObject&>(o).Vertices());
+    case ObjectKind::Text: {
+        const auto& t = static_cast<const TextObject&>(o);
+        return std::make_unique<TextObject>(t.Reference(), t.Text(),
+                                            t.ClassName() == std::string_view("TTextWbrkObj"));
+    }
+    case ObjectKind::Point:
+        return std::make_unique<PointObject>(o.Reference());
+    case ObjectKind::DimensionLine:
+        return std::make_unique<DimensionLineObject>(
+            static_cast<const DimensionLineObject&>(o).Orientation());
+    case ObjectKind::Ruler: {
+        const auto& r = static_cast<const RulerObject&>(o);
+        return std::make_unique<RulerObject>(r.Reference(), r.Direction(), r.NumberEvery());
+    }
+    }
+    throw DrawingError("Tipo de objeto desconhecido");
+}
+
+} // namespace
+
+void ObjectStore::CopyFrom(const ObjectStore& source,
+                           const std::function<bool(const DrawObject&)>& keep) {
+    if (!objects_.empty()) throw DrawingError("A cópia precisa de um conjunto de objetos vazio");
+    std::unordered_set<std::uint64_t> kept;
+    for (const auto& o : source.objects_)
+        if (keep(*o)) kept.insert(o->Id().value);
+    auto copied = [&](ObjectId id) { return id && kept.count(id.value) != 0; };
+
+    for (const auto& o : source.objects_) {
+        if (!kept.count(o->Id().value)) continue;
+        std::unique_ptr<DrawObject> c = CopyShape(*o);
+        c->id_ = o->id_;
+        c->store_ = this;
+        c->creator_ = o->creator_;
+        c->style_ = o->style_;
+        c->layer_ = o->layer_;
+        c->nominalWidth_ = o->nominalWidth_;
+        c->nominalHeight_ = o->nominalHeight_;
+        c->visible_ = o->visible_;
+        c->rotateAboutPoint_ = o->rotateAboutPoint_;
+        if (copied(o->master_)) c->master_ = o->master_;
+        for (ObjectId a : o->attached_)
+            if (copied(a)) c->attached_.push_back(a);
+        if (o->Kind() == ObjectKind::DimensionLine) {
+            const ObjectId second = static_cast<const DimensionLineObject&>(*o).second_;
+            if (copied(second)) static_cast<DimensionLineObject&>(*c).second_ = second;
+        }
+        byId_.emplace(c->id_.value, c.get());
+        objects_.push_back(std::move(c));
+    }
+    nextId_ = std::max(nextId_, source.nextId_);
+    hiddenLayers_ = source.hiddenLayers_;
+    NotifyChanged();
+}
+
 void ObjectStore::AppendObject(std::unique_ptr<DrawObject> object) {
     object->id_ = ObjectId{nextId_++};
     object->store_ = this;

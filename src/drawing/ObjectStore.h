@@ -6,6 +6,7 @@
 #include "drawing/DrawObject.h"
 
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <set>
 #include <type_traits>
@@ -58,6 +59,14 @@ public:
     /// Unmarks every object.
     void ClearMarks();
     int MarkedCount() const;
+
+    /// Copies into this empty store the objects of `source` that `keep`
+    /// accepts: same ids, geometry, looks, creators, visibility and layers,
+    /// and the links between copied objects (master, dimension points).
+    /// Nothing done to the source afterwards reaches the copies; a picture of
+    /// a canvas holds its objects this way. A store that is not empty is a
+    /// DrawingError.
+    void CopyFrom(const ObjectStore& source, const std::function<bool(const DrawObject&)>& keep);
 
     /// Hidden layers are not painted and do not count as visible.
     void SetLayerHidden(int layer, bool hidden);

@@ -9,6 +9,10 @@ namespace tavro {
 
 class ProgressDialog;
 
+namespace report {
+struct Document;
+}
+
 class Platform {
 public:
     virtual ~Platform() = default;
@@ -39,6 +43,22 @@ public:
 
     /// Moves the keyboard focus to the next control of the window.
     virtual void FocusNextControl() = 0;
+
+    /// Asks where to save a file: dialog title, filter as "description|pattern"
+    /// and the extension added to a name typed without one. Asks before an
+    /// existing file is replaced. Nothing when the user cancels.
+    virtual std::optional<std::string> SaveFileName(const std::string& title,
+                                                    const std::string& filter,
+                                                    const std::string& defaultExtension) = 0;
+
+    /// Writes a document as an A4 PDF at `path`. Either the whole file is
+    /// there afterwards or a FileError says why not, and nothing is left
+    /// under that name (an existing file of that name stays as it was).
+    virtual void WritePdf(const report::Document& document, const std::string& path) = 0;
+
+    /// Opens a finished document with the desktop's viewer. False when the
+    /// desktop has none or refuses.
+    virtual bool OpenDocument(const std::string& path) = 0;
 
     /// Shows a progress dialog modally and returns once its model is closed.
     /// Its OnShow runs when it is on screen; meanwhile the window paints and

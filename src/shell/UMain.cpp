@@ -10,6 +10,9 @@ MainForm::MainForm(Platform& p, TMSTimer::Clock clock)
     bsAppMenu1.Add("bsAppMenuPage2", "Impressão");
     bsAppMenu1.Add("bsAppMenuPage3", "TAVRO 12 Series");
     bsAppMenu1.Add("bsAppMenu1Items3", "Sair");
+    // The "Impressão" page holds one command.
+    MenuItem& gerarPdf = bsAppMenu1.Item(1).Add("bsAppMenuPageListBox1Items1", "Gerar PDF");
+    gerarPdf.SetHint("Gerar um arquivo PDF com a configuração atual do line");
     WireEvents();
 }
 
@@ -19,6 +22,13 @@ MainForm::~MainForm() {
 
 void MainForm::WireEvents() {
     bsAppMenu1.Item(3).OnClick = [this](Control&) { bsAppMenu1Items3Click(); };
+    bsAppMenu1.Item(1).Item(0).OnClick = [this](Control&) {
+        relatorio.bsAppMenuPageListBox1Items1Click();
+    };
+    relatorio.hooks.EscondeLegendas = [this](ObjectStore& store) {
+        legends.EscondeLegendasEm(store);
+    };
+    relatorio.hooks.AtualizaCotas = [this] { venue.AtualizaCotas(); };
     // Input and repaints get through between physics steps.
     physics.TimerFisica().ProcessMessages = [this] { platform.ProcessMessages(); };
     // A double click on a settings panel rolls it up or down.

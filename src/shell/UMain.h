@@ -7,6 +7,7 @@
 // the user's input to it.
 
 #include "aiming/AutomaticFit.h"
+#include "documents/Report.h"
 #include "drawing/DrawingComponents.h"
 #include "drawing/RigDrawing.h"
 #include "drawing/RigPlacement.h"
@@ -125,6 +126,9 @@ public:
     /// The plan view's sets and their handlers, and its rebuild.
     Conjuntos conjuntos{ctl, estado, cd, planObj, coordenador};
     VistaSuperior vistaSuperior{ctl, estado, cd, planObj, conjuntos, coordenador};
+    /// "Gerar PDF" of the application menu's "Impressão" page.
+    Relatorio relatorio{ReportWindow{platform, ctl, estado, ProjetoPadrao, cd, obj, bsRibbon1,
+                                     pnVistaLateral, pnVistaSuperior}};
     /// The automatic fit of the splays and the pick-up hole.
     AutomaticFit ajuste{ctl,
                         estado,

@@ -83,7 +83,7 @@ AppMenuView::AppMenuView(MenuItem& menu, QWidget* parent)
     row->addWidget(side);
 
     pages_->addWidget(BuildPage("Arquivos", new QWidget()));
-    pages_->addWidget(BuildPage(QStringLiteral("Impressão"), new QWidget()));
+    pages_->addWidget(BuildPage(QStringLiteral("Impressão"), BuildCommandList(menu.Item(1))));
     pages_->addWidget(BuildPage("TAVRO 12 Series", BuildProductPage()));
     row->addWidget(pages_, 1);
     hide();
@@ -99,6 +99,40 @@ QWidget* AppMenuView::BuildPage(const QString& title, QWidget* body) {
     body->setParent(page);
     layout->addWidget(body, 1);
     return page;
+}
+
+QWidget* AppMenuView::BuildCommandList(MenuItem& page) {
+    auto* list = new QWidget();
+    auto* column = new QVBoxLayout(list);
+    column->setContentsMargins(0, 12, 0, 0);
+    column->setSpacing(6);
+    for (int i = 0; i < static_cast<int>(page.Items().size()); ++i) {
+        MenuItem& item = page.Item(i);
+        auto* b = new QPushButton(list);
+        b->setObjectName(QString::fromStdString(item.Name()));
+        b->setProperty("appMenuCommand", true);
+        b->setMinimumHeight(58);
+        auto* text = new QVBoxLayout(b);
+        text->setContentsMargins(14, 8, 14, 8);
+        text->setSpacing(2);
+        auto* title = new QLabel(QString::fromStdString(item.Caption()), b);
+        title->setObjectName("appMenuCommandTitle");
+        auto* caption = new QLabel(QString::fromStdString(item.Hint()), b);
+        caption->setObjectName("appMenuCommandCaption");
+        for (QLabel* l : {title, caption}) {
+            // The whole entry is one button: clicks on its texts reach it.
+            l->setAttribute(Qt::WA_TransparentForMouseEvents);
+            text->addWidget(l);
+        }
+        connect(b, &QPushButton::clicked, this, [this, &item] {
+            // The command runs with the window in view, not behind the menu.
+            hide();
+            Guard([&item] { item.Click(); });
+        });
+        column->addWidget(b);
+    }
+    column->addStretch(1);
+    return list;
 }
 
 QWidget* AppMenuView::BuildProductPage() { return new ProductPictureBox(nullptr); }

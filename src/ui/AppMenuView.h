@@ -26,6 +26,8 @@ protected:
 private:
     QWidget* BuildPage(const QString& title, QWidget* body);
     QWidget* BuildProductPage();
+    /// The commands of a menu page, each with its title and what it does.
+    QWidget* BuildCommandList(MenuItem& page);
 
     MenuItem& menu_;
     QButtonGroup* items_;

@@ -45,13 +45,15 @@ struct CachedFont {
 
 class ScenePainter {
 public:
-    ScenePainter(const Drawbox& box, QPainter& painter, QSize size)
+    ScenePainter(const Drawbox& box, QPainter& painter, QSize size, bool objectsOnly)
         : box_(box), p_(painter), w_(size.width()), h_(size.height()), s_(box.Scale()),
-          ox_(box.ScrollOrigin().x), oy_(box.ScrollOrigin().y) {}
+          ox_(box.ScrollOrigin().x), oy_(box.ScrollOrigin().y), objectsOnly_(objectsOnly) {}
 
     void Run() {
-        p_.fillRect(QRect(0, 0, w_, h_), ToQColor(box_.Background()));
-        PaintGrid();
+        if (!objectsOnly_) {
+            p_.fillRect(QRect(0, 0, w_, h_), ToQColor(box_.Background()));
+            PaintGrid();
+        }
         const ObjectStore* store = box_.DataModule();
         if (!store) return;
         p_.setRenderHint(QPainter::Antialiasing, true);
@@ -460,6 +462,7 @@ private:
     double s_;
     double ox_;
     double oy_;
+    bool objectsOnly_;
     QPolygonF poly_;
     // A deque keeps the references FontFor hands out valid as it grows.
     std::deque<CachedFont> fonts_;
@@ -492,7 +495,14 @@ QFont CanvasFont(const Font& font, int pixelHeight) {
 void PaintDrawbox(const Drawbox& box, QPainter& painter, QSize size) {
     if (size.isEmpty()) return;
     painter.save();
-    ScenePainter(box, painter, size).Run();
+    ScenePainter(box, painter, size, false).Run();
+    painter.restore();
+}
+
+void PaintDrawboxObjects(const Drawbox& box, QPainter& painter, QSize size) {
+    if (size.isEmpty()) return;
+    painter.save();
+    ScenePainter(box, painter, size, true).Run();
     painter.restore();
 }
 

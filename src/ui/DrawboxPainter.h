@@ -23,6 +23,11 @@ namespace tavro::ui {
 /// exactly that pixel.
 void PaintDrawbox(const Drawbox& box, QPainter& painter, QSize size);
 
+/// Paints only the shown objects of `box`'s store into the area, as
+/// PaintDrawbox places them, leaving background and grid out: a picture of
+/// the objects to lay over a page or an image.
+void PaintDrawboxObjects(const Drawbox& box, QPainter& painter, QSize size);
+
 /// A Qt font for a drawing-layer font `pixelHeight` pixels high. Families
 /// that are not installed here fall back to a close one: a monospace family
 /// for fixed-pitch and console fonts, a plain sans serif otherwise.

@@ -104,7 +104,18 @@ QPushButton#appMenuItem { background: transparent; border: none; color: white; t
 QPushButton#appMenuItem:hover { background: rgba(255,255,255,40); }
 QPushButton#appMenuItem:checked { background: #232627; color: #FC7629; font-weight: bold; }
 QLabel#appMenuTitle { color: #FC7629; font-size: 18px; font-weight: bold; }
+QPushButton[appMenuCommand="true"] { background: #2B2E2F; border: 1px solid #3E4243; border-radius: 4px;
+                                     text-align: left; max-width: 520px; }
+QPushButton[appMenuCommand="true"]:hover { background: #373B3C; border-color: #FC7629; }
+QLabel#appMenuCommandTitle { color: white; font-size: 14px; font-weight: bold; background: transparent; }
+QLabel#appMenuCommandCaption { color: #969C9E; font-size: 12px; background: transparent; }
 QMessageBox { background: #2B2E2F; }
+QDialog { background: #2B2E2F; }
+QDialog QAbstractItemView { background: #1E2021; color: #DEE0E0; border: 1px solid #4E5455;
+                            selection-background-color: #FC7629; selection-color: white; }
+QDialog QHeaderView::section { background: #3A3E3F; color: #DEE0E0; border: none; padding: 2px 4px; }
+QDialog QComboBox { background: #1E2021; border: 1px solid #4E5455; border-radius: 3px; padding: 1px 3px; }
+QDialog QComboBox QAbstractItemView { background: #1E2021; }
 )");
 }
 

@@ -5,6 +5,7 @@
 #include "ui/CanvasWidget.h"
 #include "ui/PhysicsDriver.h"
 #include "ui/ProgressDialogView.h"
+#include "ui/ReportPainter.h"
 #include "ui/RibbonBar.h"
 #include "ui/RollPanelView.h"
 #include "ui/SettingsPanels.h"
@@ -13,7 +14,10 @@
 #include <QApplication>
 #include <QCloseEvent>
 #include <QCursor>
+#include <QDesktopServices>
 #include <QEventLoop>
+#include <QFileDialog>
+#include <QGuiApplication>
 #include <QHBoxLayout>
 #include <QInputDialog>
 #include <QKeyEvent>
@@ -21,6 +25,7 @@
 #include <QStackedWidget>
 #include <QTimer>
 #include <QToolButton>
+#include <QUrl>
 #include <QVBoxLayout>
 #include <cstdio>
 
@@ -196,6 +201,38 @@ void TfrmMain::CloseMainWindow() {
 
 void TfrmMain::ActivateZoomTool(int canvas) {
     (canvas == 0 ? sideCanvas_ : planCanvas_)->StartZoomArea();
+}
+
+std::optional<std::string> TfrmMain::SaveFileName(const std::string& title,
+                                                   const std::string& filter,
+                                                   const std::string& defaultExtension) {
+    QFileDialog dialog(this, QString::fromStdString(title));
+    dialog.setAcceptMode(QFileDialog::AcceptSave);
+    dialog.setFileMode(QFileDialog::AnyFile);
+    dialog.setNameFilter(QtNameFilter(filter));
+    dialog.setDefaultSuffix(QString::fromStdString(defaultExtension));
+    // Replacing a file the user may still need is asked for first.
+    dialog.setOption(QFileDialog::DontConfirmOverwrite, false);
+    if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty()) return std::nullopt;
+    return dialog.selectedFiles().first().toStdString();
+}
+
+void TfrmMain::WritePdf(const report::Document& document, const std::string& path) {
+    QGuiApplication::setOverrideCursor(Qt::WaitCursor);
+    try {
+        WriteReportPdf(document, QString::fromStdString(path));
+    } catch (...) {
+        QGuiApplication::restoreOverrideCursor();
+        throw;
+    }
+    QGuiApplication::restoreOverrideCursor();
+}
+
+bool TfrmMain::OpenDocument(const std::string& path) {
+    // Without a desktop (tests, offscreen runs) there is no viewer to start.
+    const QString platform = QGuiApplication::platformName();
+    if (platform == QLatin1String("offscreen") || platform == QLatin1String("minimal")) return false;
+    return QDesktopServices::openUrl(QUrl::fromLocalFile(QString::fromStdString(path)));
 }
 
 void TfrmMain::showEvent(QShowEvent* e) {

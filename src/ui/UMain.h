@@ -57,6 +57,10 @@ public:
     void CloseMainWindow() override;
     void ActivateZoomTool(int canvas) override;
     void FocusNextControl() override;
+    std::optional<std::string> SaveFileName(const std::string& title, const std::string& filter,
+                                            const std::string& defaultExtension) override;
+    void WritePdf(const report::Document& document, const std::string& path) override;
+    bool OpenDocument(const std::string& path) override;
     void ShowModal(ProgressDialog& dialog) override;
     void Pause(int ms) override;
 

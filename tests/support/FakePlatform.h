@@ -4,6 +4,8 @@
 // event loop as the test plays it; a modal dialog turns it until the dialog
 // closes, and pauses return at once.
 
+#include "documents/DrawCommands.h"
+#include "shell/Errors.h"
 #include "shell/Platform.h"
 #include "shell/ProgressDialog.h"
 
@@ -35,6 +37,22 @@ public:
     void CloseMainWindow() override { ++closeRequests; }
     void ActivateZoomTool(int canvas) override { zoomTools.push_back(canvas); }
     void FocusNextControl() override { ++focusMoves; }
+    std::optional<std::string> SaveFileName(const std::string& title, const std::string& filter,
+                                            const std::string& extension) override {
+        saveDialogs.push_back({title, filter, extension});
+        if (saveAnswers.empty()) return std::nullopt;
+        auto a = saveAnswers.front();
+        saveAnswers.pop_front();
+        return a;
+    }
+    void WritePdf(const report::Document& document, const std::string& path) override {
+        if (writeError) throw FileError(*writeError);
+        written.push_back({document, path});
+    }
+    bool OpenDocument(const std::string& path) override {
+        opened.push_back(path);
+        return true;
+    }
     void ShowModal(ProgressDialog& dialog) override {
         ++modals;
         dialog.Shown();
@@ -58,6 +76,24 @@ public:
     int closeRequests = 0;
     std::vector<int> zoomTools;
     int focusMoves = 0;
+
+    struct SaveDialog {
+        std::string title;
+        std::string filter;
+        std::string extension;
+    };
+    std::vector<SaveDialog> saveDialogs;
+    /// Answers of the save dialog, in order; an empty queue cancels.
+    std::deque<std::optional<std::string>> saveAnswers;
+    /// When set, writing a document fails with this text.
+    std::optional<std::string> writeError;
+    struct Written {
+        report::Document document;
+        std::string path;
+    };
+    std::vector<Written> written;
+    std::vector<std::string> opened;
+
     int modals = 0;
     std::vector<int> pauses;
     /// One turn of the event loop; none by default.

@@ -1,0 +1,127 @@
+#include "documents/Report.h"
+
+#include "documents/ReportCanvas.h"
+#include "documents/ReportData.h"
+#include "documents/ReportPages.h"
+#include "documents/ReportViewPages.h"
+#include "drawing/DrawingComponents.h"
+#include "drawing/SideViewObjects.h"
+#include "shell/DesignControls.h"
+#include "shell/DesignState.h"
+#include "shell/Menus.h"
+#include "shell/Platform.h"
+#include "shell/Projeto.h"
+
+#include <exception>
+
+namespace tavro {
+
+namespace {
+
+bool SoBrancos(const std::string& s) {
+    return s.find_first_not_of(" \t\r\n") == std::string::npos;
+}
+
+// The first `n` characters of a UTF-8 text; a character is never cut in two.
+std::string PrimeirosCaracteres(const std::string& s, std::size_t n) {
+    std::size_t chars = 0;
+    for (std::size_t i = 0; i < s.size(); ++i) {
+        if ((static_cast<unsigned char>(s[i]) & 0xC0) == 0x80) continue;
+        if (chars == n) return s.substr(0, i);
+        ++chars;
+    }
+    return s;
+}
+
+} // namespace
+
+Relatorio::Relatorio(const ReportWindow& window) : w_(window) {}
+
+void Relatorio::PedeNome() {
+    std::string& nome = w_.projeto.NomeProjeto;
+    if (!SoBrancos(nome)) return;
+    const auto resposta =
+        w_.platform.InputQuery("Projeto", "Digite o nome e o local do projeto:", "");
+    if (resposta) nome = PrimeirosCaracteres(*resposta, kNomeProjetoMax);
+}
+
+report::Document Relatorio::Compoe() {
+    report::Document doc;
+    report::ReportCanvas canvas(doc);
+    const report::LinhasDados dados = report::MontaLinhasDados(w_.ctl);
+
+    canvas.NewPage(report::Orientation::Portrait);
+    canvas.SetPen(report::PenState{kBlack, 2, false});
+    canvas.SetBrushColor(kWhite);
+    canvas.SetFont(report::FontState{"Verdana", 10, false, kBlack});
+    report::DesenhaPagina1(canvas);
+
+    report::EsquemaRig rig;
+    rig.fixacao = w_.ctl.rgFixacao.ItemIndex();
+    rig.anguloBumper = w_.estado.AnguloBumper;
+    rig.furo = w_.ctl.edtFuro.Value();
+    rig.subs = w_.estado.QtdSubs;
+    rig.caixas = w_.estado.QtdCaixas;
+    for (int k = 1; k <= kMaxCaixas; ++k)
+        rig.angulos[k] = w_.estado.AnguloCaixa[k];
+    rig.conjuntos = w_.ctl.sldQtdTAVRO.Value();
+    rig.nome = w_.projeto.NomeProjeto;
+    canvas.NewPage(report::Orientation::Portrait);
+    report::DesenhaPagina2(canvas, rig, dados);
+
+    report::ReportViewPages vistas(w_, hooks);
+    for (int v = 0; v <= 1; ++v) {
+        const report::FotosVista fotos = vistas.TiraFotos(v);
+        // The sets may have been rebuilt with the plan view; read them now.
+        const report::LinhasDados agora = report::MontaLinhasDados(w_.ctl);
+        report::ReportViewPages::DesenhaPagina(canvas, v, fotos, agora, w_.ctl.sldQtdTAVRO.Value());
+    }
+    return doc;
+}
+
+void Relatorio::Restaura(const Estado& e) {
+    w_.ribbon.SetActivePage(e.pagina);
+    w_.pnVistaLateral.SetRolledUp(e.lateralRecolhido);
+    w_.pnVistaSuperior.SetRolledUp(e.superiorRecolhido);
+    if (!w_.estado.LegendasVisiveis) {
+        if (hooks.EscondeLegendas) hooks.EscondeLegendas(w_.cd.cdDataModule1);
+        w_.cd.cdDrawbox1.Repaint();
+        if (DimensionLineObject* cota = w_.obj.LinhaCotaRig.Get())
+            cota->SetVisible(w_.estado.LegendasVisiveis);
+        if (hooks.AtualizaCotas) hooks.AtualizaCotas();
+    }
+}
+
+void Relatorio::bsAppMenuPageListBox1Items1Click() {
+    if (emAndamento_) return;
+    PedeNome();
+    const auto arquivo = w_.platform.SaveFileName(kTituloDialogo, kFiltroDialogo, kExtensao);
+    if (!arquivo) return;
+
+    const Estado antes{w_.ribbon.ActivePage(), w_.pnVistaLateral.RolledUp(),
+                       w_.pnVistaSuperior.RolledUp()};
+    struct EmAndamento {
+        bool& flag;
+        explicit EmAndamento(bool& f) : flag(f) { flag = true; }
+        ~EmAndamento() { flag = false; }
+    } andamento(emAndamento_);
+
+    report::Document doc;
+    try {
+        doc = Compoe();
+    } catch (...) {
+        // The window goes back as it was before the error is shown; a second
+        // failure on the way back must not hide the first.
+        try {
+            Restaura(antes);
+        } catch (...) {
+        }
+        throw;
+    }
+    Restaura(antes);
+    w_.platform.ProcessMessages();
+    w_.platform.WritePdf(doc, *arquivo);
+    w_.platform.OpenDocument(*arquivo);
+}
+
+} // namespace tavro

@@ -1,0 +1,74 @@
+#pragma once
+// Pages 3 and 4 of the report: the side view and the plan view as they are
+// on screen, each with its sound-pressure map and colour scale. For each view
+// the report brings the view to the front, has the map drawn, adds rulers
+// that measure the venue, takes two pictures of the canvas (the map area as
+// an image, the drawing over it as vector graphics), removes the rulers
+// again, and lays the pictures, the scale, the header and the data block out
+// on a landscape page.
+
+#include "documents/ReportCanvas.h"
+#include "documents/ReportWindow.h"
+
+#include <memory>
+
+namespace tavro::report {
+
+class LinhasDados;
+
+/// A picture's size in pixels.
+struct Tamanho {
+    int largura = 0;
+    int altura = 0;
+    friend bool operator==(const Tamanho&, const Tamanho&) = default;
+};
+
+/// Shrinks both sides together by 2 % (each rounded, ties to even) while
+/// either is larger than allowed, so the picture keeps its proportions.
+Tamanho Reduz(Tamanho t, int larguraMax, int alturaMax);
+
+/// Largest view picture and the band it is centred in.
+inline constexpr int kFiguraLarguraMax = 980;
+inline constexpr int kFiguraAlturaMax = 460;
+/// Largest colour scale.
+inline constexpr int kEscalaLarguraMax = 100;
+inline constexpr int kEscalaAlturaMax = 450;
+
+/// Where a view picture of (already reduced) size `t` stands: centred in a
+/// band 1040 wide from x = 10 and 460 high from y = 170.
+PageRect RetanguloFigura(Tamanho t);
+/// Where a colour scale of (already reduced) size `t` stands: top left at
+/// (1020, 170), at the right of the view picture.
+PageRect RetanguloEscala(Tamanho t);
+
+/// What one view page shows: the map area (drawn as an image), the drawing
+/// (vector, over the map, in the same frame), the colour bar and its labels.
+/// Any may be missing.
+struct FotosVista {
+    std::shared_ptr<const ScenePicture> mapa;
+    std::shared_ptr<const ScenePicture> desenho;
+    std::shared_ptr<const RasterImage> barra;
+    std::shared_ptr<const VectorPicture> rotulos;
+};
+
+class ReportViewPages {
+public:
+    ReportViewPages(const ReportWindow& window, const ReportHooks& hooks);
+
+    /// Brings view `v` (0 side, 1 plan) to the front with its settings panel
+    /// rolled up, has the map drawn when it is not shown, and takes the
+    /// pictures. The rulers, their numbers and the plan view's strip exist
+    /// only while the pictures are taken, and the zone outline's pen is given
+    /// back, whatever happens.
+    FotosVista TiraFotos(int v);
+
+    /// Begins a landscape page and draws view `v`'s page on it.
+    static void DesenhaPagina(ReportCanvas& canvas, int v, const FotosVista& fotos,
+                              const LinhasDados& dados, int conjuntos);
+
+private:
+    ReportWindow w_;
+    const ReportHooks& hooks_;
+};
+
+} // namespace tavro::report

@@ -1,0 +1,189 @@
+#include "documents/ReportFixture.h"
+#include "shell/Errors.h"
+#include "support/CommandQuery.h"
+
+#include <gtest/gtest.h>
+#include <string>
+
+namespace tavro::test {
+namespace {
+
+using report::Orientation;
+
+class ReportCommand : public ReportFixture {
+protected:
+    void Gera() { f().relatorio.bsAppMenuPageListBox1Items1Click(); }
+
+    struct Janela {
+        int pagina;
+        bool lateral;
+        bool superior;
+        friend bool operator==(const Janela&, const Janela&) = default;
+    };
+    Janela Atual() {
+        return {f().bsRibbon1.ActivePage(), f().pnVistaLateral.RolledUp(),
+                f().pnVistaSuperior.RolledUp()};
+    }
+    void Poe(const Janela& j) {
+        f().bsRibbon1.SetActivePage(j.pagina);
+        f().pnVistaLateral.SetRolledUp(j.lateral);
+        f().pnVistaSuperior.SetRolledUp(j.superior);
+    }
+    static std::size_t Caracteres(const std::string& s) {
+        std::size_t n = 0;
+        for (unsigned char ch : s)
+            n += (ch & 0xC0) != 0x80 ? 1 : 0;
+        return n;
+    }
+};
+
+TEST_F(ReportCommand, TheMenuWritesFourA4PagesAndOpensTheFile) {
+    platform.answers.push_back("Ginásio Central");
+    platform.saveAnswers.push_back("/tmp/projeto.pdf");
+    f().bsAppMenu1.Item(1).Item(0).Click();
+
+    ASSERT_EQ(platform.saveDialogs.size(), 1u);
+    EXPECT_EQ(platform.saveDialogs[0].title, "Salvar PDF");
+    EXPECT_EQ(platform.saveDialogs[0].filter, "Arquivos PDF|*.PDF");
+    EXPECT_EQ(platform.saveDialogs[0].extension, "pdf");
+    ASSERT_EQ(platform.written.size(), 1u);
+    EXPECT_EQ(platform.written[0].path, "/tmp/projeto.pdf");
+    const report::Document& doc = platform.written[0].document;
+    ASSERT_EQ(doc.pages.size(), 4u);
+    EXPECT_EQ(doc.pages[0].orientation, Orientation::Portrait);
+    EXPECT_EQ(doc.pages[1].orientation, Orientation::Portrait);
+    EXPECT_EQ(doc.pages[2].orientation, Orientation::Landscape);
+    EXPECT_EQ(doc.pages[3].orientation, Orientation::Landscape);
+    EXPECT_EQ(report::test::OneText(doc.pages[1], "PROJETO: Ginásio Central").y, 155);
+    EXPECT_EQ(report::test::FormattedAt(doc.pages[2], 100, 660), "Comprimento total: <b>15m </b>");
+    // A new window's set 1 stands centred at 5 m, set 2 (not shown) at its
+    // slider's 0,42 m: 10 - (5 + 0,42 + 0,62).
+    EXPECT_EQ(report::test::FormattedAt(doc.pages[3], 100, 720),
+              "Distância entre lines: <b>3,96m </b>");
+    EXPECT_EQ(platform.opened, (std::vector<std::string>{"/tmp/projeto.pdf"}));
+    EXPECT_EQ(f().ProjetoPadrao.NomeProjeto, "Ginásio Central");
+}
+
+TEST_F(ReportCommand, TheNameIsAskedOnlyWhenThereIsNone) {
+    struct Case {
+        std::string antes;
+        std::optional<std::string> resposta;
+        std::string depois;
+        bool pergunta;
+    };
+    const std::string longo = std::string(140, 'a') + "çãoéíóúâêô" + "resto cortado";
+    const Case cases[] = {
+        {"", "Sala 1", "Sala 1", true},
+        {"   ", "Sala 2", "Sala 2", true},
+        {"Palco", "não usada", "Palco", false},
+        {"", std::nullopt, "", true},
+        // Cut at 150 characters, never inside one.
+        {"", longo, std::string(140, 'a') + "çãoéíóúâêô", true},
+    };
+    for (const Case& c : cases) {
+        f().ProjetoPadrao.NomeProjeto = c.antes;
+        platform.answers = {c.resposta};
+        platform.saveAnswers = {"/tmp/x.pdf"};
+        platform.written.clear();
+        Gera();
+        EXPECT_EQ(f().ProjetoPadrao.NomeProjeto, c.depois) << c.antes;
+        EXPECT_EQ(platform.answers.empty(), c.pergunta) << c.antes;
+        // A cancelled prompt still makes the report.
+        EXPECT_EQ(platform.written.size(), 1u) << c.antes;
+    }
+    EXPECT_EQ(Caracteres(std::string(140, 'a') + "çãoéíóúâêô"), 150u);
+}
+
+TEST_F(ReportCommand, CancellingTheFileDialogChangesNothingButTheName) {
+    Poe({1, false, true});
+    platform.answers.push_back("Arena");
+    Gera();
+    EXPECT_EQ(f().ProjetoPadrao.NomeProjeto, "Arena");
+    EXPECT_TRUE(platform.written.empty());
+    EXPECT_TRUE(platform.opened.empty());
+    EXPECT_EQ(Atual(), (Janela{1, false, true}));
+}
+
+TEST_F(ReportCommand, PageAndPanelsEndAsTheyWere) {
+    const Janela casos[] = {
+        {0, false, false}, {1, false, false}, {0, true, false}, {1, true, true}, {0, false, true}};
+    f().ProjetoPadrao.NomeProjeto = "Auditório";
+    for (const Janela& j : casos) {
+        Poe(j);
+        platform.saveAnswers = {"/tmp/x.pdf"};
+        Gera();
+        EXPECT_EQ(Atual(), j) << j.pagina << j.lateral << j.superior;
+    }
+    EXPECT_EQ(platform.written.size(), 5u);
+}
+
+TEST_F(ReportCommand, AFileThatCannotBeWrittenIsReportedAfterTheWindowIsBack) {
+    f().ProjetoPadrao.NomeProjeto = "Auditório";
+    Poe({0, false, false});
+    platform.saveAnswers = {"/sem/pasta/x.pdf"};
+    platform.writeError = "Não foi possível gravar o arquivo PDF";
+    EXPECT_THROW(Gera(), FileError);
+    EXPECT_EQ(Atual(), (Janela{0, false, false}));
+    EXPECT_TRUE(platform.opened.empty());
+    EXPECT_FALSE(f().relatorio.EmAndamento());
+}
+
+TEST_F(ReportCommand, AFailureWhileComposingRestoresTheWindowAndWritesNothing) {
+    f().ProjetoPadrao.NomeProjeto = "Auditório";
+    Poe({0, false, false});
+    const int antes = side().Count();
+    f().relatorio.hooks.DesenhaEscala = [] { throw RangeError("Erro no mapa"); };
+    platform.saveAnswers = {"/tmp/x.pdf"};
+    EXPECT_THROW(Gera(), RangeError);
+    EXPECT_EQ(Atual(), (Janela{0, false, false}));
+    EXPECT_EQ(side().Count(), antes);
+    EXPECT_TRUE(platform.written.empty());
+    EXPECT_TRUE(platform.opened.empty());
+    // The next report runs normally.
+    f().relatorio.hooks.DesenhaEscala = nullptr;
+    platform.saveAnswers = {"/tmp/x.pdf"};
+    Gera();
+    EXPECT_EQ(platform.written.size(), 1u);
+}
+
+TEST_F(ReportCommand, ASecondReportDoesNotStartWhileOneRuns) {
+    f().ProjetoPadrao.NomeProjeto = "Auditório";
+    // The window handles its messages while the pictures are taken; a click
+    // on the command among them is ignored.
+    f().relatorio.hooks.DesenhaEscala = [this] {
+        EXPECT_TRUE(f().relatorio.EmAndamento());
+        f().bsAppMenu1.Item(1).Item(0).Click();
+    };
+    platform.saveAnswers = {"/tmp/x.pdf", "/tmp/y.pdf"};
+    Gera();
+    EXPECT_EQ(platform.saveDialogs.size(), 1u);
+    EXPECT_EQ(platform.written.size(), 1u);
+    EXPECT_FALSE(f().relatorio.EmAndamento());
+}
+
+TEST_F(ReportCommand, LabelsSwitchedOffAreHiddenAgainAfterTheReport) {
+    ASSERT_FALSE(s().LegendasVisiveis);
+    f().ProjetoPadrao.NomeProjeto = "Auditório";
+    // Drawing the map shows the labels and the height dimension.
+    f().relatorio.hooks.DesenhaEscala = [this] {
+        side().ForEach([](DrawObject& o) {
+            if (o.Kind() == ObjectKind::Text) o.SetVisible(true);
+        });
+        f().obj.LinhaCotaRig->SetVisible(true);
+    };
+    for (const bool erro : {false, true}) {
+        platform.saveAnswers = {"/tmp/x.pdf"};
+        platform.writeError.reset();
+        if (erro) platform.writeError = "disco cheio";
+        if (erro)
+            EXPECT_THROW(Gera(), FileError);
+        else
+            Gera();
+        EXPECT_FALSE(f().obj.RotuloCaixa[1]->Visible()) << erro;
+        EXPECT_FALSE(f().obj.RotuloBumper->Visible()) << erro;
+        EXPECT_FALSE(f().obj.LinhaCotaRig->Visible()) << erro;
+    }
+}
+
+} // namespace
+} // namespace tavro::test
