@@ -47,7 +47,11 @@ GradientPolygonObject* GradPolygonCreator::MakePolygon(std::span<const IPoint> p
     auto object =
         std::make_unique<GradientPolygonObject>(points, gradDistance_, gradDistPixels_, caixas_);
     object->SetName(nomes::kGradienteNovo);
-    return Emit(std::move(object));
+    GradientPolygonObject* made = Emit(std::move(object));
+    // A new area is drawn at once, and that first drawing fixes its colour
+    // stops: whoever labels the colours reads them right after creation.
+    made->Render();
+    return made;
 }
 
 LineObject* LineCreator::MakeLine(IPoint start, IPoint end) {

@@ -82,7 +82,8 @@ public:
     int Caixas() const { return caixas_; }
     void SetCaixas(int v) { caixas_ = v; }
 
-    /// A new gradient polygon named "gradiente_"; an empty list is a DrawingError.
+    /// A new gradient polygon named "gradiente_", rendered once so that its
+    /// colour stops exist; an empty list is a DrawingError.
     GradientPolygonObject* MakePolygon(std::span<const IPoint> points);
 
 private:

@@ -45,6 +45,7 @@ void Drawbox::SetShadows(const ShadowSettings& s) {
 double Drawbox::Limited(double factor) const {
     if (!(factor > 0.0)) factor = 1.0;
     if (scaleLimit_ > 0) factor = std::min(factor, 1.0 / scaleLimit_);
+    if (minFactor_ > 0.0) factor = std::max(factor, minFactor_);
     return factor;
 }
 
@@ -67,6 +68,12 @@ int Drawbox::ReciprocalScale() const {
 
 void Drawbox::SetScaleLimit(int reciprocal) {
     scaleLimit_ = std::max(reciprocal, 0);
+    const double limited = Limited(factor_);
+    if (limited != factor_) SetZoomFactor(limited);
+}
+
+void Drawbox::SetMinimumZoomFactor(double factor) {
+    minFactor_ = factor > 0.0 ? factor : 0.0;
     const double limited = Limited(factor_);
     if (limited != factor_) SetZoomFactor(limited);
 }

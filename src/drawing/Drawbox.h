@@ -71,7 +71,7 @@ public:
     double ZoomFactor() const { return factor_; }
     /// Sets the factor keeping the middle of the viewport where it is. 0 fits
     /// the canvas to all its objects (FitToAll); a negative factor counts as
-    /// 1. The scale limit caps the result.
+    /// 1. The scale limit and the minimum factor bound the result.
     void SetZoomFactor(double factor);
     /// Rounded 1 / factor (100 for 1:100).
     int ReciprocalScale() const;
@@ -79,6 +79,10 @@ public:
     /// 0.1. 0 means no limit.
     int ScaleLimit() const { return scaleLimit_; }
     void SetScaleLimit(int reciprocal);
+    /// Smallest factor allowed, the farthest view (0: no limit). Every way of
+    /// zooming, fits included, keeps to it.
+    double MinimumZoomFactor() const { return minFactor_; }
+    void SetMinimumZoomFactor(double factor);
 
     /// Viewport size in pixels, reported by the ui.
     int ViewportWidth() const { return viewW_; }
@@ -136,6 +140,7 @@ private:
     ShadowSettings shadows_;
     double factor_ = 0.01;
     int scaleLimit_ = 0;
+    double minFactor_ = 0.0;
     int viewW_ = 0;
     int viewH_ = 0;
     WorldPoint origin_;

@@ -33,7 +33,12 @@ void SetUpLines(LineCreator& c, Pen pen) {
 } // namespace
 
 DrawingComponents::DrawingComponents() : cdDrawbox1(&cdDataModule1), cdDrawbox2(&cdDataModule2) {
-    cdDrawbox1.SetScaleLimit(10);
+    // Both views zoom within one range, whatever zooms them: buttons, keys,
+    // the wheel, a fit or a dragged frame.
+    for (Drawbox* canvas : {&cdDrawbox1, &cdDrawbox2}) {
+        canvas->SetScaleLimit(kEscalaMaisProxima);
+        canvas->SetMinimumZoomFactor(kFatorMaisAfastado);
+    }
 
     std::uint16_t id = 0;
     auto next = [&id] { return ++id; };

@@ -11,6 +11,12 @@
 
 namespace tavro {
 
+/// Closest view of both canvases, 1:10 (a box fills a hand's width of screen).
+inline constexpr int kEscalaMaisProxima = 10;
+/// Farthest view of both canvases, 1:2000: at least twice as far out as the
+/// fit of the largest venue (65 m by 50 m) in the smallest window.
+inline constexpr double kFatorMaisAfastado = 0.0005;
+
 struct DrawingComponents {
     DrawingComponents();
     DrawingComponents(const DrawingComponents&) = delete;
@@ -19,8 +25,8 @@ struct DrawingComponents {
     // Stores first: canvases and creators point at them.
     ObjectStore cdDataModule1; ///< side view
     ObjectStore cdDataModule2; ///< plan view
-    Drawbox cdDrawbox1;        ///< side view, reciprocal-scale limit 10
-    Drawbox cdDrawbox2;        ///< plan view, no limit
+    Drawbox cdDrawbox1;        ///< side view
+    Drawbox cdDrawbox2;        ///< plan view
 
     // Side view.
     std::shared_ptr<PolygonCreator> cdPolygons1;

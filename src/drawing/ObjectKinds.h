@@ -4,6 +4,7 @@
 // the creators of Creator.h, never directly.
 
 #include "drawing/DrawObject.h"
+#include "drawing/Gradient.h"
 
 #include <span>
 #include <string>
@@ -58,26 +59,33 @@ private:
 };
 
 /// A polygon filled with a radial colour gradient centred on its first
-/// vertex; keeps the three values its creator handed it when it was made.
+/// vertex. It owns its gradient, made with the three values its creator
+/// handed it; the first rendering gives the gradient its colour stops.
 class GradientPolygonObject : public PolygonObject {
 public:
     GradientPolygonObject(std::span<const IPoint> points, double gradDistance,
                           double gradDistPixels, int caixas)
-        : PolygonObject(ObjectKind::GradientPolygon, points), gradDistance_(gradDistance),
-          gradDistPixels_(gradDistPixels), caixas_(caixas) {}
+        : PolygonObject(ObjectKind::GradientPolygon, points),
+          gradient_(gradDistance, gradDistPixels, caixas) {}
     std::string_view ClassName() const override { return "GradientPolygonObject"; }
 
     /// Gradient length in millimetres; 0 means no automatic colour stops.
-    double GradDistance() const { return gradDistance_; }
+    double GradDistance() const { return gradient_.Distance(); }
     /// The same length in screen pixels; carried along only.
-    double GradDistPixels() const { return gradDistPixels_; }
+    double GradDistPixels() const { return gradient_.DistancePixels(); }
     /// Number of boxes: the distance of the first colour stop in metres.
-    int Caixas() const { return caixas_; }
+    int Caixas() const { return gradient_.Caixas(); }
+
+    TSolvarGradient& Gradient() { return gradient_; }
+    const TSolvarGradient& Gradient() const { return gradient_; }
+    /// The 100 mm raster over the polygon as it lies now.
+    GradientRaster Raster() const { return GradientRaster::Of(*Bounds(), vertices_.front()); }
+    /// Renders the gradient onto the current raster; the first time this
+    /// makes the colour stops, later times keep them.
+    void Render() { gradient_.Render(Raster()); }
 
 private:
-    double gradDistance_;
-    double gradDistPixels_;
-    int caixas_;
+    TSolvarGradient gradient_;
 };
 
 /// A straight segment; its start point is the reference point.

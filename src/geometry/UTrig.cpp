@@ -135,9 +135,28 @@ Hit Meet(const TSegment3D& line, const TSegment3D& boundary) {
 
 } // namespace
 
+// A rise of more than this many millimetres per millimetre of run makes a line
+// steep. The walls below are steep lines of slope height x 1e6 (the run of a
+// vertical segment counts as 1e-6), so a line this steep can have nearly the
+// wall's slope and "meet" it anywhere, even 1e15 mm away.
+constexpr double kInclinacaoIngreme = 1e6;
+
 void limitaLinha(TSegment3D& S, int comprimentoMm, int alturaMm) {
     const double L = comprimentoMm;
     const double H = alturaMm;
+
+    // A steep line never reaches the far wall; it leaves the room through the
+    // floor going down and through the top going up, right below or above
+    // where it starts.
+    const double dx = S.P2.X - S.P1.X;
+    const double dy = S.P2.Y - S.P1.Y;
+    if (dy != 0.0 && std::fabs(dx) * kInclinacaoIngreme < std::fabs(dy)) {
+        const double y = dy < 0.0 ? 0.0 : H;
+        S.P2.X = S.P1.X + (y - S.P1.Y) * (dx / dy);
+        S.P2.Y = y;
+        return;
+    }
+
     const Hit topHit = Meet(S, {{0.0, H, 0.0}, {L, H, 0.0}});
     const Hit wallHit = Meet(S, {{L, H, 0.0}, {L, 0.0, 0.0}});
     Hit floorHit = Meet(S, {{0.0, 0.0, 0.0}, {L, 0.0, 0.0}});

@@ -55,7 +55,8 @@ bool IntersectionPoint(double& X, double& Y, double x1, double y1, double x2, do
 
 /// Side view: moves the far end of S onto the room box 0..comprimentoMm by
 /// 0..alturaMm (top, far wall or floor, whichever the line meets first going
-/// towards +x). Only P2's x and y change; a short line is lengthened.
+/// towards +x). A steep or vertical line ends on the floor going down and on
+/// the top going up. Only P2's x and y change; a short line is lengthened.
 void limitaLinha(TSegment3D& S, int comprimentoMm, int alturaMm);
 
 /// Corners of audience zone 1 seen from above, whole millimetres: P0 and P3

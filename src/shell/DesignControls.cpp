@@ -8,8 +8,6 @@ namespace tavro {
 
 namespace {
 
-const char* kVenueHint = "Altura do line";
-
 std::vector<std::string> BoxTabCaptions() {
     std::vector<std::string> c;
     for (int k = 1; k <= kMaxCaixas; ++k) c.push_back(std::to_string(k));
@@ -30,7 +28,7 @@ constexpr ZoneSetup kZones[4] = {
     {},
     {65.0, 10.0, 5.0, 0.0, 0.0, "Comprimento do Ambiente 1"},
     {20.0, 60.0, 15.0, 3.0, 3.0, "Comprimento do Ambiente  2"},
-    {20.0, 60.0, 15.0, 6.0, 6.0, "Altura do line"},
+    {20.0, 60.0, 15.0, 6.0, 6.0, "Comprimento do Ambiente 3"},
 };
 
 } // namespace
@@ -43,7 +41,7 @@ DesignControls::DesignControls()
     edtFuro.SetHint("Furo do Bumper");
     edtCaixas.SetHint("Quantidade de Caixas de Alta");
     edtSubs.SetHint("Quantidade de Subs");
-    edtAlturaOuvinte.SetHint(kVenueHint);
+    edtAlturaOuvinte.SetHint("Altura do ouvinte, em metros");
 
     for (int k = 1; k <= kMaxCaixas; ++k) {
         // Box 1 hangs from the bumper and opens at most 6 degrees; the others 14.
@@ -53,7 +51,7 @@ DesignControls::DesignControls()
         sldAngulo[k]->SetHint("Ângulo da caixa");
     }
 
-    PageControlAmbiente.SetHint("Comprimento do Ambiente 3");
+    PageControlAmbiente.SetHint("Ambientes da plateia");
     for (int k = 1; k <= 3; ++k) {
         const ZoneSetup& s = kZones[k];
         const std::string n = std::to_string(k);
@@ -72,12 +70,18 @@ DesignControls::DesignControls()
         z.edtAltIni =
             std::make_unique<NumericEdit>("edtAltIniAmb" + n, 0.0, s.altIniMax, s.altIniDefault);
         z.edtAltFin = std::make_unique<NumericEdit>("edtAltFinAmb" + n, 0.0, 15.0, s.altFinDefault);
-        for (NumericEdit* e : {z.edtComp.get(), z.edtDist.get(), z.edtAltIni.get(), z.edtAltFin.get()})
-            e->SetHint(kVenueHint);
+        // Each edit says what it holds; the tab's labels are cut short.
+        const std::string zona = " do Ambiente " + n + ", em metros";
+        z.edtComp->SetHint((k == 1 ? "Comprimento total" : "Comprimento") + zona);
+        z.edtDist->SetHint("Distância inicial" + zona);
+        z.edtAltIni->SetHint("Altura inicial" + zona);
+        z.edtAltFin->SetHint("Altura final" + zona);
+        if (k == 2) z.gbAtivo->SetHint("Liga ou desliga o Ambiente 2");
+        if (k == 3) z.gbAtivo->SetHint("Liga ou desliga o Ambiente 3; só com o Ambiente 2 ligado");
         z.imgAmb = std::make_unique<ImageView>("imgAmb" + n, 1);
     }
-    edtLargIniAmb1.SetHint(kVenueHint);
-    edtLargFinAmb1.SetHint(kVenueHint);
+    edtLargIniAmb1.SetHint("Largura inicial do Ambiente 1, em metros");
+    edtLargFinAmb1.SetHint("Largura final do Ambiente 1, em metros");
 
     for (int k = 1; k <= 2; ++k) {
         const std::string n = std::to_string(k);

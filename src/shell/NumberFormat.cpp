@@ -91,15 +91,17 @@ std::optional<double> ParseReal(std::string_view text) {
     std::string s;
     s.reserve(text.size());
     bool sawDigit = false;
-    bool sawComma = false;
+    bool sawSeparator = false;
     bool sawExp = false;
     for (std::size_t i = 0; i < text.size(); ++i) {
         const char c = text[i];
         if (std::isdigit(static_cast<unsigned char>(c))) {
             sawDigit = true;
             s.push_back(c);
-        } else if (c == kDecimalSeparator && !sawComma && !sawExp) {
-            sawComma = true;
+        } else if ((c == kDecimalSeparator || c == '.') && !sawSeparator && !sawExp) {
+            // A point typed for the comma (a keypad, another habit) means the
+            // same; read as a thousands point it would turn 2.7 into 27.
+            sawSeparator = true;
             s.push_back('.');
         } else if ((c == '+' || c == '-') &&
                    (i == 0 || text[i - 1] == 'e' || text[i - 1] == 'E')) {
@@ -108,7 +110,7 @@ std::optional<double> ParseReal(std::string_view text) {
             sawExp = true;
             s.push_back('e');
         } else {
-            return std::nullopt; // a point, a letter, a second comma ...
+            return std::nullopt; // a letter, a second separator ...
         }
     }
     if (!sawDigit) return std::nullopt;

@@ -28,9 +28,10 @@ std::string FormatWidth(double value, int width, int decimals);
 /// An integer with at least `digits` digits, zero padded (the "%.2d" pattern).
 std::string FormatIntDigits(long long value, int digits);
 
-/// Parses a real written with a decimal comma ("2,5", " -1,25 ", "3").
+/// Parses a real written with a decimal comma or a decimal point ("2,5",
+/// "2.5", " -1,25 ", "3"); at most one separator, no thousands grouping.
 /// Leading and trailing blanks are ignored. Returns nothing for any text that
-/// is not a number, a point included, so a caller can keep its previous value.
+/// is not a number, so a caller can keep its previous value.
 std::optional<double> ParseReal(std::string_view text);
 
 /// Parses a whole number ("12", " -3 "). Returns nothing for anything else.

@@ -1,5 +1,7 @@
 #include "shell/UMain.h"
 
+#include "documents/ScalePictures.h"
+
 #include <chrono>
 
 namespace tavro {
@@ -22,6 +24,10 @@ MainForm::~MainForm() {
 
 void MainForm::WireEvents() {
     bsAppMenu1.Item(3).OnClick = [this](Control&) { bsAppMenu1Items3Click(); };
+    // The sound-pressure map: button 2 toggles it, and every edit that
+    // changes what it is built from takes it off through ApagaMapa.
+    bsRibbon1.Button(2).OnClick = [this](Control&) { mapa.bsRibbon1Buttons2Click(); };
+    ApagaEscala = [this] { mapa.ApagaEscala(); };
     bsAppMenu1.Item(1).Item(0).OnClick = [this](Control&) {
         relatorio.bsAppMenuPageListBox1Items1Click();
     };
@@ -29,6 +35,13 @@ void MainForm::WireEvents() {
         legends.EscondeLegendasEm(store);
     };
     relatorio.hooks.AtualizaCotas = [this] { venue.AtualizaCotas(); };
+    // The report draws the map on each view it pictures and places its scale.
+    relatorio.hooks.DesenhaEscala = [this] { mapa.DesenhaEscala(); };
+    relatorio.hooks.ImagemEscala = [this] {
+        return report::ImagemDaBarra(bsRibbon1.ActivePage() == 0 ? mapa.imgEscala1Top.Picture()
+                                                                 : mapa.imgEscala2Top.Picture());
+    };
+    relatorio.hooks.FiguraRotulosEscala = [this] { return report::FiguraDosRotulos(MetafileEscala); };
     // Input and repaints get through between physics steps.
     physics.TimerFisica().ProcessMessages = [this] { platform.ProcessMessages(); };
     // A double click on a settings panel rolls it up or down.

@@ -25,6 +25,7 @@
 #include "shell/Projeto.h"
 #include "venue/CoverageLines.h"
 #include "venue/Legends.h"
+#include "venue/SplMap.h"
 #include "venue/Venue.h"
 #include "view/CanvasAppearance.h"
 #include "view/Teclado.h"
@@ -74,7 +75,8 @@ public:
     void ApagaMapa() {
         if (estado.EscalaVisivel && ApagaEscala) ApagaEscala();
     }
-    /// Removes the sound-pressure map; the map's own code assigns it.
+    /// Removes the sound-pressure map of the active view (the map's ApagaEscala,
+    /// wired by the form).
     std::function<void()> ApagaEscala;
 
     Platform& platform;
@@ -107,6 +109,8 @@ public:
     SideViewObjects obj;
     /// The plan-view objects the window updates between plan-view rebuilds.
     PlanViewObjects planObj;
+    /// The report's picture of the colour scale's labels, redrawn with each map.
+    VectorPicture MetafileEscala;
 
     /// Runs the redraw chain the parts ask for.
     Coordenador coordenador{*this};
@@ -129,6 +133,8 @@ public:
     /// "Gerar PDF" of the application menu's "Impressão" page.
     Relatorio relatorio{ReportWindow{platform, ctl, estado, ProjetoPadrao, cd, obj, bsRibbon1,
                                      pnVistaLateral, pnVistaSuperior}};
+    MapaSpl mapa{{ctl, estado, cd, obj, planObj, bsRibbon1, pnEscala1, pnEscala2, MetafileEscala,
+                  platform, [this] { coordenador.ZoomAuto(); }}};
     /// The automatic fit of the splays and the pick-up hole.
     AutomaticFit ajuste{ctl,
                         estado,

@@ -1,5 +1,7 @@
 #include "ui/Bindings.h"
 
+#include "shell/NumberFormat.h"
+
 #include <QButtonGroup>
 #include <QHBoxLayout>
 #include <QKeyEvent>
@@ -9,6 +11,7 @@
 #include <QVBoxLayout>
 #include <QWheelEvent>
 
+#include <algorithm>
 #include <cstdio>
 
 namespace tavro::ui {
@@ -79,6 +82,21 @@ void NumericEditBox::focusOutEvent(QFocusEvent* e) {
     Guard([this] { model_.UserExit(); });
 }
 
+void NumericEditBox::keyPressEvent(QKeyEvent* e) {
+    // The keypad's decimal key sends the point of the machine's layout; the
+    // program writes numbers with a comma, so that is what the key types.
+    const bool keypadDecimal = e->modifiers().testFlag(Qt::KeypadModifier) &&
+                               (e->key() == Qt::Key_Period || e->key() == Qt::Key_Comma);
+    if (keypadDecimal) {
+        QKeyEvent comma(e->type(), Qt::Key_Comma, e->modifiers(), QString(QChar(kDecimalSeparator)),
+                        e->isAutoRepeat(), static_cast<ushort>(e->count()));
+        QLineEdit::keyPressEvent(&comma);
+        e->setAccepted(comma.isAccepted());
+        return;
+    }
+    QLineEdit::keyPressEvent(e);
+}
+
 void NumericEditBox::Refresh() {
     ApplyCommon(this, model_);
     const QString t = Q(model_.Text());
@@ -104,6 +122,24 @@ TrackEditBox::TrackEditBox(TrackEdit& model, QWidget* parent)
         Refresh();
     });
     Refresh();
+}
+
+QValidator::State TrackEditBox::validate(QString& input, int&) const {
+    // Every whole number may stand in the box, also one past the maximum:
+    // refusing the keystroke would leave the user's first digit as the value.
+    const QString t = input.trimmed();
+    if (t.isEmpty() || t == QLatin1String("-") || t == QLatin1String("+"))
+        return QValidator::Intermediate;
+    bool ok = false;
+    t.toLongLong(&ok);
+    return ok ? QValidator::Acceptable : QValidator::Invalid;
+}
+
+int TrackEditBox::valueFromText(const QString& text) const {
+    bool ok = false;
+    const long long v = text.trimmed().toLongLong(&ok);
+    if (!ok) return value();
+    return static_cast<int>(std::clamp<long long>(v, minimum(), maximum()));
 }
 
 void TrackEditBox::Refresh() {
@@ -179,7 +215,6 @@ GroupBoxView::GroupBoxView(GroupBox& model, QWidget* parent)
     : QGroupBox(parent), model_(model), checkable_(model.HasCheckBox()),
       link_(model, [this] { Refresh(); }) {
     setObjectName(Q(model.Name()));
-    setCheckable(checkable_);
     connect(this, &QGroupBox::toggled, this, [this](bool on) {
         Guard([&] { model_.SetChecked(on); });
         Refresh();
@@ -191,7 +226,11 @@ void GroupBoxView::Refresh() {
     const QSignalBlocker block(this);
     setTitle(Q(model_.Caption()));
     setToolTip(Q(model_.Hint()));
-    if (checkable_) setChecked(model_.Checked());
+    // A check box that is not offered is not shown at all: drawn greyed on
+    // the dark skin it still looked like a switch that ignored its clicks.
+    const bool offered = checkable_ && model_.CheckBoxVisible();
+    if (isCheckable() != offered) setCheckable(offered);
+    if (offered) setChecked(model_.Checked());
     // A group whose check box is not offered cannot be switched on; unchecked
     // groups disable their children by themselves.
     setEnabled(model_.Enabled() && (!checkable_ || model_.CheckBoxVisible()));

@@ -49,6 +49,7 @@ private:
 void ApplyCommon(QWidget* w, const Control& c);
 
 /// Numeric edit: shows the model's text, sends typing and focus-out to it.
+/// The keypad's decimal key types the program's decimal comma.
 class NumericEditBox : public QLineEdit {
     Q_OBJECT
 public:
@@ -56,6 +57,7 @@ public:
 
 protected:
     void focusOutEvent(QFocusEvent* e) override;
+    void keyPressEvent(QKeyEvent* e) override;
 
 private:
     void Refresh();
@@ -63,11 +65,17 @@ private:
     ModelLink link_;
 };
 
-/// Track edit: a spin box with the model's range and increment.
+/// Track edit: a spin box with the model's range and increment. Any whole
+/// number may be typed; the value taken is the nearest one in range, as the
+/// model clamps a typed number (12 boxes where 10 fit gives 10, not 1).
 class TrackEditBox : public QSpinBox {
     Q_OBJECT
 public:
     TrackEditBox(TrackEdit& model, QWidget* parent = nullptr);
+
+protected:
+    QValidator::State validate(QString& input, int& pos) const override;
+    int valueFromText(const QString& text) const override;
 
 private:
     void Refresh();
@@ -101,8 +109,9 @@ private:
     QTimer* roda_;
 };
 
-/// Group box with an optional caption check box. A group whose check box is
-/// not offered is shown disabled, as are the children of an unchecked group.
+/// Group box with an optional caption check box. A check box that is not
+/// offered for now is hidden, and its group shown disabled; the children of
+/// an unchecked group are disabled too.
 class GroupBoxView : public QGroupBox {
     Q_OBJECT
 public:

@@ -34,6 +34,8 @@ CanvasWidget::CanvasWidget(Drawbox& box, QWidget* parent) : QWidget(parent), box
     // The painter fills every pixel, so Qt need not clear the widget first.
     setAttribute(Qt::WA_OpaquePaintEvent);
     setFocusPolicy(Qt::ClickFocus);
+    // The status line follows the pointer without a button held.
+    setMouseTracking(true);
     // update() only schedules a paint, so any number of requests before the
     // next event-loop turn become one paint.
     listener_ = box_.AddRepaintListener([this] { update(); });
@@ -117,8 +119,15 @@ void CanvasWidget::mousePressEvent(QMouseEvent* e) {
     QWidget::mousePressEvent(e);
 }
 
+void CanvasWidget::leaveEvent(QEvent* e) {
+    QWidget::leaveEvent(e);
+    emit PointerLeft();
+}
+
 void CanvasWidget::mouseMoveEvent(QMouseEvent* e) {
     const QPoint at = e->position().toPoint();
+    const WorldPoint w = box_.PixelToWorld(e->position().x(), e->position().y());
+    emit PointerMoved(w.x, w.y);
     if (framing_) {
         band_->setGeometry(FrameOf(bandOrigin_, at));
         e->accept();
@@ -184,6 +193,9 @@ void CanvasWidget::wheelEvent(QWheelEvent* e) {
     const double perUnit = kWheelScrollPx / kWheelNotch;
     ScrollByPixels(QPoint(static_cast<int>(std::lround(delta.x() * perUnit)),
                           static_cast<int>(std::lround(delta.y() * perUnit))));
+    // The drawing moved under a pointer that stood still.
+    const WorldPoint w = box_.PixelToWorld(e->position().x(), e->position().y());
+    emit PointerMoved(w.x, w.y);
     e->accept();
 }
 

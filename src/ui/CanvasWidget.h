@@ -40,8 +40,15 @@ public:
         rightClick_ = std::move(handler);
     }
 
+signals:
+    /// The pointer moved over the canvas; world millimetres under it.
+    void PointerMoved(double x, double y);
+    /// The pointer left the canvas.
+    void PointerLeft();
+
 protected:
     void paintEvent(QPaintEvent* e) override;
+    void leaveEvent(QEvent* e) override;
     void resizeEvent(QResizeEvent* e) override;
     void mousePressEvent(QMouseEvent* e) override;
     void mouseMoveEvent(QMouseEvent* e) override;

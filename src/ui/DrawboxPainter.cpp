@@ -8,6 +8,7 @@
 #include <QPainter>
 #include <QPen>
 #include <QPolygonF>
+#include <QRadialGradient>
 #include <QStringList>
 #include <algorithm>
 #include <cmath>
@@ -138,7 +139,9 @@ private:
             PaintText(static_cast<const TextObject&>(o));
             break;
         case ObjectKind::Point:
-            PaintPoint(static_cast<const PointObject&>(o));
+            // The end points of a dimension line only hold it in place; its
+            // own line and crosses show them, and a hidden dimension must not
+            // leave a dot behind.
             break;
         case ObjectKind::DimensionLine:
             PaintDimension(static_cast<const DimensionLineObject&>(o));
@@ -188,6 +191,10 @@ private:
     }
 
     void PaintPolygon(const MultiPointObject& o) {
+        // A polygon whose vertices all coincide is an anchor that widens what
+        // a fit sees; it has nothing to show.
+        const auto bounds = o.Bounds();
+        if (bounds && bounds->Width() == 0 && bounds->Height() == 0) return;
         const ObjectStyle& st = o.Style();
         const bool outlined = st.pen.style != PenStyle::Clear;
         const bool filled = st.brush.style == BrushStyle::Solid;
@@ -198,10 +205,35 @@ private:
         p_.drawPolygon(poly_);
     }
 
-    // The distance-coloured fill is not written yet; until it is, a gradient
-    // polygon shows as a plain polygon in its own pen and brush. Replace this
-    // function, not PaintPolygon, when the colouring arrives.
-    void PaintGradientPolygon(const GradientPolygonObject& o) { PaintPolygon(o); }
+    // The colours come from the core's colour scale; the 100 mm raster there
+    // only fixed where the stops fall. Painted as a radial gradient in the
+    // raster's cell space, the fill is smooth at any zoom.
+    void PaintGradientPolygon(const GradientPolygonObject& o) {
+        const ColourScale scale = o.Gradient().Scale();
+        if (scale.Empty()) {
+            PaintPolygon(o);
+            return;
+        }
+        if (!LoadVertices(o, 1.0)) return;
+        const GradientRaster r = o.Raster();
+        QRadialGradient g(QPointF(0.0, 0.0), r.radius);
+        g.setSpread(QGradient::PadSpread);
+        // Qt keeps one stop per position; the colour lookup takes the first
+        // stop at a shared position, so that is the one to keep.
+        double last = -1.0;
+        for (const ColourStop& s : scale.Stops()) {
+            if (s.position == last) continue;
+            last = s.position;
+            g.setColorAt(s.position, QColor(s.color.r, s.color.g, s.color.b, s.color.a));
+        }
+        QBrush brush(g);
+        // Cell space around the centre cell -> pixels (y up in the world).
+        brush.setTransform(QTransform(r.CellWidthMm() * s_, 0.0, 0.0, -r.CellHeightMm() * s_,
+                                      PxX(r.CentreXMm()), PxY(r.CentreYMm())));
+        p_.setPen(Qt::NoPen);
+        p_.setBrush(brush);
+        p_.drawPolygon(poly_);
+    }
 
     void PaintOpenPath(const MultiPointObject& o) {
         const ObjectStyle& st = o.Style();
@@ -212,19 +244,6 @@ private:
             p_.drawLine(poly_[0], poly_[1]);
         else
             p_.drawPolyline(poly_);
-    }
-
-    void PaintPoint(const PointObject& o) {
-        const tavro::Pen& pen = o.Style().pen;
-        if (pen.style == PenStyle::Clear) return;
-        // The outline of a nominal-size rectangle drawn with the pen covers
-        // the rectangle grown by one pen width.
-        const double sx = PenPixels(o.NominalWidth() + pen.width);
-        const double sy = PenPixels(o.NominalHeight() + pen.width);
-        const QPointF c = Snap(o.Reference());
-        const QRectF r(c.x() - sx / 2.0, c.y() - sy / 2.0, sx, sy);
-        if (!r.intersects(QRectF(0, 0, w_, h_))) return;
-        p_.fillRect(r, ToQColor(pen.color));
     }
 
     const CachedFont& FontFor(const tavro::Font& f, int pixelHeight) {

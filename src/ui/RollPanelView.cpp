@@ -4,13 +4,15 @@
 #include <QLayout>
 #include <QLabel>
 #include <QMouseEvent>
+#include <QScrollArea>
 #include <QToolButton>
 #include <QVBoxLayout>
 
 namespace tavro::ui {
 
 RollPanelView::RollPanelView(RollPanel& model, QWidget* body, QWidget* parent)
-    : QWidget(parent), model_(model), body_(body), rollButton_(new QToolButton(this)),
+    : QWidget(parent), model_(model), body_(body), scroll_(new QScrollArea(this)),
+      rollButton_(new QToolButton(this)),
       link_(model, [this] { Refresh(); }) {
     setObjectName(QString::fromStdString(model.Name()));
     auto* layout = new QVBoxLayout(this);
@@ -32,10 +34,13 @@ RollPanelView::RollPanelView(RollPanel& model, QWidget* body, QWidget* parent)
     row->addWidget(rollButton_);
     layout->addWidget(caption);
 
-    body_->setParent(this);
     body_->setObjectName("rollBody");
     body_->setAttribute(Qt::WA_StyledBackground);
-    layout->addWidget(body_);
+    scroll_->setObjectName("rollScroll");
+    scroll_->setFrameShape(QFrame::NoFrame);
+    scroll_->setWidgetResizable(true);
+    scroll_->setWidget(body_);
+    layout->addWidget(scroll_);
 
     connect(rollButton_, &QToolButton::clicked, this,
             [this] { Guard([this] { model_.SetRolledUp(!model_.RolledUp()); }); });
@@ -49,7 +54,7 @@ void RollPanelView::mouseDoubleClickEvent(QMouseEvent* e) {
 
 void RollPanelView::Refresh() {
     const bool rolled = model_.RolledUp();
-    body_->setVisible(!rolled);
+    scroll_->setVisible(!rolled);
     setFixedHeight(rolled ? kCaptionHeight : model_.Height());
     rollButton_->setText(rolled ? QStringLiteral("▲") : QStringLiteral("▼"));
     // Lay the page out now, so that the canvas above has its new size before

@@ -252,7 +252,9 @@ PlanSettingsPanel::PlanSettingsPanel(MainForm& form, QWidget* parent)
     : QWidget(parent), form_(form) {
     DesignControls& c = form.ctl;
     auto* row = new QHBoxLayout(this);
-    row->setContentsMargins(6, 2, 6, 4);
+    // The panel is 129 pixels high with its caption bar; the groups need all
+    // of what is left.
+    row->setContentsMargins(6, 1, 6, 1);
     row->setSpacing(6);
 
     auto* sets = new GroupBoxView(c.gbConjuntos, this);

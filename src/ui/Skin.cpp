@@ -32,6 +32,17 @@ QLabel#rollCaptionText { color: #FC7629; font-weight: bold; letter-spacing: 1px;
 QToolButton#rollButton { background: transparent; border: none; color: #DEE0E0; font-size: 12px; }
 QToolButton#rollButton:hover { color: #FC7629; }
 QWidget#rollBody { background: #2B2E2F; }
+QScrollArea#rollScroll, QScrollArea#rollScroll > QWidget { background: #2B2E2F; border: none; }
+QScrollBar:horizontal { background: #1E2021; height: 10px; margin: 0; }
+QScrollBar:vertical { background: #1E2021; width: 10px; margin: 0; }
+QScrollBar::handle { background: #5C6263; border-radius: 4px; min-width: 24px; min-height: 24px; }
+QScrollBar::handle:hover { background: #FC7629; }
+QScrollBar::add-line, QScrollBar::sub-line { width: 0; height: 0; }
+QScrollBar::add-page, QScrollBar::sub-page { background: none; }
+
+QWidget#statusLine { background: #232627; border-top: 1px solid #4A4F50; }
+QLabel#statusPointer { color: #A9AFB0; font-size: 10px; }
+QLabel#statusRig { color: #DEE0E0; font-size: 10px; }
 
 QGroupBox { background: #323637; border: 1px solid #4A4F50; border-radius: 4px; margin-top: 8px; padding: 10px 4px 3px 4px; }
 QGroupBox::title { subcontrol-origin: margin; subcontrol-position: top left; left: 7px; padding: 0 3px;

@@ -8,8 +8,10 @@
 #include "ui/ReportPainter.h"
 #include "ui/RibbonBar.h"
 #include "ui/RollPanelView.h"
+#include "ui/ScaleView.h"
 #include "ui/SettingsPanels.h"
 #include "ui/Skin.h"
+#include "ui/StatusLine.h"
 
 #include <QApplication>
 #include <QCloseEvent>
@@ -27,16 +29,21 @@
 #include <QToolButton>
 #include <QUrl>
 #include <QVBoxLayout>
+
+#include <algorithm>
 #include <cstdio>
 
 namespace tavro::ui {
 
 TfrmMain::TfrmMain(std::function<void(const std::string&)> errorSink)
-    : form_(std::make_unique<MainForm>(*this)), errorSink_(std::move(errorSink)) {
+    : medida_(std::make_unique<ScreenTextMeasure>()), form_(std::make_unique<MainForm>(*this)),
+      errorSink_(std::move(errorSink)) {
     setObjectName("frmMain");
     setWindowTitle(kCaption);
     setStyleSheet(TavroStyleSheet());
     SetErrorReporter([this](const std::string& text) { ShowError(text); });
+    // The scale's labels are placed with the metrics of the font they are painted in.
+    form_->mapa.SetTextMeasure(medida_.get());
 
     gridMenu_ = new MenuView(form_->gridPopupMenu, this);
 
@@ -51,9 +58,12 @@ TfrmMain::TfrmMain(std::function<void(const std::string&)> errorSink)
     column->addWidget(ribbon_);
     pages_ = new QStackedWidget(central);
     pages_->setObjectName("pages");
+    // The status line follows the pointer, so it exists before the canvases.
+    status_ = new StatusLine(*form_, central);
     pages_->addWidget(BuildPage(0));
     pages_->addWidget(BuildPage(1));
     column->addWidget(pages_, 1);
+    column->addWidget(status_);
     setCentralWidget(central);
 
     appMenu_ = new AppMenuView(form_->bsAppMenu1, central);
@@ -69,6 +79,9 @@ TfrmMain::TfrmMain(std::function<void(const std::string&)> errorSink)
     // The window sees every key before the focused control does.
     qApp->installEventFilter(this);
 
+    // The panels scroll rather than cut a control when the window is made
+    // smaller than this anyway (a window manager may not keep to it).
+    setMinimumSize(MinimumWindowSize());
     // The client area the window opens with.
     resize(1016, 666);
     try {
@@ -110,6 +123,9 @@ QWidget* TfrmMain::BuildPage(int page) {
     canvas->setMinimumSize(200, 150);
     // Releasing the right button over either canvas offers the canvas switches.
     canvas->SetRightClickHandler([this](QPoint at) { gridMenu_->popup(at); });
+    connect(canvas, &CanvasWidget::PointerMoved, status_,
+            [this, page](double x, double y) { status_->ShowPointer(page, x, y); });
+    connect(canvas, &CanvasWidget::PointerLeft, status_, [this] { status_->ClearPointer(); });
     row->addWidget(canvas, 1);
     (page == 0 ? sideCanvas_ : planCanvas_) = canvas;
 
@@ -119,16 +135,34 @@ QWidget* TfrmMain::BuildPage(int page) {
     scale->setAttribute(Qt::WA_StyledBackground);
     scale->setStyleSheet("background: black;");
     scale->setFixedWidth(scaleModel.Width());
-    links_.push_back(std::make_unique<ModelLink>(
-        scaleModel, [scale, &scaleModel] { scale->setFixedWidth(scaleModel.Width()); }));
+    auto* scaleLayout = new QVBoxLayout(scale);
+    scaleLayout->setContentsMargins(0, 0, 0, 0);
+    scaleLayout->addWidget(
+        new ScaleView(page == 0 ? form_->mapa.imgEscala1Top : form_->mapa.imgEscala2Top, scale));
+    // The canvas takes its new width at once, so a fit that follows the
+    // panel's change sees the width the user will see.
+    links_.push_back(std::make_unique<ModelLink>(scaleModel, [w, column, scale, &scaleModel] {
+        scale->setFixedWidth(scaleModel.Width());
+        if (w->isVisible()) column->activate();
+    }));
     row->addWidget(scale);
     column->addLayout(row, 1);
 
     QWidget* body = page == 0 ? static_cast<QWidget*>(new SideSettingsPanel(*form_))
                               : static_cast<QWidget*>(new PlanSettingsPanel(*form_));
     RollPanel& panel = page == 0 ? form_->pnVistaLateral : form_->pnVistaSuperior;
+    panelBodies_.push_back(body);
     column->addWidget(new RollPanelView(panel, body, w));
     return w;
+}
+
+QSize TfrmMain::MinimumWindowSize() const {
+    // The panels scroll, so the layout alone would let the window shrink
+    // until they do; the window keeps them whole instead.
+    QSize size = centralWidget()->minimumSizeHint();
+    for (const QWidget* body : panelBodies_)
+        size.setWidth(std::max(size.width(), body->minimumSizeHint().width()));
+    return size;
 }
 
 void TfrmMain::BindTimer(WindowTimer& model) {

@@ -27,6 +27,8 @@ class MenuView;
 class RibbonBar;
 class ModelLink;
 class PhysicsDriver;
+class ScreenTextMeasure;
+class StatusLine;
 
 class TfrmMain : public QMainWindow, public Platform {
     Q_OBJECT
@@ -43,6 +45,7 @@ public:
     AppMenuView* AppMenu() const { return appMenu_; }
     CanvasWidget* SideCanvas() const { return sideCanvas_; }
     CanvasWidget* PlanCanvas() const { return planCanvas_; }
+    StatusLine* Status() const { return status_; }
 
     /// Where error texts go. By default a message box; tests collect them.
     void SetErrorSink(std::function<void(const std::string&)> sink) { errorSink_ = std::move(sink); }
@@ -76,11 +79,16 @@ protected:
 
 private:
     QWidget* BuildPage(int page);
+    /// The smallest window in which both settings panels show every
+    /// control whole without scrolling.
+    QSize MinimumWindowSize() const;
     void BindTimer(WindowTimer& model);
     /// Stops the design and removes every widget bound to it, while the
     /// form still exists.
     void Desmonta();
 
+    /// Before the form: the form's map measures texts with it until the end.
+    std::unique_ptr<ScreenTextMeasure> medida_;
     std::unique_ptr<MainForm> form_;
     PhysicsDriver* physicsDriver_ = nullptr;
     RibbonBar* ribbon_ = nullptr;
@@ -88,6 +96,8 @@ private:
     AppMenuView* appMenu_ = nullptr;
     CanvasWidget* sideCanvas_ = nullptr;
     CanvasWidget* planCanvas_ = nullptr;
+    StatusLine* status_ = nullptr;
+    std::vector<QWidget*> panelBodies_;
     MenuView* gridMenu_ = nullptr;
     bool fitted_ = false;
     bool mostrandoErro_ = false;

@@ -65,14 +65,18 @@ void Zoom::ZoomArea() {
     platform_.ActivateZoomTool(ribbon_.ActivePage());
 }
 
+// The canvas keeps the factor within its range, so both commands stop at
+// the same limits as the wheel.
 void Zoom::ZoomMenos() {
     Drawbox& canvas = CanvasAtivo();
-    if (canvas.ZoomFactor() > kZoomMinimo) canvas.SetZoomFactor(canvas.ZoomFactor() - kPassoZoom);
+    const double f = canvas.ZoomFactor();
+    canvas.SetZoomFactor(f > kLimiarPassoFixo ? f - kPassoZoom : f / kRazaoPasso);
 }
 
 void Zoom::ZoomMais() {
     Drawbox& canvas = CanvasAtivo();
-    canvas.SetZoomFactor(canvas.ZoomFactor() + kPassoZoom);
+    const double f = canvas.ZoomFactor();
+    canvas.SetZoomFactor(f >= kLimiarPassoFixo ? f + kPassoZoom : f * kRazaoPasso);
 }
 
 } // namespace tavro

@@ -18,8 +18,11 @@ Drawbox& CanvasAtivo(const Ribbon& ribbon, DrawingComponents& cd);
 
 class Zoom {
 public:
+    /// A zoom step at 1:100 and closer adds or takes 0.005 off the factor;
+    /// farther out that would overshoot, so a step there is a factor of 1.25.
     static constexpr double kPassoZoom = 0.005;
-    static constexpr double kZoomMinimo = 0.01;
+    static constexpr double kLimiarPassoFixo = 0.01;
+    static constexpr double kRazaoPasso = 1.25;
 
     /// `aleatorio(n)` gives a whole number from 0 to n - 1 (the fit's small
     /// changing margin). Wires ribbon buttons 10 to 13.

@@ -3,6 +3,7 @@
 // timer), its pauses returning at once.
 
 #include "drawing/OutlineReference.h"
+#include "drawing/SceneNames.h"
 #include "geometry/UTrig.h"
 #include "shell/NumberFormat.h"
 #include "support/ControlSnapshot.h"
@@ -231,22 +232,26 @@ TEST_F(AjusteNaJanela, TheTopBoxSliderIsSetBackToZeroAndStaysThere) {
 
 TEST_F(AjusteNaJanela, AShownMapIsErasedBeforeAnythingMoves) {
     ASSERT_GT(Assenta(), 0);
+    f().bsRibbon1.Button(2).Click();
+    ASSERT_TRUE(s().EscalaVisivel);
+    ASSERT_NE(FindPolygon(side(), nomes::Gradiente(1)), nullptr);
     int apagados = 0;
     std::vector<int> aberturasAoApagar;
     bool ajustandoAoApagar = false;
+    auto apaga = f().ApagaEscala;
     f().ApagaEscala = [&] {
         ++apagados;
         ajustandoAoApagar = s().AjusteEmCurso;
         aberturasAoApagar.assign(s().AnguloCaixa.begin(), s().AnguloCaixa.end());
-        s().EscalaVisivel = false;
+        apaga();
     };
     const std::vector<int> antes(s().AnguloCaixa.begin(), s().AnguloCaixa.end());
-    s().EscalaVisivel = true;
     Ajusta();
     EXPECT_EQ(apagados, 1);
     EXPECT_TRUE(ajustandoAoApagar);
     EXPECT_EQ(aberturasAoApagar, antes);
     EXPECT_FALSE(s().EscalaVisivel);
+    EXPECT_EQ(FindPolygon(side(), nomes::Gradiente(1)), nullptr);
     VerificaFim();
 }
 

@@ -63,9 +63,13 @@ TEST_F(ReportViewRun, TheSidePictureMeasuresTheVenueAndNoRulerStaysBehind) {
 }
 
 TEST_F(ReportViewRun, TheMapPictureHoldsTheMapAreaAndTheAnchorsInTheDrawingsFrame) {
-    const IPoint area[] = {{0, 5000}, {15000, 0}, {15000, 9000}};
-    f().cd.cdGradPolygons1->MakePolygon(area)->SetName("gradiente_1");
-    s().EscalaVisivel = true;
+    // Rolling the panel up takes a shown map off; the picture draws it again
+    // on the larger canvas.
+    hooks.DesenhaEscala = [&] {
+        const IPoint area[] = {{0, 5000}, {15000, 0}, {15000, 9000}};
+        f().cd.cdGradPolygons1->MakePolygon(area)->SetName("gradiente_1");
+        s().EscalaVisivel = true;
+    };
     const FotosVista fotos = Tira(0);
 
     ASSERT_NE(fotos.mapa, nullptr);

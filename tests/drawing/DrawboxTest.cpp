@@ -34,6 +34,23 @@ TEST(Drawbox, ZoomFactorAndReciprocalScale) {
     }
 }
 
+TEST(Drawbox, TheMinimumFactorBoundsEveryWayOfZoomingOut) {
+    Drawbox box;
+    box.SetViewportSize(400, 300);
+    box.SetZoomFactor(0.002);
+    box.SetMinimumZoomFactor(0.005);
+    EXPECT_DOUBLE_EQ(box.ZoomFactor(), 0.005); // a minimum set later lifts the factor
+    box.SetZoomFactor(0.001);
+    EXPECT_DOUBLE_EQ(box.ZoomFactor(), 0.005);
+    box.SetZoomFactor(-1.0); // counts as 1
+    EXPECT_DOUBLE_EQ(box.ZoomFactor(), 1.0);
+    box.ZoomToRect({0, 0, 10000000, 10000000});
+    EXPECT_DOUBLE_EQ(box.ZoomFactor(), 0.005);
+    box.SetMinimumZoomFactor(0);
+    box.ZoomToRect({0, 0, 10000000, 10000000});
+    EXPECT_LT(box.ZoomFactor(), 0.005);
+}
+
 TEST(Drawbox, ALimitSetLaterCapsTheCurrentFactor) {
     Drawbox box;
     box.SetZoomFactor(0.5);

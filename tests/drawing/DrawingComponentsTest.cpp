@@ -12,9 +12,12 @@ TEST(DrawingComponents, CanvasesShowTheirOwnStores) {
     DrawingComponents c;
     EXPECT_EQ(c.cdDrawbox1.DataModule(), &c.cdDataModule1);
     EXPECT_EQ(c.cdDrawbox2.DataModule(), &c.cdDataModule2);
-    EXPECT_EQ(c.cdDrawbox1.ScaleLimit(), 10);
-    EXPECT_EQ(c.cdDrawbox2.ScaleLimit(), 0);
-    EXPECT_EQ(c.cdDrawbox1.ReciprocalScale(), 100);
+    // Both views share one zoom range, 1:10 to 1:2000.
+    for (const Drawbox* box : {&c.cdDrawbox1, &c.cdDrawbox2}) {
+        EXPECT_EQ(box->ScaleLimit(), 10);
+        EXPECT_EQ(box->MinimumZoomFactor(), 0.0005);
+        EXPECT_EQ(box->ReciprocalScale(), 100);
+    }
 }
 
 TEST(DrawingComponents, CreatorsHaveDistinctIdsAndTheirStores) {

@@ -340,6 +340,36 @@ TEST_F(RigHandlers, NoSubwooferRaisesTheBoxLimitWithoutAddingBoxes) {
     EXPECT_EQ(c().ImageView1.HostTab(), 11);
 }
 
+TEST_F(RigHandlers, TypingMoreBoxesThanFitKeepsTheMostThatFitAndTheirSplays) {
+    // One subwoofer: at most 10 boxes. Box 7 is splayed first, so a count that
+    // fell to 1 and came back would show it at 0 degrees.
+    c().Angulo(7).UserSetText("8");
+    ASSERT_EQ(s().AnguloCaixa[7], 8);
+    ASSERT_GT(Assenta(), 0);
+    const auto pose = PoseDoRig();
+
+    c().edtCaixas.UserSetText("12");
+
+    EXPECT_EQ(c().edtCaixas.Value(), 10);
+    EXPECT_EQ(s().QtdCaixas, 10);
+    EXPECT_EQ(s().AnguloCaixa[7], 8);
+    EXPECT_EQ(c().Angulo(7).Value(), 8);
+    EXPECT_EQ(PoseDoRig(), pose);
+    EXPECT_FALSE(s().SimulacaoAtiva) << "nothing changed, nothing to hang again";
+}
+
+TEST_F(RigHandlers, TypingASplayPastItsRangeTakesTheLargestSplay) {
+    ASSERT_GT(Assenta(), 0);
+    c().Angulo(2).UserSetText("16");
+    EXPECT_EQ(c().Angulo(2).Value(), 14);
+    EXPECT_EQ(s().AnguloCaixa[2], 14);
+    EXPECT_EQ(f().obj.RotuloCaixa[2]->Text(), "caixa 2(14º)___");
+
+    c().Angulo(1).UserSetText("7");
+    EXPECT_EQ(c().Angulo(1).Value(), 6);
+    EXPECT_EQ(s().AnguloCaixa[1], 6);
+}
+
 TEST_F(RigHandlers, AMissingSubwooferOutlineIsSkippedAndTheCountHandlerFinishes) {
     // Take sub_1 off the drawing behind the handlers' back.
     side().ClearMarks();

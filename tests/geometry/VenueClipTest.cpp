@@ -2,6 +2,12 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cmath>
+#include <limits>
+#include <random>
+#include <string>
+
 namespace tavro {
 namespace {
 
@@ -54,6 +60,96 @@ TEST(VenueClip, SideViewRoomBoxOfAnotherSize) {
     };
     ExpectClips(std::begin(cases), std::end(cases), 1e-2,
                 [](TSegment3D& s) { limitaLinha(s, 30000, 7000); });
+}
+
+// Steep and vertical lines. The walls are steep lines themselves, so a line
+// whose rise is close to the wall's (about the room's height) used to "meet"
+// the wall some 1e15 mm away; it must leave through the floor going down and
+// the top going up, right under or over where it starts.
+TEST(VenueClip, SteepLinesLeaveThroughTheFloorOrTheTop) {
+    struct Sala {
+        const char* nome;
+        int L, H;
+    };
+    // Hung rigs clip to a top at 16 m, stacked ones at 6 m.
+    const Sala salas[] = {{"flown", 15000, 16000}, {"stacked", 15000, 6000}, {"longo", 65000, 16000}};
+    const double corridas[] = {0.0, 1e-9, -1e-9, 1.0, -1.0};
+    struct Inicio {
+        double x, y;
+    };
+    // Inside the room, and behind its near edge as box 10 of a splayed rig is.
+    const Inicio inicios[] = {{5000, 3000}, {-751, 2957.5}, {0, 1}};
+    for (const Sala& sala : salas) {
+        // Rises short of the room's height, equal to it, just either side of
+        // it, and far past it.
+        const double subidas[] = {1000, double(sala.H), sala.H + 0.001, sala.H - 0.001, sala.H + 1.0,
+                                  4.0 * sala.H};
+        for (const Inicio& ini : inicios) {
+            for (double corrida : corridas) {
+                for (double subida : subidas) {
+                    for (int sentido : {-1, 1}) {
+                        SCOPED_TRACE(std::string(sala.nome) + " from (" + std::to_string(ini.x) +
+                                     ", " + std::to_string(ini.y) + ") run " +
+                                     std::to_string(corrida) + " rise " +
+                                     std::to_string(sentido * subida));
+                        TSegment3D s{{ini.x, ini.y, 0.0},
+                                     {ini.x + corrida, ini.y + sentido * subida, 0.0}};
+                        limitaLinha(s, sala.L, sala.H);
+                        const double y = sentido < 0 ? 0.0 : sala.H;
+                        EXPECT_EQ(s.P1, (TPoint3D{ini.x, ini.y, 0.0}));
+                        EXPECT_NEAR(s.P2.Y, y, 1e-6);
+                        // Where the line itself crosses that edge.
+                        const double x = ini.x + (y - ini.y) * corrida / (sentido * subida);
+                        EXPECT_NEAR(s.P2.X, x, 1e-3);
+                        EXPECT_LE(std::abs(s.P2.X - ini.x), 20.0);
+                    }
+                }
+            }
+        }
+    }
+}
+
+// The clipped end against an independent clip: the first point where the ray
+// from P1 through P2 leaves the room, for random lines that start inside and
+// point ahead or straight up or down, as the boxes' lines do.
+TEST(VenueClip, EveryLineAheadEndsWhereItsRayLeavesTheRoom) {
+    std::mt19937 aleatorio(20240611);
+    std::uniform_real_distribution<double> unidade(0.0, 1.0);
+    const double pi = std::acos(-1.0);
+    int ingremes = 0;
+    for (int i = 0; i < 20000; ++i) {
+        const int L = 5000 + 100 * static_cast<int>(unidade(aleatorio) * 600);
+        const int H = unidade(aleatorio) < 0.5 ? 16000 : 6000;
+        const double x1 = std::round(unidade(aleatorio) * (L - 2)) + 1;
+        const double y1 = std::round(unidade(aleatorio) * (H - 2)) + 1;
+        double a = (unidade(aleatorio) - 0.5) * pi; // -90 to +90 degrees
+        if (i % 5 == 0) a = (i % 10 == 0 ? 0.5 : -0.5) * pi; // straight up or down
+        const double comprimento = 10.0 + unidade(aleatorio) * 80000.0;
+        double dx = comprimento * std::cos(a);
+        const double dy = comprimento * std::sin(a);
+        if (i % 5 == 0) dx = (i % 3 - 1) * 1e-9 * (i % 15 == 0 ? 0 : 1); // 0, +-1e-9
+        if (dy == 0.0 || std::abs(dy) < 1.0) continue; // level lines have their own cases
+        SCOPED_TRACE("line " + std::to_string(i));
+
+        // Independent: the smallest positive step to the top, floor or far wall.
+        double t = std::numeric_limits<double>::infinity();
+        if (dy > 0) t = std::min(t, (H - y1) / dy);
+        if (dy < 0) t = std::min(t, (0 - y1) / dy);
+        if (dx > 0) t = std::min(t, (L - x1) / dx);
+        const double ex = x1 + t * dx;
+        const double ey = y1 + t * dy;
+        ingremes += std::abs(dx) * 1e6 < std::abs(dy);
+
+        TSegment3D s{{x1, y1, 0.0}, {x1 + dx, y1 + dy, 0.0}};
+        limitaLinha(s, L, H);
+        ASSERT_NEAR(s.P2.X, ex, 1e-3) << "(" << x1 << ", " << y1 << ") d (" << dx << ", " << dy
+                                      << ") room " << L << " x " << H;
+        ASSERT_NEAR(s.P2.Y, ey, 1e-3) << "(" << x1 << ", " << y1 << ") d (" << dx << ", " << dy
+                                      << ") room " << L << " x " << H;
+        // Inside the frame and on one of its edges.
+        EXPECT_TRUE(s.P2.X >= -1e-3 && s.P2.X <= L + 1e-3 && s.P2.Y >= -1e-3 && s.P2.Y <= H + 1e-3);
+    }
+    EXPECT_GT(ingremes, 1000);
 }
 
 TEST(VenueClip, PlanViewRectangle) {

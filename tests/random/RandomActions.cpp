@@ -465,6 +465,25 @@ void Mundo::VerificaSempre(std::vector<std::string>& falhas) {
     if (c.btnAutomatico.Enabled() != (c.rgFixacao.ItemIndex() == kFixacaoFlown))
         falha("botão Automático habilitado fora do modo FLOWN ou desabilitado nele");
 
+    // The map is either shown, with its area in the view in front and its
+    // scale panel open, or gone from the view in front with both panels shut.
+    {
+        const bool lateral = m.bsRibbon1.ActivePage() == 0;
+        ObjectStore& vista = lateral ? m.cd.cdDataModule1 : m.cd.cdDataModule2;
+        const bool area = FindPolygon(vista, nomes::Gradiente(1)) != nullptr;
+        const WidthPanel& painel = lateral ? m.pnEscala1 : m.pnEscala2;
+        if (s.EscalaVisivel) {
+            if (!area) falha("mapa mostrado sem área na vista da frente");
+            if (painel.Width() != 100) falha("mapa mostrado com o painel da escala fechado");
+        } else {
+            if (area) falha("mapa apagado deixou a área na vista da frente");
+            if (m.pnEscala1.Width() != 0 || m.pnEscala2.Width() != 0)
+                falha("mapa apagado deixou um painel da escala aberto");
+        }
+        if (m.bsRibbon1.Button(2).ImageIndex() != 8 * s.EscalaVisivel + 2)
+            falha("imagem do botão 2 não diz se o mapa está mostrado");
+    }
+
     // Plan view: one symbol per set, edits and sliders of each set agree, the
     // symbol is turned by its slider's angle, its lines stay near the zone.
     // The view is rebuilt before its page comes to the front; behind the side
@@ -696,7 +715,7 @@ Acao Gerador::Proxima(Mundo& m) {
         a.tipo = TipoAcao::Radio;
         a.valor = Int(0, 1);
     } else if (sorteio < 68) {
-        static const int botoes[] = {0, 1, 4, 5, 6, 7, 10, 11, 12, 13};
+        static const int botoes[] = {0, 1, 2, 2, 4, 5, 6, 7, 10, 11, 12, 13};
         a.tipo = TipoAcao::Botao;
         a.valor = botoes[Int(0, static_cast<int>(std::size(botoes)) - 1)];
     } else if (sorteio < 69) {

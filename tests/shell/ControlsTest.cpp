@@ -3,6 +3,8 @@
 
 #include <gtest/gtest.h>
 
+#include <string>
+
 namespace tavro {
 namespace {
 
@@ -72,6 +74,24 @@ TEST(NumericEdit, TypedValueIsClampedWhenTheEditIsLeft) {
     EXPECT_EQ(e.Text(), "10,00");
 }
 
+TEST(NumericEdit, APointTypedIsTheDecimalSeparator) {
+    struct Case {
+        const char* typed;
+        double value;
+        const char* shown; ///< after leaving the edit
+    };
+    const Case cases[] = {{"2.7", 2.7, "2,70"}, {"12.75", 12.75, "12,75"}, {"1.7", 1.7, "1,70"},
+                          {"0.5", 0.5, "0,50"}, {"2,7", 2.7, "2,70"}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.typed);
+        NumericEdit e("edt", 0.0, 20.0, 5.0);
+        e.UserSetText(c.typed);
+        EXPECT_DOUBLE_EQ(e.Value(), c.value);
+        e.UserExit();
+        EXPECT_EQ(e.Text(), c.shown);
+    }
+}
+
 TEST(TrackEdit, ClampsAndFiresOnlyOnChange) {
     struct Case {
         int start, assign, expected, fired;
@@ -110,6 +130,27 @@ TEST(TrackEdit, TypedTextIgnoredUnlessWhole) {
     t.UserSetText("5");
     EXPECT_EQ(t.Value(), 5); // odd values are the splay handler's business
     EXPECT_EQ(k.n, 1);
+}
+
+TEST(TrackEdit, ATypedNumberPastTheRangeBecomesTheNearestLimit) {
+    struct Case {
+        const char* name;
+        int min, max, start;
+        const char* typed;
+        int expected;
+    };
+    const Case cases[] = {
+        {"edtCaixas", 1, 10, 10, "12", 10}, {"sldAngulo2", 0, 14, 0, "16", 14},
+        {"sldAngulo1", 0, 6, 0, "7", 6},    {"edtFuro", 1, 7, 3, "0", 1},
+        {"edtCaixas", 1, 10, 4, "12", 10},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::string(c.name) + " " + c.typed);
+        TrackEdit t(c.name, c.min, c.max, 1, c.start, 2);
+        t.UserSetText(c.typed);
+        EXPECT_EQ(t.Value(), c.expected);
+        EXPECT_EQ(t.Text(), std::to_string(c.expected));
+    }
 }
 
 TEST(Slider, FiresOnlyWhenTheValueChangesAndKeepsToItsRange) {

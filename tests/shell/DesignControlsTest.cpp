@@ -1,5 +1,7 @@
 #include "support/FormFixture.h"
 
+#include <utility>
+
 namespace tavro {
 namespace {
 
@@ -65,10 +67,28 @@ TEST_F(Controles, NumericEditsHaveTheirRangeAndShowTheirDefault) {
         EXPECT_DOUBLE_EQ(x.controle->Max(), x.max);
         EXPECT_EQ(x.controle->Text(), x.texto);
     }
-    // Every venue edit and the height edit carry the same hint.
-    for (const NumericEdit* e : {&k.edtAlturaRig, &k.edtCompAmb(2), &k.edtAltFinAmb(3),
-                                 &k.edtLargFinAmb1, &k.edtAlturaOuvinte})
-        EXPECT_EQ(e->Hint(), "Altura do line") << e->Name();
+}
+
+TEST_F(Controles, EveryEditsHintSaysWhatItHolds) {
+    const DesignControls& k = c();
+    const std::pair<const Control*, const char*> casos[] = {
+        {&k.edtAlturaRig, "Altura do line"},
+        {&k.edtAlturaOuvinte, "Altura do ouvinte, em metros"},
+        {&k.edtCompAmb(1), "Comprimento total do Ambiente 1, em metros"},
+        {&k.edtDistAmb(1), "Distância inicial do Ambiente 1, em metros"},
+        {&k.edtAltIniAmb(1), "Altura inicial do Ambiente 1, em metros"},
+        {&k.edtAltFinAmb(1), "Altura final do Ambiente 1, em metros"},
+        {&k.edtLargIniAmb1, "Largura inicial do Ambiente 1, em metros"},
+        {&k.edtLargFinAmb1, "Largura final do Ambiente 1, em metros"},
+        {&k.edtCompAmb(2), "Comprimento do Ambiente 2, em metros"},
+        {&k.edtDistAmb(2), "Distância inicial do Ambiente 2, em metros"},
+        {&k.edtAltIniAmb(3), "Altura inicial do Ambiente 3, em metros"},
+        {&k.edtAltFinAmb(3), "Altura final do Ambiente 3, em metros"},
+        {&k.gbAmbAtivo(3), "Liga ou desliga o Ambiente 3; só com o Ambiente 2 ligado"},
+        {&k.PageControlAmbiente, "Ambientes da plateia"},
+    };
+    for (const auto& [controle, dica] : casos)
+        EXPECT_EQ(controle->Hint(), dica) << controle->Name();
 }
 
 TEST_F(Controles, SlidersHaveTheirRangeStepAndDefault) {
@@ -83,7 +103,7 @@ TEST_F(Controles, SlidersHaveTheirRangeStepAndDefault) {
         {&k.sldCompAmb(1), 5000, 65000, 100, 15000, "Comprimento do Ambiente 1"},
         // A raised zone reaches no further than zone 1 (15 m at start).
         {&k.sldCompAmb(2), 5000, 15000, 100, 5000, "Comprimento do Ambiente  2"},
-        {&k.sldCompAmb(3), 5000, 15000, 100, 5000, "Altura do line"},
+        {&k.sldCompAmb(3), 5000, 15000, 100, 5000, "Comprimento do Ambiente 3"},
         {k.set[1].sldAngulo.get(), -45, 45, 1, 0, ""},
     };
     for (const Caso& x : casos) {
@@ -113,7 +133,6 @@ TEST_F(Controles, CaptionsAndTabsOfTheSettingsPanels) {
     EXPECT_TRUE(k.gbAmbAtivo(2).HasCheckBox());
     EXPECT_EQ(k.PageControlAmbiente.TabCaption(0), "Ambiente &1");
     EXPECT_EQ(k.PageControlAmbiente.TabCaption(2), "Ambiente &3");
-    EXPECT_EQ(k.PageControlAmbiente.Hint(), "Comprimento do Ambiente 3");
     // Box tabs "1" to "12", visible for the ten boxes drawn.
     for (int i = 0; i < kMaxCaixas; ++i) {
         EXPECT_EQ(k.PageControlKDX10.TabCaption(i), std::to_string(i + 1));

@@ -42,14 +42,17 @@ TEST(NumberFormat, ReportPatterns) {
     EXPECT_EQ(FormatIntDigits(123, 2), "123");
 }
 
-TEST(NumberFormat, ParsesDecimalCommaAndRejectsTheRest) {
+TEST(NumberFormat, ParsesDecimalCommaOrPointAndRejectsTheRest) {
     struct Case {
         const char* text;
         std::optional<double> value;
     };
     const Case cases[] = {
         {"2,5", 2.5}, {" 1,26 ", 1.26}, {"-3", -3.0}, {"15", 15.0}, {"1e3", 1000.0},
-        {"2.5", std::nullopt}, {"abc", std::nullopt}, {"", std::nullopt},
+        // A point is a decimal separator too, never a thousands point.
+        {"2.7", 2.7}, {"12.75", 12.75}, {" -1.25 ", -1.25}, {".5", 0.5}, {"3.", 3.0},
+        {"1.234,5", std::nullopt}, {"1,5.2", std::nullopt}, {"1.2.3", std::nullopt},
+        {".", std::nullopt}, {"abc", std::nullopt}, {"", std::nullopt},
         {"1,2,3", std::nullopt}, {",", std::nullopt}, {"-", std::nullopt}, {"5m", std::nullopt},
     };
     for (const auto& c : cases) {

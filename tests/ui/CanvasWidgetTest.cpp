@@ -423,8 +423,9 @@ TEST(PaintDrawbox, DimensionLineJoinsItsPointsWithCrossesAndItsText) {
         // The text sits right of the line around its middle (row 167).
         const QRect text = InkBox(img, kBlackPx, QRect(kCol1000 + 2, 150, 80, 35));
         EXPECT_EQ(!text.isNull(), shown);
-        // The end points are objects of their own, painted either way.
-        EXPECT_EQ(img.pixelColor(kCol1000, 243), shown ? blue : QColor(255, 255, 0));
+        // The end points only anchor the line: a hidden dimension leaves no dot.
+        EXPECT_EQ(img.pixelColor(kCol1000, 243), shown ? blue : kBlackPx);
+        EXPECT_EQ(CountColumn(img, kCol1000, 80, 255, QColor(255, 255, 0)), 0);
     }
 }
 

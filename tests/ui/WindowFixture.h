@@ -18,9 +18,12 @@ protected:
     void SetUp() override {
         window = std::make_unique<TfrmMain>([this](const std::string& t) { errors.push_back(t); });
         window->show();
+        window->activateWindow();
         QApplication::processEvents();
     }
     void TearDown() override { window.reset(); }
+
+    MainForm& f() { return window->Form(); }
 
     template <class W> W* Find(const char* name) {
         W* w = window->findChild<W*>(name);

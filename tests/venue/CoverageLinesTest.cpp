@@ -7,8 +7,10 @@
 #include "support/FormFixture.h"
 #include "venue/Venue.h"
 
+#include <array>
 #include <cmath>
 #include <ostream>
+#include <string>
 #include <vector>
 
 namespace tavro {
@@ -335,6 +337,92 @@ INSTANTIATE_TEST_SUITE_P(
         CasoBorda{"InferiorDaUltimaBateNaParede", 15.0, 15000, 10, false, Borda::Parede},
         // The same line from 2,4 m meets the floor some 27 m out, inside a 65 m hall.
         CasoBorda{"InferiorDaUltimaBateNoPiso", 5.0, 65000, 10, false, Borda::Piso}),
+    [](const auto& info) { return std::string(info.param.nome); });
+
+// ------------------------------------------------------- vertical axes
+
+// Every current and coverage line of the boxes drawn ends on the room box:
+// floor (possibly under the rig, behind x = 0), top or far wall.
+::testing::AssertionResult TerminamNaSala(MainForm& f, int L, int H) {
+    auto naBorda = [&](IPoint e) {
+        return (e.y == 0 && e.x <= L) || (e.y == H && e.x <= L) || (e.x == L && e.y >= 0 && e.y <= H);
+    };
+    for (int k = 1; k <= f.estado.QtdCaixas; ++k) {
+        const LineObject* linhas[] = {f.obj.LinhaAtual[k].Get(), f.obj.LinhaCobertura[2 * k - 1].Get(),
+                                      f.obj.LinhaCobertura[2 * k].Get()};
+        for (const LineObject* l : linhas)
+            if (!naBorda(l->End()))
+                return ::testing::AssertionFailure()
+                       << "a line of box " << k << " ends at (" << l->End().x << ", " << l->End().y
+                       << ")";
+    }
+    return ::testing::AssertionSuccess();
+}
+
+TEST_F(Linhas, ABoxHangingStraightDownEndsItsAxisOnTheFloorBelowIt) {
+    // This hang leaves box 10's axis exactly vertical after the settle; its
+    // rise is about the room's height, the case that broke the clipping
+    // half-way through the settle's redraw.
+    c().edtFuro.SetValue(5);
+    const int aberturas[] = {6, 8, 2, 12, 14, 12, 14, 12, 12, 14};
+    for (int k = 1; k <= 10; ++k)
+        c().Angulo(k).SetValue(aberturas[k - 1]);
+    int passos = -1;
+    ASSERT_NO_THROW(passos = Assenta());
+    ASSERT_GT(passos, 0);
+
+    const TPoint3D r = RearReferencePoint(*Caixa(10));
+    const TPoint3D fr = FrontReferencePoint(*Caixa(10));
+    ASSERT_EQ(r.X, fr.X) << "the hang no longer gives a vertical axis; pick another";
+    ASSERT_LT(fr.Y, r.Y);
+    // The whole redraw ran: box 10's lines and the height dimension follow
+    // the settled rig.
+    EXPECT_EQ(Atual(10).Start(), Arredonda(fr));
+    EXPECT_EQ(Atual(10).End(), (IPoint{RoundHalfEven(fr.X), 0}));
+    EXPECT_TRUE(TerminamNaSala(f(), Comprimento(), Topo()));
+    EXPECT_EQ(f().obj.LinhaCotaRig->FirstPoint()->Reference(),
+              (IPoint{-800, OutlineBottomY(*Caixa(10))}));
+}
+
+struct CasoNoventa {
+    const char* nome;
+    int comprimento; ///< venue length, mm
+    int furo;
+    std::array<double, 12> aberturas;
+};
+
+void PrintTo(const CasoNoventa& c, std::ostream* os) {
+    *os << c.nome;
+}
+
+class Noventa : public Linhas, public ::testing::WithParamInterface<CasoNoventa> {};
+
+TEST_P(Noventa, ALoadedDesignWhoseSplaysAddUpTo90DegreesDrawsAndHangs) {
+    const CasoNoventa& p = GetParam();
+    PreenchePadrao(f().ProjetoPadrao, kFixacaoFlown, s());
+    f().ProjetoPadrao.CompAmb1 = p.comprimento / 1000.0;
+    f().ProjetoPadrao.Furo = static_cast<int16_t>(p.furo);
+    f().ProjetoPadrao.AngulosCaixas = p.aberturas;
+    // The load draws the boxes turned by their splays before any hang: the
+    // box where they reach 90 degrees points straight down.
+    ASSERT_NO_THROW(f().ResetRig());
+    ASSERT_EQ(Comprimento(), p.comprimento);
+    EXPECT_TRUE(TerminamNaSala(f(), Comprimento(), Topo()));
+    f().physics.ResetBumper();
+    int passos = -1;
+    ASSERT_NO_THROW(passos = Assenta());
+    EXPECT_GT(passos, 0);
+    EXPECT_TRUE(TerminamNaSala(f(), Comprimento(), Topo()));
+}
+
+// Designs of this kind that broke the load's line chain.
+INSTANTIATE_TEST_SUITE_P(
+    Carga, Noventa,
+    ::testing::Values(
+        CasoNoventa{"Caixa8Em15m", 15000, 4, {4, 4, 12, 14, 14, 14, 14, 14, 0, 0, 0, 0}},
+        CasoNoventa{"Caixa10Em15m", 15000, 3, {2, 8, 8, 8, 14, 14, 4, 4, 14, 14, 0, 0}},
+        CasoNoventa{"Caixa9Em65m", 65000, 3, {6, 10, 8, 8, 2, 14, 14, 14, 14, 0, 0, 0}},
+        CasoNoventa{"OutroCaixa9Em65m", 65000, 3, {0, 14, 6, 10, 10, 8, 14, 14, 14, 0, 0, 0}}),
     [](const auto& info) { return std::string(info.param.nome); });
 
 // ------------------------------------------------------- unused slots

@@ -487,7 +487,7 @@ TEST_P(NotANumber, LeavesThePreviousValueAndTheLines) {
     const double valor = e.Value();
     const auto antes = Zonas();
 
-    for (const char* texto : {"abc", "2.5", "", "1,2,3", "1e", "-"}) {
+    for (const char* texto : {"abc", "2.5.1", "1.234,5", "", "1,2,3", "1e", "-"}) {
         SCOPED_TRACE(texto);
         e.UserSetText(texto);
         EXPECT_EQ(e.Value(), valor);
@@ -524,6 +524,56 @@ INSTANTIATE_TEST_SUITE_P(
         CasoTexto{"StartWidth", [](DesignControls& d) -> NumericEdit& { return d.edtLargIniAmb1; },
                   "20", "20,00"}),
     NomeDoCaso<CasoTexto>);
+
+// A point typed for the decimal comma is a decimal separator: the value is
+// not cut at the point ("2.7" must not become 2).
+enum class Lido { PisoIniY, PisoFimX, SliderComp1, OuvinteAcimaDoPiso };
+
+struct CasoPonto {
+    const char* nome;
+    NumericEdit& (*edit)(DesignControls&);
+    const char* digitado;
+    const char* mostrado;
+    Lido lido; ///< what of the drawing shows the value
+    int esperado;
+};
+
+class PointTyped : public VenueFixture, public ::testing::WithParamInterface<CasoPonto> {
+protected:
+    int Le(Lido l) {
+        switch (l) {
+        case Lido::PisoIniY: return Piso(1).Start().y;
+        case Lido::PisoFimX: return Piso(1).End().x;
+        case Lido::SliderComp1: return c().sldCompAmb(1).Value();
+        case Lido::OuvinteAcimaDoPiso: break;
+        }
+        return Ouvinte(1).Start().y - Piso(1).Start().y;
+    }
+};
+
+TEST_P(PointTyped, IsTheDecimalSeparator) {
+    const CasoPonto& k = GetParam();
+    NumericEdit& e = k.edit(c());
+    Digita(e, k.digitado);
+    EXPECT_EQ(e.Text(), k.mostrado);
+    EXPECT_EQ(Le(k.lido), k.esperado);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Venue, PointTyped,
+    ::testing::Values(
+        CasoPonto{"StartHeight", [](DesignControls& d) -> NumericEdit& { return d.edtAltIniAmb(1); },
+                  "2.7", "2,70", Lido::PisoIniY, 2700},
+        // The length is rounded half up to one decimal when it is left.
+        CasoPonto{"TotalLength", [](DesignControls& d) -> NumericEdit& { return d.edtCompAmb(1); },
+                  "12.75", "12,80", Lido::PisoFimX, 12800},
+        CasoPonto{"TotalLengthSlider",
+                  [](DesignControls& d) -> NumericEdit& { return d.edtCompAmb(1); }, "12.75",
+                  "12,80", Lido::SliderComp1, 12800},
+        CasoPonto{"ListenerHeight",
+                  [](DesignControls& d) -> NumericEdit& { return d.edtAlturaOuvinte; }, "1.7",
+                  "1,70", Lido::OuvinteAcimaDoPiso, 1700}),
+    NomeDoCaso<CasoPonto>);
 
 using WhileLoading = VenueFixture;
 

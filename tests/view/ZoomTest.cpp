@@ -3,6 +3,8 @@
 
 #include "view/Zoom.h"
 
+#include "drawing/DrawingComponents.h"
+
 #include "support/FormFixture.h"
 
 #include <cmath>
@@ -35,19 +37,27 @@ protected:
     }
 };
 
-TEST_P(PorPagina, ZoomingOutStopsOnceTheFactorIsNoLongerAbove001) {
+TEST_P(PorPagina, BelowOneToAHundredZoomingGoesOnInStepsOfAQuarterToTheFarthestView) {
     Ativo().SetZoomFactor(0.012);
     f().zoom.ZoomMenos();
     EXPECT_NEAR(Ativo().ZoomFactor(), 0.007, 1e-12);
-    const double parado = Ativo().ZoomFactor();
+    // Taking 0.005 off again would leave nothing: the step becomes a factor.
     f().zoom.ZoomMenos();
-    EXPECT_EQ(Ativo().ZoomFactor(), parado);
-    EXPECT_EQ(Ativo().ReciprocalScale(), 143);
+    EXPECT_NEAR(Ativo().ZoomFactor(), 0.0056, 1e-12);
+    f().zoom.ZoomMais();
+    EXPECT_NEAR(Ativo().ZoomFactor(), 0.007, 1e-12);
 
-    // Exactly 0.01 is not above it either.
     Ativo().SetZoomFactor(0.01);
     f().zoom.ZoomMenos();
-    EXPECT_EQ(Ativo().ZoomFactor(), 0.01);
+    EXPECT_NEAR(Ativo().ZoomFactor(), 0.008, 1e-12);
+    // From 1:100 in, the steps are 0.005 again.
+    Ativo().SetZoomFactor(0.01);
+    f().zoom.ZoomMais();
+    EXPECT_NEAR(Ativo().ZoomFactor(), 0.015, 1e-12);
+
+    for (int i = 0; i < 60; ++i) f().zoom.ZoomMenos();
+    EXPECT_DOUBLE_EQ(Ativo().ZoomFactor(), kFatorMaisAfastado);
+    EXPECT_EQ(Ativo().ReciprocalScale(), 2000);
 }
 
 TEST_P(PorPagina, ZoomingActsOnTheCanvasOfThePageInFrontOnly) {
@@ -70,19 +80,43 @@ TEST_P(PorPagina, ZoomToAreaArmsTheRubberBandToolOfTheCanvasInFront) {
 INSTANTIATE_TEST_SUITE_P(Paginas, PorPagina, ::testing::Values(0, 1),
                          [](const auto& info) { return info.param ? "Superior" : "Lateral"; });
 
-TEST_F(ZoomTest, TheSideViewNeverZoomsInPast01ThePlanViewDoes) {
-    Lateral().SetZoomFactor(0.098);
+TEST_P(PorPagina, NeitherViewZoomsInPast01) {
+    Ativo().SetZoomFactor(0.098);
     f().zoom.ZoomMais();
-    EXPECT_DOUBLE_EQ(Lateral().ZoomFactor(), 0.1);
+    EXPECT_DOUBLE_EQ(Ativo().ZoomFactor(), 0.1);
     f().zoom.ZoomMais();
-    EXPECT_DOUBLE_EQ(Lateral().ZoomFactor(), 0.1);
-    EXPECT_EQ(Lateral().ReciprocalScale(), 10);
+    EXPECT_DOUBLE_EQ(Ativo().ZoomFactor(), 0.1);
+    EXPECT_EQ(Ativo().ReciprocalScale(), 10);
+    // Nor past the farthest view by any other way of zooming.
+    Ativo().SetZoomFactor(1e-6);
+    EXPECT_DOUBLE_EQ(Ativo().ZoomFactor(), kFatorMaisAfastado);
+    Ativo().ZoomToRect({0, 0, 1, 1});
+    EXPECT_DOUBLE_EQ(Ativo().ZoomFactor(), 0.1);
+}
 
-    f().bsRibbon1.SetActivePage(1);
-    Superior().SetZoomFactor(0.098);
-    f().zoom.ZoomMais();
-    f().zoom.ZoomMais();
-    EXPECT_NEAR(Superior().ZoomFactor(), 0.108, 1e-12);
+TEST_F(ZoomTest, TheLargestVenueFittedCanStillBeZoomedOutToTwiceItsView) {
+    // 65 m long, the rig at 15 m, zones 2 and 3 raised as high as they go.
+    c().edtAlturaRig.SetValue(15.0);
+    c().edtAlturaRig.UserExit();
+    c().sldCompAmb(1).SetValue(65000);
+    c().sldCompAmb(1).UserRelease();
+    c().gbAmbAtivo(2).SetChecked(true);
+    c().gbAmbAtivo(3).SetChecked(true);
+    for (int k : {2, 3}) {
+        c().edtAltFinAmb(k).SetValue(15.0);
+        c().edtAltFinAmb(k).UserExit();
+    }
+    for (int pagina : {0, 1}) {
+        SCOPED_TRACE(pagina ? "plan" : "side");
+        f().bsRibbon1.SetActivePage(pagina);
+        Tecla(tecla::k0, true);
+        const double ajustado = Ativo().ZoomFactor();
+        ASSERT_GT(ajustado, kFatorMaisAfastado);
+        Tecla(tecla::kMenos, true);
+        EXPECT_LT(Ativo().ZoomFactor(), ajustado);
+        for (int i = 0; i < 60; ++i) f().bsRibbon1.Button(11).Click();
+        EXPECT_LE(Ativo().ZoomFactor(), ajustado / 2);
+    }
 }
 
 // ------------------------------------------------------------ the fit

@@ -1,0 +1,339 @@
+#include "venue/SplMap.h"
+
+#include "drawing/DrawingComponents.h"
+#include "drawing/OutlineReference.h"
+#include "drawing/SceneLookup.h"
+#include "drawing/SceneNames.h"
+#include "drawing/SideViewObjects.h"
+#include "drawing/Turns.h"
+#include "geometry/UTrig.h"
+#include "planview/PlanViewObjects.h"
+#include "shell/DesignControls.h"
+#include "shell/DesignState.h"
+#include "shell/Menus.h"
+#include "shell/Platform.h"
+#include "shell/Rounding.h"
+#include "venue/Venue.h"
+
+#include <cmath>
+#include <exception>
+#include <string>
+
+namespace tavro {
+
+namespace {
+
+// The fan's rays turn about a point on each outer box's axis this far
+// behind its back face (ScaleSegment's factor: 1.2175 axis lengths back).
+constexpr double kFatorPivo = -48.7;
+// The fan is the outer boxes' axes widened by the coverage half-angle.
+constexpr double kAlargamentoGraus = 8.0;
+constexpr int kImagemMapaApagado = 2;
+constexpr int kImagemMapaVisivel = 10;
+
+IPoint Arredonda(const TPoint3D& p) {
+    return {RoundHalfEven(p.X), RoundHalfEven(p.Y)};
+}
+
+TPoint3D Real(IPoint p) {
+    return {static_cast<double>(p.x), static_cast<double>(p.y), 0.0};
+}
+
+IPoint Pivo(const PolygonObject& caixa) {
+    TSegment3D eixo{RearReferencePoint(caixa), FrontReferencePoint(caixa)};
+    ScaleSegment(eixo, kFatorPivo);
+    return Arredonda(eixo.P1);
+}
+
+// Restores the pointer however the drawing ends.
+class CursorGuardado {
+public:
+    explicit CursorGuardado(Platform& p) : p_(p) { p_.SaveCursorPos(); }
+    ~CursorGuardado() { p_.RestoreCursorPos(); }
+    CursorGuardado(const CursorGuardado&) = delete;
+    CursorGuardado& operator=(const CursorGuardado&) = delete;
+
+private:
+    Platform& p_;
+};
+
+void ApagaPorNome(ObjectStore& store, const std::string& nome) {
+    PolygonObject* alvo = FindPolygon(store, nome);
+    if (!alvo) return;
+    store.ClearMarks();
+    alvo->Mark();
+    store.DeleteMarked();
+}
+
+} // namespace
+
+std::vector<IPoint> PontosAreaLateral(std::span<const FrenteCaixa> caixas, bool empilhado,
+                                      TPoint3D fimA, TPoint3D fimB, int L, int H) {
+    std::vector<IPoint> pontos;
+    const int n = static_cast<int>(caixas.size());
+    if (n == 0) return pontos;
+    auto caixa = [&caixas](int k) -> const FrenteCaixa& {
+        return caixas[static_cast<std::size_t>(k - 1)];
+    };
+    // The source is the middle of the array's front: the joint of the two
+    // middle boxes for an even count, the middle box's face for an odd one.
+    const bool par = n % 2 == 0;
+    const int k = par ? n / 2 : n / 2 + 1;
+    pontos.push_back(par ? caixa(k).v6 : Arredonda(caixa(k).meio));
+
+    if (empilhado) {
+        for (int i = k; i <= n; ++i)
+            pontos.push_back(caixa(i).v6);
+    } else {
+        for (int i = k; i >= 1; --i)
+            pontos.push_back(caixa(i).v3);
+    }
+
+    const IPoint a = Arredonda(fimA);
+    const IPoint b = Arredonda(fimB);
+    pontos.push_back(a);
+    // Frame corners between the rays' ends.
+    if (a.y > 0 && b.y > 0) {
+        if (a.x < L && a.y >= H && b.y < H) pontos.push_back({L, H});
+    } else if (a.x < L && a.y >= H && b.y <= 0) {
+        pontos.push_back({L, H});
+    }
+    if (a.x < L && a.y >= H && b.y <= 0) pontos.push_back({L, a.y});
+    if (a.y > 0) pontos.push_back({L, 0});
+    pontos.push_back(b);
+
+    if (empilhado) {
+        for (int i = 1; i <= k; ++i)
+            pontos.push_back(caixa(i).v3);
+    } else {
+        for (int i = n; i >= k; --i)
+            pontos.push_back(caixa(i).v6);
+    }
+    return pontos;
+}
+
+MapaSpl::MapaSpl(Partes p) : p_(std::move(p)) {}
+
+bool MapaSpl::PaginaLateral() const {
+    return p_.ribbon.ActivePage() == 0;
+}
+
+int MapaSpl::ComprimentoFrame() const {
+    return p_.ctl.sldCompAmb(1).Value();
+}
+
+int MapaSpl::AlturaFrame() const {
+    // The same room the aiming lines are clipped to: it holds a raised stack too.
+    return AlturaDoQuadroMm(p_.ctl, p_.obj);
+}
+
+void MapaSpl::bsRibbon1Buttons2Click() {
+    if (p_.estado.EscalaVisivel)
+        ApagaEscala();
+    else
+        DesenhaEscala();
+}
+
+void MapaSpl::ApagaEscala() {
+    p_.pnEscala1.SetWidth(0);
+    p_.pnEscala2.SetWidth(0);
+    RemoveAreas();
+    p_.estado.EscalaVisivel = false;
+    p_.ribbon.Button(2).SetImageIndex(kImagemMapaApagado);
+    if (p_.zoomAuto) p_.zoomAuto();
+}
+
+void MapaSpl::RemoveAreas() {
+    if (PaginaLateral()) {
+        ApagaPorNome(p_.cd.cdDataModule1, nomes::Gradiente(1));
+        ApagaPorNome(p_.cd.cdDataModule1, nomes::kGradienteNovo);
+        p_.cd.cdDrawbox1.Repaint();
+    } else {
+        ApagaPorNome(p_.cd.cdDataModule2, nomes::Gradiente(1));
+        ApagaPorNome(p_.cd.cdDataModule2, nomes::Gradiente(2));
+        ApagaPorNome(p_.cd.cdDataModule2, nomes::kGradienteNovo);
+        p_.cd.cdDrawbox2.Repaint();
+    }
+}
+
+void MapaSpl::DesenhaEscala() {
+    CursorGuardado cursor(p_.platform);
+    if (p_.estado.EscalaVisivel) ApagaEscala();
+    const bool lateral = PaginaLateral();
+    (lateral ? p_.pnEscala1 : p_.pnEscala2).SetWidth(kLarguraPainel);
+    // A previous map's areas may still lie in the other view's store; the
+    // labels must come from the areas made now or from none.
+    Gradiente1.Reset();
+    Gradiente2.Reset();
+    distancia_ = 0.0;
+    distanciaPixels_ = 0.0;
+
+    try {
+        TSegment3D a, b;
+        const bool temLeque = RaiosLimite(a, b);
+        if (temLeque) EixoEDistancia(a, b);
+        if (lateral) {
+            if (temLeque) AreaLateral(a, b);
+        } else {
+            AreasPlanta();
+        }
+    } catch (...) {
+        // A map that could not be built leaves neither half an area nor a
+        // bar that no flag says is shown.
+        RemoveAreas();
+        p_.pnEscala1.SetWidth(0);
+        p_.pnEscala2.SetWidth(0);
+        throw;
+    }
+
+    DesenhaNiveisAtivos();
+
+    if (LineObject* eixo = p_.obj.LinhaEixo.Get()) eixo->SetEnd(eixo->Start());
+    p_.estado.EscalaVisivel = true;
+    p_.ribbon.Button(2).SetImageIndex(kImagemMapaVisivel);
+    for (Drawbox* canvas : {&p_.cd.cdDrawbox1, &p_.cd.cdDrawbox2}) {
+        canvas->SetZoomFactor(0);
+        canvas->Repaint();
+    }
+}
+
+bool MapaSpl::RaiosLimite(TSegment3D& a, TSegment3D& b) {
+    SideViewObjects& o = p_.obj;
+    ObjectStore& side = p_.cd.cdDataModule1;
+    const int q = p_.estado.QtdCaixas;
+    const bool empilhado = p_.ctl.rgFixacao.ItemIndex() == kFixacaoStacked;
+    LineObject* sup = o.LinhaLimiteSuperior.Get();
+    LineObject* inf = o.LinhaLimiteInferior.Get();
+    const LineObject* primeira = o.LinhaAtual[1].Get();
+    const LineObject* ultima = q >= 1 && q <= kMaxCaixas ? o.LinhaAtual[q].Get() : nullptr;
+    const PolygonObject* caixa1 = FindPolygon(side, nomes::Caixa(1));
+    const PolygonObject* caixaQ = FindPolygon(side, nomes::Caixa(q));
+    if (!sup || !inf || !primeira || !ultima || !caixa1 || !caixaQ) return false;
+
+    // The upper ray is the top box's axis: box 1 hung, box Q stacked.
+    const LineObject& deCima = empilhado ? *ultima : *primeira;
+    const LineObject& deBaixo = empilhado ? *primeira : *ultima;
+    sup->SetStart(deCima.Start());
+    sup->SetEnd(deCima.End());
+    inf->SetStart(deBaixo.Start());
+    inf->SetEnd(deBaixo.End());
+
+    // Box 1 always turns the upper ray and box Q the lower one, whatever the
+    // mounting.
+    GiraSobrePonto(*sup, Pivo(*caixa1), kAlargamentoGraus);
+    GiraSobrePonto(*inf, Pivo(*caixaQ), -kAlargamentoGraus);
+
+    a = {Real(sup->Start()), Real(sup->End())};
+    b = {Real(inf->Start()), Real(inf->End())};
+    limitaLinha(a, ComprimentoFrame(), AlturaFrame());
+    limitaLinha(b, ComprimentoFrame(), AlturaFrame());
+    return true;
+}
+
+void MapaSpl::EixoEDistancia(const TSegment3D& a, const TSegment3D& b) {
+    LineObject* eixo = p_.obj.LinhaEixo.Get();
+    if (!eixo) return;
+    const TPoint3D m = MidPoint3D(a.P1.X, a.P1.Y, 0.0, b.P1.X, b.P1.Y, 0.0);
+    const int alfa = TruncToInt(SegmentAngle(a.P1.X, a.P1.Y, b.P1.X, b.P1.Y));
+    const IPoint centro = Arredonda(m);
+    eixo->SetStart(centro);
+    eixo->SetEnd({centro.x + 1000, centro.y});
+    TSegment3D x{Real(eixo->Start()), Real(eixo->End())};
+    if (alfa != 90 && alfa != 270) {
+        // Square to the line joining the rays' starts, then clipped from the
+        // middle outwards.
+        GiraSobrePonto(*eixo, centro, alfa - 90);
+        x = {Real(eixo->End()), Real(centro)};
+    }
+    limitaLinha(x, ComprimentoFrame(), AlturaFrame());
+    eixo->SetEnd(Arredonda(x.P2));
+    const IPoint i = eixo->Start();
+    const IPoint f = eixo->End();
+    distancia_ = PointDistance(i.x, i.y, f.x, f.y);
+    distanciaPixels_ = p_.cd.cdDrawbox1.LengthToPixels(RoundHalfEven(distancia_));
+}
+
+GradientPolygonObject* MapaSpl::CriaArea(GradPolygonCreator& criador,
+                                         std::span<const IPoint> pontos, const std::string& nome) {
+    criador.SetGradDistance(distancia_);
+    criador.SetGradDistPixels(distanciaPixels_);
+    criador.SetCaixas(p_.ctl.edtCaixas.Value());
+    GradientPolygonObject* area = criador.MakePolygon(pontos);
+    area->SetName(nome);
+    area->RedrawArea();
+    return area;
+}
+
+void MapaSpl::AreaLateral(const TSegment3D& a, const TSegment3D& b) {
+    ObjectStore& side = p_.cd.cdDataModule1;
+    const int n = p_.ctl.edtCaixas.Value();
+    std::vector<FrenteCaixa> caixas;
+    for (int k = 1; k <= n; ++k) {
+        const PolygonObject* c = FindPolygon(side, nomes::Caixa(k));
+        // A box that is not drawn leaves nothing to build the face from.
+        if (!c || c->VertexCount() < 7) return;
+        caixas.push_back({c->Vertex(3), c->Vertex(6), FrontReferencePoint(*c)});
+    }
+    const bool empilhado = p_.ctl.rgFixacao.ItemIndex() == kFixacaoStacked;
+    const std::vector<IPoint> pontos =
+        PontosAreaLateral(caixas, empilhado, a.P2, b.P2, ComprimentoFrame(), AlturaFrame());
+    Gradiente1 = CriaArea(*p_.cd.cdGradPolygons1, pontos, nomes::Gradiente(1));
+}
+
+void MapaSpl::AreasPlanta() {
+    const DesignControls& c = p_.ctl;
+    const int wi = MetresToMm(c.edtLargIniAmb1.Value());
+    const int wf = MetresToMm(c.edtLargFinAmb1.Value());
+    const int l = MetresToMm(c.edtCompAmb(1).Value());
+    const int h = RoundHalfEven(std::abs(static_cast<double>(wf) - wi) / 2.0);
+    // The far edge of zone 1, the narrower end centred on the wider one.
+    const IPoint p1 = wf < wi ? IPoint{l, wf + h} : IPoint{l, wf};
+    const IPoint p2 = wf < wi ? IPoint{l, h} : IPoint{l, 0};
+
+    Gradiente1 = AreaConjunto(1, p1, p2);
+    if (c.sldQtdTAVRO.Value() > 1) Gradiente2 = AreaConjunto(2, p1, p2);
+}
+
+GradientPolygonObject* MapaSpl::AreaConjunto(int conjunto, IPoint p1, IPoint p2) {
+    const PolygonObject* simbolo = FindPolygon(p_.cd.cdDataModule2, nomes::TAVRO(conjunto));
+    const LineObject* l1 = p_.planObj.LinhasTAVRO[static_cast<std::size_t>(2 * conjunto - 1)].Get();
+    const LineObject* l2 = p_.planObj.LinhasTAVRO[static_cast<std::size_t>(2 * conjunto)].Get();
+    if (!simbolo || !l1 || !l2) return nullptr;
+
+    auto cruzaBorda = [p1, p2](const LineObject& linha) {
+        double x = 0, y = 0;
+        return IntersectionPoint(x, y, linha.Start().x, linha.Start().y, linha.End().x,
+                                 linha.End().y, p1.x, p1.y, p2.x, p2.y);
+    };
+    std::vector<IPoint> pontos;
+    pontos.push_back(Arredonda(FrontReferencePoint(*simbolo)));
+    pontos.push_back(l1->Start());
+    pontos.push_back(l1->End());
+    // A coverage line that leaves the zone through a side, not the far edge,
+    // needs that far corner to close the area.
+    if (!cruzaBorda(*l1)) pontos.push_back(p1);
+    if (!cruzaBorda(*l2)) pontos.push_back(p2);
+    pontos.push_back(l2->End());
+    pontos.push_back(l2->Start());
+    return CriaArea(*p_.cd.cdGradPolygons2, pontos, nomes::Gradiente(conjunto));
+}
+
+void MapaSpl::DesenhaNiveisAtivos() {
+    const bool lateral = PaginaLateral();
+    ScaleImage& imagem = lateral ? imgEscala1Top : imgEscala2Top;
+    const Drawbox& canvas = lateral ? p_.cd.cdDrawbox1 : p_.cd.cdDrawbox2;
+    const GradientPolygonObject* g = Gradiente1.Get();
+    ScalePicture quadro;
+    try {
+        // The scale panel stands beside the canvas, as high as it.
+        DesenhaNiveis(g ? &g->Gradient() : nullptr, p_.ctl.edtCaixas.Value(),
+                      p_.ctl.sldQtdTAVRO.Value() > 1, *medida_, kLarguraPainel,
+                      canvas.ViewportHeight(), quadro, p_.metafile);
+    } catch (const std::exception& e) {
+        // The labels drawn so far stay, and the map is still drawn.
+        p_.platform.ShowError(std::string("Erro: ") + e.what());
+    }
+    imagem.SetPicture(std::move(quadro));
+}
+
+} // namespace tavro

@@ -1,0 +1,119 @@
+#pragma once
+// The sound-pressure map: on request, the covered area of the active view is
+// coloured by distance from the array (one area for the array's fan in the
+// side view, one per set in the plan view), with the colour bar and its level
+// labels beside the canvas. The map is a snapshot: edits that change what it
+// is built from take it off again (ApagaEscala), and the user asks for it anew.
+
+#include "drawing/ObjectKinds.h"
+#include "drawing/ObjectStore.h"
+#include "geometry/Point.h"
+#include "venue/LevelScale.h"
+
+#include <functional>
+#include <span>
+#include <vector>
+
+namespace tavro {
+
+class DesignControls;
+class GradPolygonCreator;
+class Platform;
+class Ribbon;
+class WidthPanel;
+struct DesignState;
+struct DrawingComponents;
+struct PlanViewObjects;
+struct SideViewObjects;
+
+/// The two front corners and the front-face middle of one drawn box.
+struct FrenteCaixa {
+    IPoint v3;     ///< vertex 3, the upper front corner when flown
+    IPoint v6;     ///< vertex 6, the lower front corner when flown
+    TPoint3D meio; ///< FrontReferencePoint
+};
+
+/// The outline of the side-view area, first point the source point: the
+/// source, one face run of the array, the end of the upper ray, the frame
+/// corners between the rays, the end of the lower ray and the other face
+/// run. `caixas` holds boxes 1..N in order; `fimA`, `fimB` are the rays'
+/// ends; L and H the frame's length and height.
+std::vector<IPoint> PontosAreaLateral(std::span<const FrenteCaixa> caixas, bool empilhado,
+                                      TPoint3D fimA, TPoint3D fimB, int L, int H);
+
+class MapaSpl {
+public:
+    /// What the map reads and writes; the form owns all of it.
+    struct Partes {
+        DesignControls& ctl;
+        DesignState& estado;
+        DrawingComponents& cd;
+        SideViewObjects& obj;
+        PlanViewObjects& planObj;
+        Ribbon& ribbon;
+        WidthPanel& pnEscala1;
+        WidthPanel& pnEscala2;
+        /// The report's picture of the scale labels.
+        VectorPicture& metafile;
+        Platform& platform;
+        /// Refits the active view.
+        std::function<void()> zoomAuto;
+    };
+
+    /// Width of the scale panel while the map is shown.
+    static constexpr int kLarguraPainel = 100;
+
+    explicit MapaSpl(Partes p);
+
+    /// Draws the map in the active view and the scale beside it.
+    void DesenhaEscala();
+    /// Removes the map of the active view and hides both scale panels.
+    void ApagaEscala();
+    /// Ribbon button 2: the map on or off.
+    void bsRibbon1Buttons2Click();
+
+    /// Texts are measured in the label font with `m` from now on (the ui's
+    /// screen font); null goes back to the built-in estimate. `m` must
+    /// outlive its use here.
+    void SetTextMeasure(const TextMeasure* m) { medida_ = m ? m : &estimada_; }
+
+    /// The areas the last DesenhaEscala made: the side view's one area or
+    /// the plan view's set 1, and the plan view's set 2.
+    ObjectRef<GradientPolygonObject> Gradiente1;
+    ObjectRef<GradientPolygonObject> Gradiente2;
+    /// The scale images of the side-view and plan-view pages.
+    ScaleImage imgEscala1Top{"imgEscala1Top"};
+    ScaleImage imgEscala2Top{"imgEscala2Top"};
+
+    /// Gradient distance D (millimetres along the fan's axis) and the same
+    /// length in side-view pixels, from the last DesenhaEscala.
+    double DistanciaGradiente() const { return distancia_; }
+    double DistanciaGradientePixels() const { return distanciaPixels_; }
+
+private:
+    bool PaginaLateral() const;
+    /// Deletes the areas of the active view, named or still unnamed.
+    void RemoveAreas();
+    int AlturaFrame() const;
+    int ComprimentoFrame() const;
+    /// Widens the fan's boundary rays and clips them to the frame; false
+    /// when the side view lacks the lines or boxes they come from.
+    bool RaiosLimite(TSegment3D& a, TSegment3D& b);
+    /// The fan's axis in LinhaEixo and its length D.
+    void EixoEDistancia(const TSegment3D& a, const TSegment3D& b);
+    void AreaLateral(const TSegment3D& a, const TSegment3D& b);
+    void AreasPlanta();
+    /// One plan-view area from the set symbol and its two coverage lines.
+    GradientPolygonObject* AreaConjunto(int conjunto, IPoint p1, IPoint p2);
+    GradientPolygonObject* CriaArea(GradPolygonCreator& criador, std::span<const IPoint> pontos,
+                                    const std::string& nome);
+    void DesenhaNiveisAtivos();
+
+    Partes p_;
+    EstimatedTextMeasure estimada_{kFonteEscala.height};
+    const TextMeasure* medida_ = &estimada_;
+    double distancia_ = 0.0;
+    double distanciaPixels_ = 0.0;
+};
+
+} // namespace tavro
