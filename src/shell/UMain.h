@@ -6,6 +6,7 @@
 // other through the coordinator. The Qt window shows this object and forwards
 // the user's input to it.
 
+#include "documents/Arquivos.h"
 #include "documents/Report.h"
 #include "drawing/DrawingComponents.h"
 #include "drawing/RigDrawing.h"
@@ -15,6 +16,7 @@
 #include "planview/Conjuntos.h"
 #include "planview/PlanViewObjects.h"
 #include "planview/VistaSuperior.h"
+#include "shell/CargaDaJanela.h"
 #include "shell/Coordenador.h"
 #include "shell/DesignControls.h"
 #include "shell/DesignState.h"
@@ -131,6 +133,10 @@ public:
                                      pnVistaLateral, pnVistaSuperior}};
     MapaSpl mapa{{ctl, estado, cd, obj, planObj, bsRibbon1, pnEscala1, pnEscala2, MetafileEscala,
                   platform, [this] { coordenador.ZoomAuto(); }}};
+    /// "Abrir" and "Salvar" of the application menu's "Arquivos" page, the
+    /// current file and whether the design has changed since.
+    CargaDaJanela cargaDoProjeto{*this};
+    Arquivos arquivos{{platform, ctl, estado, ProjetoPadrao, bsRibbon1, cargaDoProjeto}};
 
 private:
     void WireEvents();
