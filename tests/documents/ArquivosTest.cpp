@@ -294,6 +294,9 @@ TEST_F(ArquivosFixture, AnOpenLoadsTheFileRestartsThePhysicsAndShowsTheSideView)
     EXPECT_EQ(c().edtFuro.Value(), 5);
     EXPECT_EQ(s().AnguloCaixa[3], 6);
     EXPECT_EQ(c().sldAlturaRig.Value(), 8000);
+    // The labels name the splays the file gave the boxes.
+    EXPECT_EQ(form->obj.RotuloCaixa[3]->Text(), "caixa 3(6º)___");
+    EXPECT_EQ(form->obj.RotuloCaixa[6]->Text(), "caixa 6(12º)___");
     EXPECT_EQ(f().ProjetoPadrao, p);
     EXPECT_EQ(f().CapturaProjeto(), p);
     EXPECT_EQ(arquivos().ArquivoAtual(), arquivo);
@@ -357,6 +360,7 @@ TEST_F(ArquivosFixture, ValuesBeyondTheControlsOpenBroughtIntoRange) {
     p.CompAmb1 = 500;
     p.AlturaRigMm = 99'000;
     p.AngulosCaixas[1] = 40;
+    p.AngulosCaixas[11] = 8; // box 12, which the record does not hang
     p.AlturaOuvinte = -3;
     p.AnguloTAVRO1 = 170;
     Abre(Grava(p, "fora.tvp"));
@@ -364,6 +368,12 @@ TEST_F(ArquivosFixture, ValuesBeyondTheControlsOpenBroughtIntoRange) {
     EXPECT_EQ(c().edtCompAmb(1).Value(), 65.0);
     EXPECT_EQ(s().AlturaRigMm, 15000);
     EXPECT_EQ(s().AnguloCaixa[2], 14);
+    EXPECT_EQ(s().AnguloCaixa[12], 0);
+    EXPECT_EQ(c().Angulo(12).Value(), 0);
+    // Added later, box 12 hangs straight.
+    c().edtSubs.SetValue(0);
+    c().edtCaixas.SetValue(12);
+    EXPECT_EQ(s().AnguloCaixa[12], 0);
     EXPECT_EQ(c().edtAlturaOuvinte.Value(), 0.0);
     EXPECT_EQ(c().Set(1).sldAngulo->Value(), 45);
 }

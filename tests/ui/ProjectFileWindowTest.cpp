@@ -81,7 +81,7 @@ TEST_F(ProjectFileWindow, SaveAsksTheNameThenTheFileAndTheRibbonNamesIt) {
             filtros = f->nameFilters();
             pastaInicial = f->directory().absolutePath();
             f->selectFile(arquivo); // typed without its extension
-            f->accept();
+            static_cast<QDialog*>(f)->accept();
         });
         d->accept();
     });
@@ -90,7 +90,8 @@ TEST_F(ProjectFileWindow, SaveAsksTheNameThenTheFileAndTheRibbonNamesIt) {
 
     EXPECT_EQ(titulo, QString::fromUtf8("Salvar configuração"));
     ASSERT_EQ(filtros.size(), 1);
-    EXPECT_EQ(filtros[0], "Arquivos .TVP (*.tvp)");
+    // Both spellings of the extension, as names on Linux are case-sensitive.
+    EXPECT_EQ(filtros[0], "Arquivos .TVP (*.tvp *.TVP)");
     // Not the program's folder, which a user usually cannot write to.
     EXPECT_NE(pastaInicial, QCoreApplication::applicationDirPath());
     QString documentos = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
@@ -123,7 +124,7 @@ TEST_F(ProjectFileWindow, OpenFromTheMenuLoadsTheChosenFile) {
         titulo = f->windowTitle();
         EXPECT_EQ(f->fileMode(), QFileDialog::ExistingFile);
         f->selectFile(QString::fromStdString(arquivo));
-        f->accept();
+        static_cast<QDialog*>(f)->accept();
     });
     window->AppMenu()->Open(0);
     Comando("bsAppMenuPageListBox2Items0")->click();
