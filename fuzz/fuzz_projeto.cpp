@@ -16,10 +16,20 @@ namespace {
 using tavro::MainForm;
 using tavro::TProjeto;
 
+// How many inputs loaded and how many were refused, said at the end of a run.
+long abertos = 0, recusados = 0;
+
+void Conta() {
+    std::fprintf(stderr, "fuzz_projeto: %ld abertos, %ld recusados\n", abertos, recusados);
+}
+
 tavro::test::HeadlessForm& Janela() {
     // Built once: a window per input would be most of the run. Never freed,
     // so the leak check at exit does not see it as lost.
-    static auto* janela = new tavro::test::HeadlessForm;
+    static auto* janela = [] {
+        std::atexit(Conta);
+        return new tavro::test::HeadlessForm;
+    }();
     return *janela;
 }
 
@@ -40,6 +50,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
 
     const bool aberto = f.arquivos.AbreBytes({data, size}, "fuzz.tvp");
     if (!aberto) {
+        ++recusados;
         if (janela.platform.errors.size() != 1) Falha("recusado sem uma mensagem");
         if (!(f.CapturaProjeto() == antes)) Falha("um arquivo recusado mudou o projeto na tela");
         if (!(f.ProjetoPadrao == padraoAntes)) Falha("um arquivo recusado mudou ProjetoPadrao");
@@ -48,6 +59,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         if (size > 0 && data[0] == 0x2A) f.bsRibbon1.SetActivePage(1);
         return 0;
     }
+    ++abertos;
     if (!janela.platform.errors.empty()) Falha("aberto com uma mensagem de erro");
     if (f.arquivos.Modificado()) Falha("aberto e já modificado");
     const TProjeto agora = f.CapturaProjeto();
