@@ -8,6 +8,7 @@
 #include <cerrno>
 #include <cstdlib>
 #include <cstring>
+#include <random>
 #include <string_view>
 
 #include <fcntl.h>
@@ -258,27 +259,34 @@ void GravaArquivoSeguro(const std::string& caminho, std::span<const std::uint8_t
             std::free(real);
         }
     }
-    mode_t modo = 0;
+    // The new file keeps the permissions of the one it replaces; a file the
+    // user may not write to is not replaced behind their back.
+    bool substitui = false;
     if (::stat(destino.c_str(), &info) == 0) {
         if (S_ISDIR(info.st_mode)) FalhaAoGravar(caminho, Motivo(EISDIR));
-        // The new file keeps the permissions of the one it replaces.
-        modo = info.st_mode & 07777;
-    } else {
-        const mode_t mascara = ::umask(0);
-        ::umask(mascara);
-        modo = 0666 & ~mascara;
+        if (::access(destino.c_str(), W_OK) != 0 && errno == EACCES)
+            FalhaAoGravar(caminho, Motivo(EACCES));
+        substitui = true;
     }
 
+    // A name of its own beside the target, created only if it is new; the
+    // permissions of a new file come from the user's umask.
     const std::string pasta = Pasta(destino);
-    std::string temporario = pasta + "/." + NomeDoArquivo(destino) + ".XXXXXX";
-    Descritor f(::mkstemp(temporario.data()));
-    if (f.fd < 0) FalhaAoGravar(caminho, Motivo(errno));
+    std::string temporario;
+    Descritor f(-1);
+    std::random_device acaso;
+    for (int tentativa = 0; f.fd < 0 && tentativa < 100; ++tentativa) {
+        temporario = pasta + "/." + NomeDoArquivo(destino) + "." + std::to_string(acaso()) + ".tmp";
+        f.fd = ::open(temporario.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
+        if (f.fd < 0 && errno != EEXIST) FalhaAoGravar(caminho, Motivo(errno));
+    }
+    if (f.fd < 0) FalhaAoGravar(caminho, Motivo(EEXIST));
     auto desiste = [&](int erro) {
         if (f.fd >= 0) f.Fecha();
         ::unlink(temporario.c_str());
         FalhaAoGravar(caminho, Motivo(erro));
     };
-    if (::fchmod(f.fd, modo) != 0) desiste(errno);
+    if (substitui && ::fchmod(f.fd, info.st_mode & 07777) != 0) desiste(errno);
     if (!EscreveTudo(f.fd, bytes)) desiste(errno);
     if (::fsync(f.fd) != 0) desiste(errno);
     if (!f.Fecha()) desiste(errno);

@@ -12,6 +12,7 @@
 #include <gtest/gtest.h>
 
 #include <bit>
+#include <cstdio>
 #include <cstring>
 #include <filesystem>
 #include <limits>
@@ -251,6 +252,31 @@ TEST_F(ArquivosFixture, AFailedSaveLeavesTheOldFileAndSaysSo) {
     EXPECT_FALSE(fs::exists(sumida));
     EXPECT_EQ(arquivos().ArquivoAtual(), arquivo);
     EXPECT_EQ(arquivos().lblArquivo.Caption(), "sala.tvp");
+    EXPECT_TRUE(arquivos().Modificado());
+}
+
+TEST_F(ArquivosFixture, ASaveIntoAReadOnlyFolderKeepsTheOldFileAndSaysSo) {
+    const fs::path protegida = pasta.Caminho() / "protegida";
+    fs::create_directory(protegida);
+    const std::string arquivo = (protegida / "sala.tvp").string();
+    Salva("Sala", arquivo);
+    const auto antigo = LeBytes(arquivo);
+    ASSERT_EQ(antigo.size(), 448u);
+    fs::permissions(protegida, fs::perms::owner_read | fs::perms::owner_exec,
+                    fs::perm_options::replace);
+    const std::string sonda = (protegida / "sonda").string();
+    if (FILE* f = std::fopen(sonda.c_str(), "w")) {
+        std::fclose(f);
+        std::remove(sonda.c_str());
+        GTEST_SKIP() << "running as a user who writes into read-only folders (root); "
+                        "AFailedSaveLeavesTheOldFileAndSaysSo covers the failure";
+    }
+    c().edtFuro.SetValue(2);
+    Salva("Sala", arquivo);
+    ASSERT_EQ(platform.errors.size(), 1u);
+    EXPECT_NE(platform.errors[0].find(arquivo), std::string::npos);
+    EXPECT_NE(platform.errors[0].find("permissão"), std::string::npos) << platform.errors[0];
+    EXPECT_EQ(LeBytes(arquivo), antigo);
     EXPECT_TRUE(arquivos().Modificado());
 }
 

@@ -344,6 +344,28 @@ TEST(ProjectFileWrite, AFolderThatIsMissingOrNotAFolderWritesNothing) {
     EXPECT_EQ(LeBytes(pasta.Arquivo("arquivo")), Conteudo(1));
 }
 
+// The superuser writes wherever permissions forbid it; then they cannot be
+// what stops a save, and the failures that stop anyone (a missing folder, a
+// full disk) stand for it.
+constexpr const char* kSemPermissoes =
+    "running as a user who writes past read-only permissions (root); "
+    "AFolderThatIsMissingOrNotAFolderWritesNothing and "
+    "AWriteThatFailsHalfWayKeepsTheOldFile cover the failure";
+
+TEST(ProjectFileWrite, AReadOnlyFileIsNotReplaced) {
+    PastaTemporaria pasta;
+    const std::string arquivo = pasta.Arquivo("protegido.tvp");
+    EscreveBytes(arquivo, Conteudo(1));
+    fs::permissions(arquivo, fs::perms::owner_read, fs::perm_options::replace);
+    const int fd = ::open(arquivo.c_str(), O_WRONLY);
+    if (fd >= 0) {
+        ::close(fd);
+        GTEST_SKIP() << kSemPermissoes;
+    }
+    EsperaFalhaSemEstrago(arquivo, pasta.Caminho(), {"protegido.tvp"}, "permissão");
+    EXPECT_EQ(LeBytes(arquivo), Conteudo(1));
+}
+
 TEST(ProjectFileWrite, AReadOnlyFolderKeepsItsOldFile) {
     PastaTemporaria pasta;
     const fs::path protegida = pasta.Caminho() / "protegida";
@@ -352,17 +374,12 @@ TEST(ProjectFileWrite, AReadOnlyFolderKeepsItsOldFile) {
     EscreveBytes(arquivo, Conteudo(1));
     fs::permissions(protegida, fs::perms::owner_read | fs::perms::owner_exec,
                     fs::perm_options::replace);
-    // The superuser writes into any folder; then the permission cannot be
-    // what stops the save, and the other failures (a missing folder, a
-    // full disk) stand for it.
     const std::string sonda = (protegida / "sonda").string();
     const int fd = ::open(sonda.c_str(), O_CREAT | O_WRONLY, 0600);
     if (fd >= 0) {
         ::close(fd);
         ::unlink(sonda.c_str());
-        GTEST_SKIP() << "running as a user who can write into a read-only folder (root); "
-                        "AFolderThatIsMissingOrNotAFolderWritesNothing and "
-                        "AWriteThatFailsHalfWayKeepsTheOldFile cover the failure";
+        GTEST_SKIP() << kSemPermissoes;
     }
     EsperaFalhaSemEstrago(arquivo, protegida, {"sala.tvp"}, "permissão");
     EXPECT_EQ(LeBytes(arquivo), Conteudo(1));
