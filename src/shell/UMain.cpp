@@ -34,7 +34,7 @@ void MainForm::WireEvents() {
     bsRibbon1.Button(2).OnClick = [this](Control&) { mapa.bsRibbon1Buttons2Click(); };
     ApagaEscala = [this] { mapa.ApagaEscala(); };
     bsAppMenu1.Item(0).Item(0).OnClick = [this](Control&) {
-        arquivos.bsAppMenuPageListBox2Items0Click();
+        if (!Ocupado()) arquivos.bsAppMenuPageListBox2Items0Click();
     };
     bsAppMenu1.Item(0).Item(1).OnClick = [this](Control&) {
         arquivos.bsAppMenuPageListBox2Items1Click();

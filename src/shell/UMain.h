@@ -71,6 +71,10 @@ public:
     /// The design on screen as a record, with `ProjetoPadrao`'s name.
     TProjeto CapturaProjeto() const;
 
+    /// A long command runs and lets the window handle its messages meanwhile
+    /// (the report, the automatic fit): a file is not opened under it.
+    bool Ocupado() const { return relatorio.EmAndamento() || estado.AjusteEmCurso; }
+
     /// Takes the sound-pressure map off the canvas when it is shown.
     void ApagaMapa() {
         if (estado.EscalaVisivel && ApagaEscala) ApagaEscala();

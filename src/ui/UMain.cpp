@@ -334,7 +334,7 @@ bool TfrmMain::AbreArquivo(const QString& caminho) {
 }
 
 void TfrmMain::dragEnterEvent(QDragEnterEvent* e) {
-    if (!ArquivoArrastado(e->mimeData()).isEmpty()) e->acceptProposedAction();
+    if (!form_->Ocupado() && !ArquivoArrastado(e->mimeData()).isEmpty()) e->acceptProposedAction();
 }
 
 void TfrmMain::dropEvent(QDropEvent* e) {
@@ -344,7 +344,11 @@ void TfrmMain::dropEvent(QDropEvent* e) {
     // Once the drop is over: the program the file came from is not kept
     // waiting while the design is built, or while an error box is open.
     QMetaObject::invokeMethod(
-        this, [this, arquivo] { AbreArquivo(arquivo); }, Qt::QueuedConnection);
+        this,
+        [this, arquivo] {
+            if (!form_->Ocupado()) AbreArquivo(arquivo);
+        },
+        Qt::QueuedConnection);
 }
 
 void TfrmMain::WritePdf(const report::Document& document, const std::string& path) {

@@ -294,6 +294,17 @@ TEST_F(ArquivosFixture, OpenAsksForAnExistingTvpFileWhereTheLastFileIs) {
     EXPECT_EQ(platform.openDialogs[1].initialPath, pasta.Caminho().string() + "/");
 }
 
+// The report and the automatic fit let the window handle its messages as
+// they run; "Abrir" does not replace the design under them.
+TEST_F(ArquivosFixture, OpenWaitsForALongCommandToEnd) {
+    s().AjusteEmCurso = true;
+    f().bsAppMenu1.Item(0).Item(0).Click();
+    EXPECT_TRUE(platform.openDialogs.empty());
+    s().AjusteEmCurso = false;
+    f().bsAppMenu1.Item(0).Item(0).Click();
+    EXPECT_EQ(platform.openDialogs.size(), 1u);
+}
+
 TEST_F(ArquivosFixture, AnOpenLoadsTheFileRestartsThePhysicsAndShowsTheSideView) {
     TProjeto p = Padrao();
     p.NomeProjeto = "Ginásio";
