@@ -13,6 +13,9 @@ namespace report {
 struct Document;
 }
 
+/// The user's answer when asked whether to save changes before they are lost.
+enum class SaveChangesAnswer { Save, Discard, Cancel };
+
 class Platform {
 public:
     virtual ~Platform() = default;
@@ -46,10 +49,25 @@ public:
 
     /// Asks where to save a file: dialog title, filter as "description|pattern"
     /// and the extension added to a name typed without one. Asks before an
-    /// existing file is replaced. Nothing when the user cancels.
+    /// existing file is replaced. `initialPath` is a folder to start in, or a
+    /// file whose folder is shown with its name proposed; when empty the
+    /// dialog starts in the user's documents folder. Nothing when the user
+    /// cancels.
     virtual std::optional<std::string> SaveFileName(const std::string& title,
                                                     const std::string& filter,
-                                                    const std::string& defaultExtension) = 0;
+                                                    const std::string& defaultExtension,
+                                                    const std::string& initialPath = {}) = 0;
+
+    /// Asks for an existing file to open; the same settings as SaveFileName.
+    /// Only a file that exists can be chosen. Nothing when the user cancels.
+    virtual std::optional<std::string> OpenFileName(const std::string& title,
+                                                    const std::string& filter,
+                                                    const std::string& defaultExtension,
+                                                    const std::string& initialPath = {}) = 0;
+
+    /// Asks whether changes not yet saved are saved first (Salvar), thrown
+    /// away (Descartar) or kept on screen with nothing done (Cancelar).
+    virtual SaveChangesAnswer AskSaveChanges(const std::string& question) = 0;
 
     /// Writes a document as an A4 PDF at `path`. Either the whole file is
     /// there afterwards or a FileError says why not, and nothing is left

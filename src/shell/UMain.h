@@ -7,6 +7,7 @@
 // the user's input to it.
 
 #include "aiming/AutomaticFit.h"
+#include "documents/Arquivos.h"
 #include "documents/Report.h"
 #include "drawing/DrawingComponents.h"
 #include "drawing/RigDrawing.h"
@@ -16,6 +17,7 @@
 #include "planview/Conjuntos.h"
 #include "planview/PlanViewObjects.h"
 #include "planview/VistaSuperior.h"
+#include "shell/CargaDaJanela.h"
 #include "shell/Coordenador.h"
 #include "shell/DesignControls.h"
 #include "shell/DesignState.h"
@@ -70,6 +72,10 @@ public:
 
     /// The design on screen as a record, with `ProjetoPadrao`'s name.
     TProjeto CapturaProjeto() const;
+
+    /// A long command runs and lets the window handle its messages meanwhile
+    /// (the report, the automatic fit): a file is not opened under it.
+    bool Ocupado() const { return relatorio.EmAndamento() || estado.AjusteEmCurso; }
 
     /// Takes the sound-pressure map off the canvas when it is shown.
     void ApagaMapa() {
@@ -145,6 +151,10 @@ public:
                         platform,
                         coordenador,
                         [this](int n) { return Random(n); }};
+    /// "Abrir" and "Salvar" of the application menu's "Arquivos" page, the
+    /// current file and whether the design has changed since.
+    CargaDaJanela cargaDoProjeto{*this};
+    Arquivos arquivos{{platform, ctl, estado, ProjetoPadrao, bsRibbon1, cargaDoProjeto}};
 
 private:
     void WireEvents();

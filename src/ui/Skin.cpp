@@ -25,6 +25,7 @@ QWidget#ribbonStrip QToolButton:pressed { background: #2B2E2F; }
 QWidget#ribbonStrip QToolButton::menu-indicator { image: none; width: 0; }
 QFrame#ribbonSeparator { background: #5C6263; max-width: 1px; min-width: 1px; margin: 6px 4px; }
 QLabel#ribbonTitle { color: #A9AFB0; }
+QLabel#lblArquivo { color: #FC7629; font-weight: bold; }
 
 QWidget#rollCaption { background: qlineargradient(x1:0, y1:0, x2:0, y2:1, stop:0 #4A4F50, stop:1 #3A3E3F);
                       border-top: 1px solid #5C6263; }

@@ -49,6 +49,15 @@ public:
 
     /// Where error texts go. By default a message box; tests collect them.
     void SetErrorSink(std::function<void(const std::string&)> sink) { errorSink_ = std::move(sink); }
+    /// Who answers the question before unsaved changes are lost. By default
+    /// a message box; tests answer it themselves.
+    void SetSaveChangesAnswerer(std::function<SaveChangesAnswer(const std::string&)> answerer) {
+        saveChangesAnswerer_ = std::move(answerer);
+    }
+
+    /// Opens a project file (the command line, a file dropped on the window).
+    /// False when it was refused; the error has been shown.
+    bool AbreArquivo(const QString& caminho);
 
     // Platform services for the core.
     void ShowError(const std::string& text) override;
@@ -61,7 +70,12 @@ public:
     void ActivateZoomTool(int canvas) override;
     void FocusNextControl() override;
     std::optional<std::string> SaveFileName(const std::string& title, const std::string& filter,
-                                            const std::string& defaultExtension) override;
+                                            const std::string& defaultExtension,
+                                            const std::string& initialPath) override;
+    std::optional<std::string> OpenFileName(const std::string& title, const std::string& filter,
+                                            const std::string& defaultExtension,
+                                            const std::string& initialPath) override;
+    SaveChangesAnswer AskSaveChanges(const std::string& question) override;
     void WritePdf(const report::Document& document, const std::string& path) override;
     bool OpenDocument(const std::string& path) override;
     void ShowModal(ProgressDialog& dialog) override;
@@ -74,6 +88,8 @@ public:
 protected:
     bool eventFilter(QObject* watched, QEvent* e) override;
     void closeEvent(QCloseEvent* e) override;
+    void dragEnterEvent(QDragEnterEvent* e) override;
+    void dropEvent(QDropEvent* e) override;
     void showEvent(QShowEvent* e) override;
     void resizeEvent(QResizeEvent* e) override;
 
@@ -113,6 +129,9 @@ private:
     };
     TeclaVista ultimaTecla_;
     std::function<void(const std::string&)> errorSink_;
+    std::function<SaveChangesAnswer(const std::string&)> saveChangesAnswerer_;
+    /// The user agreed to close: a second close request does not ask again.
+    bool fechando_ = false;
     std::vector<std::unique_ptr<ModelLink>> links_;
 };
 

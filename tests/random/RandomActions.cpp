@@ -1,11 +1,13 @@
 #include "RandomActions.h"
 
+#include "documents/ProjectFile.h"
 #include "drawing/OutlineReference.h"
 #include "drawing/SceneLookup.h"
 #include "drawing/SceneNames.h"
 #include "geometry/UTrig.h"
 #include "shell/NumberFormat.h"
 #include "shell/Rounding.h"
+#include "shell/Utf8.h"
 #include "support/ControlSnapshot.h"
 #include "venue/Venue.h"
 
@@ -38,6 +40,8 @@ const char* NomeTipo(TipoAcao t) {
     case TipoAcao::Rola: return "rola";
     case TipoAcao::Aba: return "aba";
     case TipoAcao::Automatico: return "automatico";
+    case TipoAcao::Salva: return "salva";
+    case TipoAcao::Abre: return "abre";
     }
     return "?";
 }
@@ -215,7 +219,7 @@ std::optional<Acao> LeAcao(const std::string& linha) {
     int solta = 1, ctrl = 0, alt = 0;
     if (!(in >> tipo >> alvo >> a.valor >> solta >> ctrl >> alt)) return std::nullopt;
     bool achou = false;
-    for (int t = 0; t <= static_cast<int>(TipoAcao::Automatico); ++t) {
+    for (int t = 0; t <= static_cast<int>(TipoAcao::Abre); ++t) {
         if (tipo == NomeTipo(static_cast<TipoAcao>(t))) {
             a.tipo = static_cast<TipoAcao>(t);
             achou = true;
@@ -276,7 +280,9 @@ bool Mundo::Alcancavel(const Acao& a) {
         return Livre(m.ctl.btnAutomatico) && NoPainelVisivel(m, m.ctl.btnAutomatico.Name());
     case TipoAcao::Tecla:
     case TipoAcao::Tique:
-    case TipoAcao::Assenta: return true;
+    case TipoAcao::Assenta:
+    case TipoAcao::Salva:
+    case TipoAcao::Abre: return true;
     }
     return false;
 }
@@ -344,14 +350,138 @@ void Mundo::Executa(const Acao& a) {
         pausasAntes_ = janela.platform.pauses.size();
         m.ctl.btnAutomatico.Click();
         break;
+    case TipoAcao::Salva: ExecutaSalva(a); break;
+    case TipoAcao::Abre: ExecutaAbre(a); break;
     }
     // A release ends whatever drag of the height slider there was.
     if (a.tipo == TipoAcao::Desliza && a.alvo == m.ctl.sldAlturaRig.Name() && a.solta)
         arrastoAltura = false;
 }
 
+// ------------------------------------------------------------ file actions
+
+namespace {
+
+// Names of every kind the prompt may get: plain, accented, one the file
+// cannot hold (sent back, then mended), longer than the file keeps.
+const char* const kNomes[] = {"Sala 1", "Ginásio São João – 2º", "Palco 中", ""};
+
+} // namespace
+
+void Mundo::ExecutaSalva(const Acao& a) {
+    MainForm& m = f();
+    FakePlatform& p = janela.platform;
+    const int tipo = a.valor % 6;
+    const bool sumida = a.alvo == "sumida";
+    const std::string arquivo =
+        sumida ? pasta_.Arquivo("sumida/projeto.tvp") : pasta_.Arquivo("projeto.tvp");
+    std::string nome = tipo == 4 ? std::string(170, 'n') : kNomes[tipo % 4];
+    const std::size_t errosAntes = p.errors.size();
+    const TProjeto antes = m.ProjetoPadrao;
+    p.answers.clear();
+    p.saveAnswers.clear();
+    if (tipo == 5) {
+        // The name prompt cancelled: nothing at all happens.
+        const bool salvo = m.arquivos.Salva();
+        if (salvo || !(m.ProjetoPadrao == antes))
+            falhasDosArquivos_.push_back("salvar cancelado mudou o projeto");
+        return;
+    }
+    p.answers.push_back(nome);
+    if (tipo == 2) {
+        nome = "Palco";
+        p.answers.push_back(nome);
+    }
+    p.saveAnswers.push_back(arquivo);
+    const TProjeto naTela = m.CapturaProjeto();
+    const bool salvo = m.arquivos.Salva();
+    const std::size_t esperados = (tipo == 2 ? 1u : 0u) + (sumida ? 1u : 0u);
+    if (p.errors.size() - errosAntes != esperados)
+        falhasDosArquivos_.push_back("salvar mostrou " + std::to_string(p.errors.size() - errosAntes) +
+                                     " erros, esperados " + std::to_string(esperados));
+    p.errors.resize(errosAntes);
+    if (salvo == sumida) falhasDosArquivos_.push_back(sumida ? "salvou numa pasta que não existe"
+                                                             : "não salvou");
+    if (!salvo) return;
+    ++salvos;
+    ultimoSalvo_ = arquivo;
+    TProjeto esperado = naTela;
+    esperado.NomeProjeto = PrimeirosCaracteres(nome, kNomeProjetoMax);
+    const auto bytes = LeBytes(arquivo);
+    if (bytes.size() != kTamanhoRegistro) {
+        falhasDosArquivos_.push_back("arquivo salvo com " + std::to_string(bytes.size()) + " bytes");
+        return;
+    }
+    if (!(LeCampos(RegistroDosBytes(bytes, arquivo)) == esperado))
+        falhasDosArquivos_.push_back("o arquivo salvo não é o projeto na tela");
+    if (m.arquivos.Modificado()) falhasDosArquivos_.push_back("salvo e ainda modificado");
+}
+
+std::vector<std::uint8_t> Mundo::BytesParaAbrir(const Acao& a) {
+    const unsigned v = static_cast<unsigned>(a.valor);
+    std::vector<std::uint8_t> salvo =
+        ultimoSalvo_.empty() ? std::vector<std::uint8_t>{} : LeBytes(ultimoSalvo_);
+    if (a.alvo == "salvo") return salvo;
+    if (a.alvo == "curto") {
+        salvo.resize(std::min<std::size_t>(salvo.size(), v % kTamanhoRegistro));
+        return salvo;
+    }
+    if (a.alvo == "mutado" && salvo.size() == kTamanhoRegistro) {
+        // One byte changed: often a value out of range, sometimes one that loads.
+        salvo[v % kTamanhoRegistro] ^= static_cast<std::uint8_t>(1 + (v / kTamanhoRegistro) % 255);
+        return salvo;
+    }
+    std::mt19937 bytes(v);
+    std::vector<std::uint8_t> aleatorio(kTamanhoRegistro + v % 3);
+    for (auto& b : aleatorio) b = static_cast<std::uint8_t>(bytes());
+    return aleatorio;
+}
+
+void Mundo::ExecutaAbre(const Acao& a) {
+    MainForm& m = f();
+    FakePlatform& p = janela.platform;
+    const std::string arquivo = pasta_.Arquivo("aberto.tvp");
+    EscreveBytes(arquivo, BytesParaAbrir(a));
+    const TProjeto naTela = m.CapturaProjeto(), padrao = m.ProjetoPadrao;
+    const int pagina = m.bsRibbon1.ActivePage();
+    const bool fisica = m.physics.TimerFisica().Enabled();
+    const bool modificado = m.arquivos.Modificado();
+    const std::size_t errosAntes = p.errors.size();
+    p.openAnswers.clear();
+    p.openAnswers.push_back(arquivo);
+    m.bsAppMenu1.Item(0).Item(0).Click();
+    const std::size_t erros = p.errors.size() - errosAntes;
+    auto falha = [this](const std::string& t) { falhasDosArquivos_.push_back(t); };
+    if (erros > 0) {
+        ++recusados;
+        // A refused file changes nothing and says so once, naming the file.
+        if (erros != 1) falha("recusa com " + std::to_string(erros) + " mensagens");
+        if (p.errors.back().find(arquivo) == std::string::npos) falha("recusa sem o nome do arquivo");
+        p.errors.resize(errosAntes);
+        if (!(m.CapturaProjeto() == naTela)) falha("arquivo recusado mudou o projeto na tela");
+        if (!(m.ProjetoPadrao == padrao)) falha("arquivo recusado mudou ProjetoPadrao");
+        if (m.bsRibbon1.ActivePage() != pagina) falha("arquivo recusado trocou a página");
+        if (m.physics.TimerFisica().Enabled() != fisica) falha("arquivo recusado mexeu na física");
+        if (m.arquivos.Modificado() != modificado) falha("arquivo recusado mudou o 'modificado'");
+        return;
+    }
+    ++abertos;
+    if (m.arquivos.Modificado()) falha("aberto e já modificado");
+    if (m.bsRibbon1.ActivePage() != 0) falha("aberto sem a vista lateral na frente");
+    // The same file in a new window gives the same design: nothing of what
+    // the window held before leaks into what it opened.
+    HeadlessForm nova;
+    if (!nova.form->arquivos.AbreArquivo(arquivo)) {
+        falha("a janela nova recusou o arquivo aberto");
+        return;
+    }
+    if (!(nova.form->CapturaProjeto() == m.CapturaProjeto()))
+        falha("o projeto aberto difere do aberto numa janela nova");
+}
+
 std::vector<std::string> Mundo::Verifica(const Acao& a) {
-    std::vector<std::string> falhas;
+    std::vector<std::string> falhas = std::move(falhasDosArquivos_);
+    falhasDosArquivos_.clear();
     for (const std::string& e : janela.platform.errors) falhas.push_back("erro mostrado: " + e);
     janela.platform.errors.clear();
     VerificaSempre(falhas);
@@ -674,6 +804,20 @@ Acao Gerador::Proxima(Mundo& m) {
     // advances only now and then.
     const int sorteio = Int(0, 99);
     Acao a;
+    // Now and then a file: saved, or opened (the last one saved, a cut or
+    // changed copy of it, or bytes that were never a project).
+    if (Chance(0.015)) {
+        if (Chance(0.5)) {
+            a.tipo = TipoAcao::Salva;
+            a.alvo = Chance(0.9) ? "pasta" : "sumida";
+        } else {
+            static const char* fontes[] = {"salvo", "salvo", "curto", "mutado", "mutado", "aleatorio"};
+            a.tipo = TipoAcao::Abre;
+            a.alvo = fontes[Int(0, static_cast<int>(std::size(fontes)) - 1)];
+        }
+        a.valor = Int(0, 1'000'000);
+        return a;
+    }
     auto qualquer = [this](const auto& mapa) {
         auto it = mapa.begin();
         std::advance(it, Int(0, static_cast<int>(mapa.size()) - 1));
@@ -802,6 +946,9 @@ Resultado Roda(unsigned semente, int n, double amostra) {
     r.janelasNovas = m.janelasNovas;
     r.resets = m.resets;
     r.ajustes = m.ajustes;
+    r.salvos = m.salvos;
+    r.abertos = m.abertos;
+    r.recusados = m.recusados;
     return r;
 }
 

@@ -8,6 +8,7 @@
 // list is text, one action a line, and replays as it reads.
 
 #include "support/HeadlessForm.h"
+#include "support/PastaTemporaria.h"
 
 #include <functional>
 #include <optional>
@@ -34,6 +35,8 @@ enum class TipoAcao {
     Rola,            ///< a settings panel rolled up or down
     Aba,             ///< a tab chosen by the user
     Automatico,      ///< "Automático", the fit's dialog and waits run by the platform fake
+    Salva,           ///< "Salvar": a name (valor says which kind) and a file in `alvo`'s folder
+    Abre,            ///< "Abrir": the file saved last, or bytes made from `valor` (`alvo` says how)
 };
 
 struct Acao {
@@ -77,6 +80,8 @@ public:
     long janelasNovas = 0;
     long resets = 0;
     long ajustes = 0;
+    /// Files saved, opened and refused.
+    long salvos = 0, abertos = 0, recusados = 0;
 
 private:
     void VerificaSempre(std::vector<std::string>& falhas);
@@ -84,6 +89,16 @@ private:
     void ComparaComJanelaNova(std::vector<std::string>& falhas);
     void ComparaComJanelaRecemAberta(std::vector<std::string>& falhas);
     void VerificaAjuste(std::vector<std::string>& falhas);
+    void ExecutaSalva(const Acao& a);
+    void ExecutaAbre(const Acao& a);
+    /// The bytes an Abre action hands to the open.
+    std::vector<std::uint8_t> BytesParaAbrir(const Acao& a);
+
+    /// Where the actions' files go, and the last file saved.
+    PastaTemporaria pasta_;
+    std::string ultimoSalvo_;
+    /// What the file actions found wrong, reported with the other checks.
+    std::vector<std::string> falhasDosArquivos_;
 
     double amostra_;
     std::mt19937 sorteio_;
@@ -110,6 +125,7 @@ private:
 struct Resultado {
     int acoes = 0;                  ///< actions run
     long emRepouso = 0, janelasNovas = 0, resets = 0, ajustes = 0;
+    long salvos = 0, abertos = 0, recusados = 0;
     std::vector<Acao> historico;    ///< every action of the run
     std::vector<std::string> falha; ///< the first failure, empty when none
     int indiceFalha = -1;

@@ -21,8 +21,9 @@ namespace tavro::test {
 class FakePlatform : public Platform {
 public:
     void ShowError(const std::string& text) override { errors.push_back(text); }
-    std::optional<std::string> InputQuery(const std::string&, const std::string&,
-                                          const std::string&) override {
+    std::optional<std::string> InputQuery(const std::string& caption, const std::string& prompt,
+                                          const std::string& text) override {
+        prompts.push_back({caption, prompt, text});
         if (answers.empty()) return std::nullopt;
         auto a = answers.front();
         answers.pop_front();
@@ -38,12 +39,26 @@ public:
     void ActivateZoomTool(int canvas) override { zoomTools.push_back(canvas); }
     void FocusNextControl() override { ++focusMoves; }
     std::optional<std::string> SaveFileName(const std::string& title, const std::string& filter,
-                                            const std::string& extension) override {
-        saveDialogs.push_back({title, filter, extension});
+                                            const std::string& extension,
+                                            const std::string& initialPath) override {
+        saveDialogs.push_back({title, filter, extension, initialPath});
         if (saveAnswers.empty()) return std::nullopt;
         auto a = saveAnswers.front();
         saveAnswers.pop_front();
         return a;
+    }
+    std::optional<std::string> OpenFileName(const std::string& title, const std::string& filter,
+                                            const std::string& extension,
+                                            const std::string& initialPath) override {
+        openDialogs.push_back({title, filter, extension, initialPath});
+        if (openAnswers.empty()) return std::nullopt;
+        auto a = openAnswers.front();
+        openAnswers.pop_front();
+        return a;
+    }
+    SaveChangesAnswer AskSaveChanges(const std::string& question) override {
+        questions.push_back(question);
+        return saveChangesAnswer;
     }
     void WritePdf(const report::Document& document, const std::string& path) override {
         if (writeError) throw FileError(*writeError);
@@ -70,6 +85,12 @@ public:
 
     std::vector<std::string> errors;
     std::deque<std::optional<std::string>> answers;
+    struct Prompt {
+        std::string caption;
+        std::string prompt;
+        std::string text; ///< the text the prompt started with
+    };
+    std::vector<Prompt> prompts;
     int cursorSaves = 0;
     int cursorRestores = 0;
     int processed = 0;
@@ -81,10 +102,17 @@ public:
         std::string title;
         std::string filter;
         std::string extension;
+        std::string initialPath;
     };
     std::vector<SaveDialog> saveDialogs;
     /// Answers of the save dialog, in order; an empty queue cancels.
     std::deque<std::optional<std::string>> saveAnswers;
+    std::vector<SaveDialog> openDialogs;
+    /// Answers of the open dialog, in order; an empty queue cancels.
+    std::deque<std::optional<std::string>> openAnswers;
+    /// Questions asked before changes are lost, and the answer to each.
+    std::vector<std::string> questions;
+    SaveChangesAnswer saveChangesAnswer = SaveChangesAnswer::Cancel;
     /// When set, writing a document fails with this text.
     std::optional<std::string> writeError;
     struct Written {
