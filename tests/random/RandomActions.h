@@ -7,6 +7,7 @@
 // failing run is cut down to a short list of actions that still fails; the
 // list is text, one action a line, and replays as it reads.
 
+#include "RandomReport.h"
 #include "support/HeadlessForm.h"
 
 #include <functional>
@@ -33,6 +34,7 @@ enum class TipoAcao {
     Assenta,         ///< the settle timer fires
     Rola,            ///< a settings panel rolled up or down
     Aba,             ///< a tab chosen by the user
+    Relatorio,       ///< "Gerar PDF"; the name typed is the text, an empty text cancels
 };
 
 struct Acao {
@@ -75,6 +77,7 @@ public:
     long emRepouso = 0;
     long janelasNovas = 0;
     long resets = 0;
+    long relatorios = 0;
 
 private:
     void VerificaSempre(std::vector<std::string>& falhas);
@@ -84,6 +87,8 @@ private:
 
     double amostra_;
     std::mt19937 sorteio_;
+    AntesDoRelatorio antesRelatorio_;
+    bool relatorioFeito_ = false;
 };
 
 /// Chooses actions among what the window offers at the moment.
@@ -103,7 +108,7 @@ private:
 
 struct Resultado {
     int acoes = 0;                  ///< actions run
-    long emRepouso = 0, janelasNovas = 0, resets = 0;
+    long emRepouso = 0, janelasNovas = 0, resets = 0, relatorios = 0;
     std::vector<Acao> historico;    ///< every action of the run
     std::vector<std::string> falha; ///< the first failure, empty when none
     int indiceFalha = -1;

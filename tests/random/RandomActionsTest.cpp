@@ -52,6 +52,7 @@ TEST(AcoesAleatorias, DescriptionsReadBack) {
 // minute in the sanitizer build.
 TEST(AcoesAleatorias, FixedSeedsKeepEveryInvariant) {
     const double amostra = 0.05;
+    long relatorios = 0;
     for (unsigned semente : {11u, 23u, 2026u, 4242u}) {
         const Resultado r = Roda(semente, 1500, amostra);
         if (!r.falha.empty()) {
@@ -59,7 +60,10 @@ TEST(AcoesAleatorias, FixedSeedsKeepEveryInvariant) {
             return;
         }
         EXPECT_EQ(r.acoes, 1500);
+        relatorios += r.relatorios;
     }
+    // The report's own checks ran among the other actions.
+    EXPECT_GT(relatorios, 0);
 }
 
 TEST(AcoesAleatorias, FromTheEnvironment) {
@@ -80,7 +84,7 @@ TEST(AcoesAleatorias, FromTheEnvironment) {
         return;
     }
     const int n = std::stoi(Env("TAVRO_ACOES", "10000"));
-    long total = 0, repouso = 0, novas = 0, resets = 0;
+    long total = 0, repouso = 0, novas = 0, resets = 0, relatorios = 0;
     const auto inicio = std::chrono::steady_clock::now();
     std::istringstream lista(sementes);
     unsigned semente = 0;
@@ -90,6 +94,7 @@ TEST(AcoesAleatorias, FromTheEnvironment) {
         repouso += r.emRepouso;
         novas += r.janelasNovas;
         resets += r.resets;
+        relatorios += r.relatorios;
         if (!r.falha.empty()) {
             Relata(semente, r, amostra);
             return;
@@ -99,7 +104,7 @@ TEST(AcoesAleatorias, FromTheEnvironment) {
         std::chrono::duration<double>(std::chrono::steady_clock::now() - inicio).count();
     std::cout << total << " ações sem falha em " << s << " s (" << repouso
               << " verificações em repouso, " << novas << " comparações com uma janela nova, "
-              << resets << " resets)\n";
+              << resets << " resets, " << relatorios << " relatórios)\n";
 }
 
 } // namespace

@@ -7,6 +7,7 @@
 #include "shell/Platform.h"
 
 #include <deque>
+#include <functional>
 #include <optional>
 #include <string>
 #include <vector>
@@ -39,6 +40,7 @@ public:
     }
     void WritePdf(const report::Document& document, const std::string& path) override {
         if (writeError) throw FileError(*writeError);
+        if (writer) writer(document, path);
         written.push_back({document, path});
     }
     bool OpenDocument(const std::string& path) override {
@@ -65,6 +67,8 @@ public:
     std::deque<std::optional<std::string>> saveAnswers;
     /// When set, writing a document fails with this text.
     std::optional<std::string> writeError;
+    /// When set, writes the document for real (benchmarks link a PDF writer).
+    std::function<void(const report::Document&, const std::string&)> writer;
     struct Written {
         report::Document document;
         std::string path;
