@@ -53,9 +53,9 @@ QString SemMarcas(const std::string& linha) {
 class ReportPdfWindow : public ::testing::Test {
 protected:
     void SetUp() override {
-        if (QStandardPaths::findExecutable(QStringLiteral("pdftotext")).isEmpty() ||
-            QStandardPaths::findExecutable(QStringLiteral("pdfinfo")).isEmpty())
-            GTEST_SKIP() << "poppler-utils is not installed (scripts/deps.sh installs it)";
+        for (const char* tool : {"pdftotext", "pdfinfo", "pdfimages"})
+            if (QStandardPaths::findExecutable(QString::fromLatin1(tool)).isEmpty())
+                GTEST_SKIP() << "poppler-utils is not installed (scripts/deps.sh installs it)";
         ASSERT_TRUE(dir.isValid());
         window = std::make_unique<TfrmMain>([this](const std::string& t) { errors.push_back(t); });
         window->resize(1280, 800);
@@ -99,8 +99,12 @@ protected:
         if (gerar) QTest::mouseClick(gerar, Qt::LeftButton);
         responde.stop();
         QApplication::processEvents();
-        if (const char* guarda = std::getenv("TAVRO_SHOT_DIR"))
-            QFile::copy(path, QDir(guarda).filePath(nomeArquivo));
+        // Kept for a person to look at when TAVRO_SHOT_DIR names a folder.
+        if (const char* guarda = std::getenv("TAVRO_SHOT_DIR")) {
+            const QString copia = QDir(guarda).filePath(nomeArquivo);
+            QFile::remove(copia);
+            QFile::copy(path, copia);
+        }
         return path;
     }
 
