@@ -48,6 +48,7 @@ void MainForm::WireEvents() {
     relatorio.hooks.AtualizaCotas = [this] { venue.AtualizaCotas(); };
     // The report draws the map on each view it pictures and places its scale.
     relatorio.hooks.DesenhaEscala = [this] { mapa.DesenhaEscala(); };
+    relatorio.hooks.ApagaEscala = [this] { mapa.ApagaEscala(); };
     relatorio.hooks.ImagemEscala = [this] {
         return report::ImagemDaBarra(bsRibbon1.ActivePage() == 0 ? mapa.imgEscala1Top.Picture()
                                                                  : mapa.imgEscala2Top.Picture());

@@ -42,6 +42,7 @@ const char* NomeTipo(TipoAcao t) {
     case TipoAcao::Automatico: return "automatico";
     case TipoAcao::Salva: return "salva";
     case TipoAcao::Abre: return "abre";
+    case TipoAcao::Relatorio: return "relatorio";
     }
     return "?";
 }
@@ -219,7 +220,7 @@ std::optional<Acao> LeAcao(const std::string& linha) {
     int solta = 1, ctrl = 0, alt = 0;
     if (!(in >> tipo >> alvo >> a.valor >> solta >> ctrl >> alt)) return std::nullopt;
     bool achou = false;
-    for (int t = 0; t <= static_cast<int>(TipoAcao::Abre); ++t) {
+    for (int t = 0; t <= static_cast<int>(TipoAcao::Relatorio); ++t) {
         if (tipo == NomeTipo(static_cast<TipoAcao>(t))) {
             a.tipo = static_cast<TipoAcao>(t);
             achou = true;
@@ -278,6 +279,8 @@ bool Mundo::Alcancavel(const Acao& a) {
     case TipoAcao::Rola: return Acha(r.paineis, a.alvo) != nullptr;
     case TipoAcao::Automatico:
         return Livre(m.ctl.btnAutomatico) && NoPainelVisivel(m, m.ctl.btnAutomatico.Name());
+    // The menu is out of reach while a slider is held.
+    case TipoAcao::Relatorio: return !arrastoAltura;
     case TipoAcao::Tecla:
     case TipoAcao::Tique:
     case TipoAcao::Assenta:
@@ -352,6 +355,11 @@ void Mundo::Executa(const Acao& a) {
         break;
     case TipoAcao::Salva: ExecutaSalva(a); break;
     case TipoAcao::Abre: ExecutaAbre(a); break;
+    case TipoAcao::Relatorio:
+        ++relatorios;
+        relatorioFeito_ = true;
+        antesRelatorio_ = GeraRelatorio(janela, a);
+        break;
     }
     // A release ends whatever drag of the height slider there was.
     if (a.tipo == TipoAcao::Desliza && a.alvo == m.ctl.sldAlturaRig.Name() && a.solta)
@@ -484,6 +492,10 @@ std::vector<std::string> Mundo::Verifica(const Acao& a) {
     falhasDosArquivos_.clear();
     for (const std::string& e : janela.platform.errors) falhas.push_back("erro mostrado: " + e);
     janela.platform.errors.clear();
+    if (relatorioFeito_) {
+        relatorioFeito_ = false;
+        VerificaRelatorio(janela, antesRelatorio_, falhas);
+    }
     VerificaSempre(falhas);
     const bool emRepouso = !f().estado.SimulacaoAtiva && !arrastoAltura;
     if (emRepouso) {
@@ -883,11 +895,15 @@ Acao Gerador::Proxima(Mundo& m) {
         a.valor = teclas[Int(0, static_cast<int>(std::size(teclas)) - 1)];
         a.ctrl = Chance(0.7);
         a.alt = Chance(0.3);
-    } else if (sorteio < 89) {
+    } else if (sorteio < 88) {
         a.tipo = TipoAcao::Tique;
         a.valor = Int(1, 25);
-    } else if (sorteio < 90) {
+    } else if (sorteio < 89) {
         a.tipo = TipoAcao::Automatico;
+    } else if (sorteio < 90) {
+        static const char* nomes[] = {"", "Teatro Municipal", "Ginásio", "  ", "Sala 2 – palco"};
+        a.tipo = TipoAcao::Relatorio;
+        a.texto = nomes[Int(0, static_cast<int>(std::size(nomes)) - 1)];
     } else if (sorteio < 97) {
         a.tipo = TipoAcao::Assenta;
     } else if (sorteio < 98) {
@@ -905,91 +921,6 @@ Acao Gerador::Proxima(Mundo& m) {
         }
     }
     return a;
-}
-
-// ------------------------------------------------------------------ runs
-
-namespace {
-
-// Runs one action and its checks; the failure list is empty when all held.
-std::vector<std::string> Passo(Mundo& m, const Acao& a) {
-    try {
-        m.Executa(a);
-    } catch (const std::exception& e) {
-        return {std::string("exceção: ") + e.what()};
-    }
-    try {
-        return m.Verifica(a);
-    } catch (const std::exception& e) {
-        return {std::string("exceção ao verificar: ") + e.what()};
-    }
-}
-
-} // namespace
-
-Resultado Roda(unsigned semente, int n, double amostra) {
-    Resultado r;
-    Mundo m(amostra, semente);
-    Gerador g(semente);
-    for (int i = 0; i < n; ++i) {
-        const Acao a = g.Proxima(m);
-        r.historico.push_back(a);
-        ++r.acoes;
-        auto falhas = Passo(m, a);
-        if (!falhas.empty()) {
-            r.falha = std::move(falhas);
-            r.indiceFalha = i;
-            break;
-        }
-    }
-    r.emRepouso = m.emRepouso;
-    r.janelasNovas = m.janelasNovas;
-    r.resets = m.resets;
-    r.ajustes = m.ajustes;
-    r.salvos = m.salvos;
-    r.abertos = m.abertos;
-    r.recusados = m.recusados;
-    return r;
-}
-
-Resultado Repete(const std::vector<Acao>& acoes, double amostra) {
-    Resultado r;
-    Mundo m(amostra, 1);
-    for (std::size_t i = 0; i < acoes.size(); ++i) {
-        r.historico.push_back(acoes[i]);
-        ++r.acoes;
-        auto falhas = Passo(m, acoes[i]);
-        if (!falhas.empty()) {
-            r.falha = std::move(falhas);
-            r.indiceFalha = static_cast<int>(i);
-            break;
-        }
-    }
-    return r;
-}
-
-std::vector<Acao> Encurta(std::vector<Acao> acoes, double amostra) {
-    auto falha = [amostra](const std::vector<Acao>& v) { return !Repete(v, amostra).falha.empty(); };
-    if (!falha(acoes)) return acoes;
-    // Chunks first, halving their size, then single actions.
-    for (std::size_t pedaco = acoes.size() / 2; pedaco >= 1; pedaco /= 2) {
-        bool mudou = true;
-        while (mudou) {
-            mudou = false;
-            for (std::size_t i = 0; i + pedaco <= acoes.size();) {
-                std::vector<Acao> sem(acoes.begin(), acoes.begin() + static_cast<long>(i));
-                sem.insert(sem.end(), acoes.begin() + static_cast<long>(i + pedaco), acoes.end());
-                if (falha(sem)) {
-                    acoes = std::move(sem);
-                    mudou = true;
-                } else {
-                    i += pedaco;
-                }
-            }
-        }
-        if (pedaco == 1) break;
-    }
-    return acoes;
 }
 
 } // namespace tavro::test

@@ -7,6 +7,7 @@
 // failing run is cut down to a short list of actions that still fails; the
 // list is text, one action a line, and replays as it reads.
 
+#include "RandomReport.h"
 #include "support/HeadlessForm.h"
 #include "support/PastaTemporaria.h"
 
@@ -37,6 +38,7 @@ enum class TipoAcao {
     Automatico,      ///< "Automático", the fit's dialog and waits run by the platform fake
     Salva,           ///< "Salvar": a name (valor says which kind) and a file in `alvo`'s folder
     Abre,            ///< "Abrir": the file saved last, or bytes made from `valor` (`alvo` says how)
+    Relatorio,       ///< "Gerar PDF"; the name typed is the text, an empty text cancels
 };
 
 struct Acao {
@@ -82,6 +84,7 @@ public:
     long ajustes = 0;
     /// Files saved, opened and refused.
     long salvos = 0, abertos = 0, recusados = 0;
+    long relatorios = 0;
 
 private:
     void VerificaSempre(std::vector<std::string>& falhas);
@@ -105,6 +108,8 @@ private:
     /// The last action ran the fit (the button could be clicked).
     bool ajustou_ = false;
     std::size_t pausasAntes_ = 0;
+    AntesDoRelatorio antesRelatorio_;
+    bool relatorioFeito_ = false;
 };
 
 /// Chooses actions among what the window offers at the moment.
@@ -124,7 +129,7 @@ private:
 
 struct Resultado {
     int acoes = 0;                  ///< actions run
-    long emRepouso = 0, janelasNovas = 0, resets = 0, ajustes = 0;
+    long emRepouso = 0, janelasNovas = 0, resets = 0, ajustes = 0, relatorios = 0;
     long salvos = 0, abertos = 0, recusados = 0;
     std::vector<Acao> historico;    ///< every action of the run
     std::vector<std::string> falha; ///< the first failure, empty when none

@@ -54,6 +54,7 @@ TEST(AcoesAleatorias, FixedSeedsKeepEveryInvariant) {
     const double amostra = 0.05;
     long ajustes = 0;
     long salvos = 0, abertos = 0, recusados = 0;
+    long relatorios = 0;
     for (unsigned semente : {11u, 23u, 2026u, 4242u}) {
         const Resultado r = Roda(semente, 1500, amostra);
         if (!r.falha.empty()) {
@@ -65,12 +66,15 @@ TEST(AcoesAleatorias, FixedSeedsKeepEveryInvariant) {
         salvos += r.salvos;
         abertos += r.abertos;
         recusados += r.recusados;
+        relatorios += r.relatorios;
     }
     EXPECT_GT(ajustes, 0) << "the automatic fit never ran";
     // The seeds reach the file commands each way.
     EXPECT_GT(salvos, 0);
     EXPECT_GT(abertos, 0);
     EXPECT_GT(recusados, 0);
+    // The report's own checks ran among the other actions.
+    EXPECT_GT(relatorios, 0);
 }
 
 TEST(AcoesAleatorias, FromTheEnvironment) {
@@ -92,7 +96,7 @@ TEST(AcoesAleatorias, FromTheEnvironment) {
     }
     const int n = std::stoi(Env("TAVRO_ACOES", "10000"));
     long total = 0, repouso = 0, novas = 0, resets = 0, ajustes = 0, salvos = 0, abertos = 0,
-         recusados = 0;
+         recusados = 0, relatorios = 0;
     const auto inicio = std::chrono::steady_clock::now();
     std::istringstream lista(sementes);
     unsigned semente = 0;
@@ -106,6 +110,7 @@ TEST(AcoesAleatorias, FromTheEnvironment) {
         salvos += r.salvos;
         abertos += r.abertos;
         recusados += r.recusados;
+        relatorios += r.relatorios;
         if (!r.falha.empty()) {
             Relata(semente, r, amostra);
             return;
@@ -116,7 +121,8 @@ TEST(AcoesAleatorias, FromTheEnvironment) {
     std::cout << total << " ações sem falha em " << s << " s (" << repouso
               << " verificações em repouso, " << novas << " comparações com uma janela nova, "
               << resets << " resets, " << ajustes << " ajustes automáticos, " << salvos
-              << " arquivos salvos, " << abertos << " abertos, " << recusados << " recusados)\n";
+              << " arquivos salvos, " << abertos << " abertos, " << recusados << " recusados, "
+              << relatorios << " relatórios)\n";
 }
 
 } // namespace

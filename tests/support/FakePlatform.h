@@ -62,6 +62,7 @@ public:
     }
     void WritePdf(const report::Document& document, const std::string& path) override {
         if (writeError) throw FileError(*writeError);
+        if (writer) writer(document, path);
         written.push_back({document, path});
     }
     bool OpenDocument(const std::string& path) override {
@@ -115,6 +116,8 @@ public:
     SaveChangesAnswer saveChangesAnswer = SaveChangesAnswer::Cancel;
     /// When set, writing a document fails with this text.
     std::optional<std::string> writeError;
+    /// When set, writes the document for real (benchmarks link a PDF writer).
+    std::function<void(const report::Document&, const std::string&)> writer;
     struct Written {
         report::Document document;
         std::string path;

@@ -41,6 +41,9 @@ class AjusteNaJanelaQt : public ::testing::Test {
 protected:
     void SetUp() override {
         window = std::make_unique<TfrmMain>([this](const std::string& t) { errors.push_back(t); });
+        // A close in the middle of the fit finds the design changed; these
+        // tests are about the fit stopping, so the changes are let go.
+        window->SetSaveChangesAnswerer([](const std::string&) { return SaveChangesAnswer::Discard; });
         window->show();
         // Until the first hang has settled.
         for (int i = 0; i < 2000 && f().estado.SimulacaoAtiva; ++i)
