@@ -70,7 +70,7 @@ RibbonBar::RibbonBar(Ribbon& model, QWidget* parent)
     outer->setContentsMargins(0, 0, 0, 0);
     outer->setSpacing(0);
 
-    auto* top = new QHBoxLayout();
+    auto* top = top_ = new QHBoxLayout();
     top->setContentsMargins(6, 4, 6, 0);
     top->setSpacing(8);
     appButton_->setObjectName("appMenuButton");
@@ -85,9 +85,9 @@ RibbonBar::RibbonBar(Ribbon& model, QWidget* parent)
     for (int i = 0; i < model.PageCount(); ++i) tabs_->addTab(Q(model.PageCaption(i)));
     top->addWidget(tabs_, 0, Qt::AlignBottom);
     top->addStretch(1);
-    auto* title = new QLabel("Projeto de sistemas line array", this);
-    title->setObjectName("ribbonTitle");
-    top->addWidget(title);
+    title_ = new QLabel("Projeto de sistemas line array", this);
+    title_->setObjectName("ribbonTitle");
+    top->addWidget(title_);
     outer->addLayout(top);
 
     auto* strip = new QWidget(this);
@@ -132,6 +132,12 @@ RibbonBar::RibbonBar(Ribbon& model, QWidget* parent)
         Refresh();
     });
     Refresh();
+}
+
+void RibbonBar::MostraArquivo(Label& arquivo) {
+    auto* view = new LabelView(arquivo, this);
+    view->setTextInteractionFlags(Qt::NoTextInteraction);
+    top_->insertWidget(top_->indexOf(title_), view);
 }
 
 void RibbonBar::RefreshButton(int i) {

@@ -4,7 +4,10 @@
 // and the suggested directivity line to the box's share of the audience; the
 // ribbon switches and the per-box visibility menu.
 
+#include "geometry/Point.h"
+
 #include <cstdint>
+#include <optional>
 
 namespace tavro {
 
@@ -16,6 +19,15 @@ class Ribbon;
 struct DesignState;
 struct DrawingComponents;
 struct SideViewObjects;
+
+/// The audience chord: from the start of zone 1's listener line to the end of
+/// the last active zone's listener line.
+struct CordaPlateia {
+    IPoint inicio;
+    IPoint fim;
+};
+/// Nothing while a listener line it needs is missing.
+std::optional<CordaPlateia> CordaDaPlateia(const DesignControls& c, const SideViewObjects& obj);
 
 class CoverageLines {
 public:
