@@ -1,57 +1,122 @@
-// Program entry: splash, number format, main window, message loop. A project
-// file named on the command line opens once the window is up.
+// Program entry. With a report or a picture asked for on the command line the
+// program writes it without a window and ends; otherwise splash, main window
+// and message loop, with the project named on the command line opened once
+// the window is up.
 
+#include "ui/LinhaDeComando.h"
+#include "ui/SemJanela.h"
 #include "ui/UMain.h"
 #include "ui/USplash.h"
 #include "ui/UiResources.h"
 
 #include <QApplication>
-#include <QCommandLineParser>
+#include <QIcon>
 #include <QMessageBox>
 #include <QThread>
 
+#include <cstdio>
 #include <exception>
 #include <memory>
 
-int main(int argc, char** argv) {
-    QApplication app(argc, argv);
-    QCoreApplication::setApplicationName("tavro12");
-    QCoreApplication::setApplicationVersion(QStringLiteral(TAVRO_VERSION));
+namespace {
 
-    QCommandLineParser opcoes;
-    opcoes.setApplicationDescription(tavro::ui::TfrmMain::kCaption);
-    opcoes.addHelpOption();
-    opcoes.addVersionOption();
-    opcoes.addPositionalArgument("projeto", "Arquivo .tvp a abrir.", "[projeto.tvp]");
-    opcoes.process(app);
-    const QStringList arquivos = opcoes.positionalArguments();
+using tavro::ui::LinhaDeComando;
 
+void Escreve(std::FILE* saida, const QString& texto) {
+    std::fputs(texto.toLocal8Bit().constData(), saida);
+    std::fflush(saida);
+}
+
+int AbreJanela(const LinhaDeComando& pedido) {
     auto splash = std::make_unique<tavro::ui::TSplashScreen>();
     splash->show();
     splash->raise();
 
     std::unique_ptr<tavro::ui::TfrmMain> window;
     try {
-        tavroPrepareApplication();
         splash->repaint();
         QCoreApplication::processEvents();
         QThread::msleep(200);
-        QGuiApplication::setApplicationDisplayName(tavro::ui::TfrmMain::kCaption);
         window = std::make_unique<tavro::ui::TfrmMain>();
         window->show();
         splash->hide();
     } catch (const std::exception& e) {
         splash.reset();
         QMessageBox::critical(nullptr, tavro::ui::TfrmMain::kCaption, e.what());
-        return 1;
+        return tavro::ui::kSaidaFalha;
     } catch (...) {
         splash.reset();
         QMessageBox::critical(nullptr, tavro::ui::TfrmMain::kCaption, "Erro desconhecido");
-        return 1;
+        return tavro::ui::kSaidaFalha;
     }
     splash.reset();
     // A file that cannot be opened says so over the window, which starts
     // with the default design.
-    if (!arquivos.isEmpty()) window->AbreArquivo(arquivos.first());
+    if (!pedido.projeto.isEmpty()) window->AbreArquivo(pedido.projeto);
     return QApplication::exec();
+}
+
+// Runs that write a file and end keep standard error for their one line of
+// failure: Qt's notes about the environment (no runtime folder, no session
+// bus ...) are left out; its real errors still come through.
+QtMessageHandler tratadorDoQt = nullptr;
+
+void SoErrosDoQt(QtMsgType tipo, const QMessageLogContext& contexto, const QString& texto) {
+    if (tipo != QtCriticalMsg && tipo != QtFatalMsg) return;
+    if (tratadorDoQt)
+        tratadorDoQt(tipo, contexto, texto);
+    else
+        Escreve(stderr, qFormatLogMessage(tipo, contexto, texto) + QLatin1Char('\n'));
+}
+
+} // namespace
+
+int main(int argc, char** argv) {
+    // A run that writes a file and ends needs no display: it is set up on the
+    // offscreen platform before the application object picks one, unless the
+    // user chose a platform himself.
+    QStringList brutos;
+    for (int i = 0; i < argc; ++i)
+        brutos << QString::fromLocal8Bit(argv[i]);
+    const bool semJanela = tavro::ui::DispensaJanela(brutos);
+    const bool forcouOffscreen = semJanela && qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM");
+    if (forcouOffscreen) qputenv("QT_QPA_PLATFORM", "offscreen");
+    if (semJanela) tratadorDoQt = qInstallMessageHandler(SoErrosDoQt);
+
+    QApplication app(argc, argv);
+    QCoreApplication::setApplicationName("tavro12");
+    QCoreApplication::setApplicationVersion(QStringLiteral(TAVRO_VERSION));
+    tavroPrepareApplication();
+    QGuiApplication::setApplicationDisplayName(tavro::ui::TfrmMain::kCaption);
+    // The desktop matches the window to the installed entry and its icon.
+    QGuiApplication::setDesktopFileName(QStringLiteral("tavro12"));
+    QApplication::setWindowIcon(QIcon(QStringLiteral(":/desktop/tavro12.svg")));
+
+    const LinhaDeComando pedido = tavro::ui::InterpretaLinhaDeComando(QCoreApplication::arguments());
+    switch (pedido.acao) {
+    case LinhaDeComando::Acao::Ajuda:
+    case LinhaDeComando::Acao::Versao:
+        Escreve(stdout, pedido.texto);
+        return tavro::ui::kSaidaOk;
+    case LinhaDeComando::Acao::Erro:
+        Escreve(stderr, QStringLiteral("tavro12: ") + pedido.texto + QLatin1Char('\n'));
+        return tavro::ui::kSaidaUsoIncorreto;
+    case LinhaDeComando::Acao::Pdf:
+    case LinhaDeComando::Acao::Png: {
+        const tavro::ui::ResultadoSemJanela r = tavro::ui::ExecutaSemJanela(pedido);
+        if (r.status != tavro::ui::kSaidaOk)
+            Escreve(stderr, QStringLiteral("tavro12: ") + r.erro + QLatin1Char('\n'));
+        return r.status;
+    }
+    case LinhaDeComando::Acao::Janela:
+        // Qt took a window option written with two dashes, after the window
+        // had already been sent offscreen.
+        if (forcouOffscreen) {
+            Escreve(stderr, QString::fromUtf8("tavro12: as opções da janela levam um traço só "
+                                              "(por exemplo -style)\n"));
+            return tavro::ui::kSaidaUsoIncorreto;
+        }
+        break;
+    }
+    return AbreJanela(pedido);
 }

@@ -108,7 +108,11 @@ void Relatorio::bsAppMenuPageListBox1Items1Click() {
     PedeNome();
     const auto arquivo = w_.platform.SaveFileName(kTituloDialogo, kFiltroDialogo, kExtensao);
     if (!arquivo) return;
+    if (Gera(*arquivo)) w_.platform.OpenDocument(*arquivo);
+}
 
+bool Relatorio::Gera(const std::string& arquivo) {
+    if (emAndamento_) return false;
     const Estado antes{w_.ribbon.ActivePage(), w_.pnVistaLateral.RolledUp(),
                        w_.pnVistaSuperior.RolledUp(), w_.estado.EscalaVisivel};
     struct EmAndamento {
@@ -131,8 +135,8 @@ void Relatorio::bsAppMenuPageListBox1Items1Click() {
     }
     Restaura(antes);
     w_.platform.ProcessMessages();
-    w_.platform.WritePdf(doc, *arquivo);
-    w_.platform.OpenDocument(*arquivo);
+    w_.platform.WritePdf(doc, arquivo);
+    return true;
 }
 
 } // namespace tavro

@@ -34,6 +34,13 @@ public:
     /// written.
     void bsAppMenuPageListBox1Items1Click();
 
+    /// The command after its dialogs: composes the report of the design as
+    /// it stands into `arquivo`, puts the window back as it was and leaves
+    /// the file unopened (runs without a desktop use it). False, with
+    /// nothing written, while another report is running; an error is raised
+    /// again once the window is back, and no file is left under that name.
+    bool Gera(const std::string& arquivo);
+
     /// Pages 1 to 4 of the design as it stands. For pages 3 and 4 it brings
     /// each view to the front and rolls its panel up, as the command does,
     /// and leaves them so.

@@ -4,7 +4,7 @@
 
 #include "documents/DrawCommands.h"
 #include "documents/ReportData.h"
-#include "ui/AppMenuView.h"
+#include "ui/PdfLeitura.h"
 #include "ui/UMain.h"
 
 #include <QApplication>
@@ -27,20 +27,10 @@
 namespace tavro::ui {
 namespace {
 
-// Runs a poppler tool; its standard output, or an empty text when it failed.
-QString Poppler(const QString& tool, const QStringList& args) {
-    QProcess p;
-    p.start(QStandardPaths::findExecutable(tool), args);
-    if (!p.waitForFinished(60000) || p.exitStatus() != QProcess::NormalExit || p.exitCode() != 0)
-        return {};
-    return QString::fromUtf8(p.readAllStandardOutput());
-}
-
-// Runs of blanks as one blank: the PDF places the bold value of a data line
-// as a run of its own, and the tools may put one or two blanks before it.
-QString Simples(QString s) {
-    return s.replace(QRegularExpression(QStringLiteral("\\s+")), QStringLiteral(" ")).trimmed();
-}
+using pdf::Paginas;
+using pdf::Poppler;
+using pdf::Simples;
+using pdf::Texto;
 
 // A data line as it reads on paper: the bold marks are not printed.
 QString SemMarcas(const std::string& linha) {
@@ -53,9 +43,8 @@ QString SemMarcas(const std::string& linha) {
 class ReportPdfWindow : public ::testing::Test {
 protected:
     void SetUp() override {
-        for (const char* tool : {"pdftotext", "pdfinfo", "pdfimages"})
-            if (QStandardPaths::findExecutable(QString::fromLatin1(tool)).isEmpty())
-                GTEST_SKIP() << "poppler-utils is not installed (scripts/deps.sh installs it)";
+        if (!pdf::TemFerramentas())
+            GTEST_SKIP() << "poppler-utils is not installed (scripts/deps.sh installs it)";
         ASSERT_TRUE(dir.isValid());
         window = std::make_unique<TfrmMain>([this](const std::string& t) { errors.push_back(t); });
         window->resize(1280, 800);
@@ -76,29 +65,7 @@ protected:
     /// dialogs the command shows. Returns the file's path.
     QString GeraPdf(const QString& nomeArquivo, const QString& projeto) {
         const QString path = dir.filePath(nomeArquivo);
-        dialogos = 0;
-        // The dialogs are modal: they are answered from the event loop they run.
-        QTimer responde;
-        responde.setInterval(20);
-        QObject::connect(&responde, &QTimer::timeout, [&] {
-            QWidget* w = QApplication::activeModalWidget();
-            if (auto* d = qobject_cast<QInputDialog*>(w)) {
-                ++dialogos;
-                d->setTextValue(projeto);
-                d->accept();
-            } else if (auto* d = qobject_cast<QFileDialog*>(w)) {
-                ++dialogos;
-                d->selectFile(path);
-                static_cast<QDialog*>(d)->accept();
-            }
-        });
-        responde.start();
-        window->AppMenu()->Open(1);
-        auto* gerar = window->findChild<QPushButton*>("bsAppMenuPageListBox1Items1");
-        EXPECT_NE(gerar, nullptr);
-        if (gerar) QTest::mouseClick(gerar, Qt::LeftButton);
-        responde.stop();
-        QApplication::processEvents();
+        dialogos = pdf::GeraPeloMenu(*window, path, projeto);
         // Kept for a person to look at when TAVRO_SHOT_DIR names a folder.
         if (const char* guarda = std::getenv("TAVRO_SHOT_DIR")) {
             const QString copia = QDir(guarda).filePath(nomeArquivo);
@@ -106,25 +73,6 @@ protected:
             QFile::copy(path, copia);
         }
         return path;
-    }
-
-    /// Width and height in points of each page.
-    std::vector<QSizeF> Paginas(const QString& path) {
-        std::vector<QSizeF> r;
-        const QString info = Poppler(QStringLiteral("pdfinfo"), {"-f", "1", "-l", "99", path});
-        const QRegularExpression tamanho(
-            QStringLiteral("Page\\s+\\d+ size:\\s+([0-9.]+) x ([0-9.]+) pts"));
-        for (auto it = tamanho.globalMatch(info); it.hasNext();) {
-            const auto m = it.next();
-            r.emplace_back(m.captured(1).toDouble(), m.captured(2).toDouble());
-        }
-        return r;
-    }
-
-    QString Texto(const QString& path, int pagina) {
-        return Simples(
-            Poppler(QStringLiteral("pdftotext"), {"-layout", "-f", QString::number(pagina), "-l",
-                                                  QString::number(pagina), path, "-"}));
     }
 
     std::unique_ptr<TfrmMain> window;

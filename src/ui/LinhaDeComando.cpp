@@ -1,0 +1,214 @@
+#include "ui/LinhaDeComando.h"
+
+#include <QCommandLineOption>
+#include <QCommandLineParser>
+#include <QCoreApplication>
+#include <QDir>
+#include <QFileInfo>
+#include <QTranslator>
+
+#include <algorithm>
+#include <cstring>
+
+namespace tavro::ui {
+
+namespace {
+
+// The parser's own texts (its built-in options' descriptions, headings and
+// error messages) in Portuguese, like every other text of the program. Qt
+// ships no translation we could rely on being installed.
+class TextosDoInterpretador : public QTranslator {
+public:
+    bool isEmpty() const override { return false; }
+
+    QString translate(const char* contexto, const char* texto, const char* /*desambiguacao*/,
+                      int /*n*/) const override {
+        if (std::strcmp(contexto, "QCommandLineParser") != 0) return {};
+        static const struct {
+            const char* qt;
+            const char* nosso;
+        } kTextos[] = {
+            {"Displays help on commandline options.", "Mostra esta ajuda."},
+            {"Displays help including Qt specific options.",
+             "Mostra esta ajuda e as opções do Qt."},
+            {"Displays version information.", "Mostra a versão do programa."},
+            {"Options:", "Opções:"},
+            {"Arguments:", "Argumentos:"},
+            {"Unknown option '%1'.", "opção desconhecida '%1'"},
+            {"Unknown options: %1.", "opções desconhecidas: %1"},
+            {"Missing value after '%1'.", "falta o valor de '%1'"},
+            {"Unexpected value after '%1'.", "'%1' não recebe valor"},
+        };
+        for (const auto& t : kTextos)
+            if (std::strcmp(texto, t.qt) == 0) return QString::fromUtf8(t.nosso);
+        return {};
+    }
+};
+
+// Installed for the time of one reading of the arguments.
+class TraducaoTemporaria {
+public:
+    TraducaoTemporaria() { instalada_ = QCoreApplication::installTranslator(&textos_); }
+    ~TraducaoTemporaria() {
+        if (instalada_) QCoreApplication::removeTranslator(&textos_);
+    }
+    TraducaoTemporaria(const TraducaoTemporaria&) = delete;
+    TraducaoTemporaria& operator=(const TraducaoTemporaria&) = delete;
+
+private:
+    TextosDoInterpretador textos_;
+    bool instalada_ = false;
+};
+
+const char* const kUso = "Uso: tavro12 [arquivo.tvp]\n"
+                         "     tavro12 --pdf saida.pdf arquivo.tvp\n"
+                         "     tavro12 --png saida.png [--vista lateral|superior] [--escala] "
+                         "arquivo.tvp\n\n";
+
+const char* const kDescricao =
+    "Projeto de sistemas line array TAVRO 12.\n"
+    "Sem opções, abre a janela, com o projeto quando um é dado. Com --pdf ou --png,\n"
+    "abre o projeto sem mostrar a janela, espera o rig assentar, grava o arquivo\n"
+    "pedido e termina.\n"
+    "Status de saída: 0 deu certo; 1 o projeto não pôde ser lido ou usado, ou a\n"
+    "saída não pôde ser gravada; 2 opções erradas.";
+
+LinhaDeComando Erro(const QString& texto) {
+    LinhaDeComando r;
+    r.acao = LinhaDeComando::Acao::Erro;
+    r.texto = texto;
+    return r;
+}
+
+QString Entre(const QString& s) {
+    return QStringLiteral("\"") + s + QStringLiteral("\"");
+}
+
+// The same file, whether or not it exists yet (a PDF written over the
+// project it is made from would destroy the project).
+bool MesmoArquivo(const QString& a, const QString& b) {
+    const QFileInfo fa(a), fb(b);
+    if (fa.exists() && fb.exists()) return fa.canonicalFilePath() == fb.canonicalFilePath();
+    return QDir::cleanPath(fa.absoluteFilePath()) == QDir::cleanPath(fb.absoluteFilePath());
+}
+
+} // namespace
+
+LinhaDeComando InterpretaLinhaDeComando(const QStringList& argumentos) {
+    TraducaoTemporaria traducao;
+
+    QCommandLineParser p;
+    p.setApplicationDescription(QString::fromUtf8(kDescricao));
+    const QCommandLineOption ajuda = p.addHelpOption();
+    const QCommandLineOption versao = p.addVersionOption();
+    const QCommandLineOption pdf(
+        QStringLiteral("pdf"),
+        QString::fromUtf8("Grava o relatório em PDF do projeto (as quatro páginas de "
+                          "\"Gerar PDF\") em <saida.pdf>."),
+        QStringLiteral("saida.pdf"));
+    const QCommandLineOption png(
+        QStringLiteral("png"),
+        QString::fromUtf8("Grava uma imagem de uma vista do projeto, no zoom que a ajusta, "
+                          "em <saida.png>."),
+        QStringLiteral("saida.png"));
+    const QCommandLineOption vista(
+        QStringLiteral("vista"),
+        QString::fromUtf8("A vista da imagem de --png: lateral (a de sempre) ou superior."),
+        QStringLiteral("lateral|superior"));
+    const QCommandLineOption escala(
+        QStringLiteral("escala"),
+        QString::fromUtf8("Com --png: mostra o mapa de pressão sonora e a sua escala de cores."));
+    p.addOptions({pdf, png, vista, escala});
+    p.addPositionalArgument(QStringLiteral("arquivo"),
+                            QString::fromUtf8("O projeto (.tvp) a abrir."),
+                            QStringLiteral("[arquivo.tvp]"));
+
+    if (!p.parse(argumentos)) {
+        return Erro(p.errorText() +
+                    QString::fromUtf8(" (tavro12 --help mostra as opções)"));
+    }
+
+    LinhaDeComando r;
+    if (p.isSet(ajuda) || p.isSet(QStringLiteral("help-all"))) {
+        // Our own lines of use instead of Qt's generic one, which names the
+        // program by the path it was started with.
+        QString texto = p.helpText();
+        texto.remove(0, texto.indexOf(QLatin1Char('\n')) + 1);
+        r.acao = LinhaDeComando::Acao::Ajuda;
+        r.texto = QString::fromUtf8(kUso) + texto;
+        return r;
+    }
+    if (p.isSet(versao)) {
+        r.acao = LinhaDeComando::Acao::Versao;
+        r.texto = QCoreApplication::applicationName() + QLatin1Char(' ') +
+                  QCoreApplication::applicationVersion() + QLatin1Char('\n');
+        return r;
+    }
+
+    for (const QCommandLineOption* o : {&pdf, &png, &vista})
+        if (p.values(*o).size() > 1)
+            return Erro(QString::fromUtf8("--%1 foi dada mais de uma vez").arg(o->names().first()));
+    if (p.isSet(pdf) && p.isSet(png))
+        return Erro(QString::fromUtf8("--pdf e --png não vão juntas: um arquivo por vez"));
+
+    const QStringList projetos = p.positionalArguments();
+    if (projetos.size() > 1)
+        return Erro(QString::fromUtf8("mais de um projeto: %1 e %2; dê um só")
+                        .arg(Entre(projetos[0]), Entre(projetos[1])));
+    if (!projetos.isEmpty()) r.projeto = projetos.first();
+    if (!projetos.isEmpty() && r.projeto.isEmpty())
+        return Erro(QString::fromUtf8("o nome do projeto está vazio"));
+
+    if (!p.isSet(png)) {
+        for (const QCommandLineOption* o : {&vista, &escala})
+            if (p.isSet(*o))
+                return Erro(
+                    QString::fromUtf8("--%1 só vale com --png").arg(o->names().first()));
+    }
+    if (!p.isSet(pdf) && !p.isSet(png)) return r;
+
+    const QCommandLineOption& saida = p.isSet(pdf) ? pdf : png;
+    const QString nomeSaida = QLatin1String("--") + saida.names().first();
+    r.acao = p.isSet(pdf) ? LinhaDeComando::Acao::Pdf : LinhaDeComando::Acao::Png;
+    r.saida = p.value(saida);
+    if (r.saida.isEmpty())
+        return Erro(QString::fromUtf8("%1 precisa do nome do arquivo a gravar").arg(nomeSaida));
+    if (r.projeto.isEmpty())
+        return Erro(QString::fromUtf8("%1 precisa do projeto (.tvp) de onde sai o arquivo")
+                        .arg(nomeSaida));
+    if (MesmoArquivo(r.saida, r.projeto))
+        return Erro(QString::fromUtf8("%1 gravaria por cima do próprio projeto %2")
+                        .arg(nomeSaida, Entre(r.projeto)));
+
+    if (p.isSet(vista)) {
+        const QString v = p.value(vista);
+        if (v == QLatin1String("lateral"))
+            r.vista = LinhaDeComando::Vista::Lateral;
+        else if (v == QLatin1String("superior"))
+            r.vista = LinhaDeComando::Vista::Superior;
+        else
+            return Erro(
+                QString::fromUtf8("vista desconhecida %1: use lateral ou superior").arg(Entre(v)));
+    }
+    r.escala = p.isSet(escala);
+    return r;
+}
+
+bool DispensaJanela(const QStringList& argumentos) {
+    for (qsizetype i = 1; i < argumentos.size(); ++i) {
+        const QString& a = argumentos[i];
+        // Everything after "--" is a file name.
+        if (a == QLatin1String("--")) return false;
+        // Every option of ours is long, but for help and version; a single
+        // dash otherwise is one of the window options Qt takes for itself
+        // (-style, -platform ...).
+        if (a.startsWith(QLatin1String("--"))) return true;
+        if (a.size() > 1 && a.startsWith(QLatin1Char('-')) &&
+            std::all_of(a.begin() + 1, a.end(),
+                        [](QChar c) { return c == QLatin1Char('h') || c == QLatin1Char('v'); }))
+            return true;
+    }
+    return false;
+}
+
+} // namespace tavro::ui

@@ -1,0 +1,54 @@
+#pragma once
+// What the program is asked to do on its command line: open the window (with
+// a project, when one is named), write a project's PDF report or a picture of
+// one of its views and end, or print its help or version. The arguments are
+// read here into a plain value, so that every rule about them can be checked
+// without starting the program.
+
+#include <QString>
+#include <QStringList>
+
+namespace tavro::ui {
+
+/// Exit status of the program.
+inline constexpr int kSaidaOk = 0;
+/// A project that cannot be read or used, an output that cannot be written,
+/// a design that cannot be built.
+inline constexpr int kSaidaFalha = 1;
+/// Options the program does not understand or that do not go together.
+inline constexpr int kSaidaUsoIncorreto = 2;
+
+struct LinhaDeComando {
+    enum class Acao {
+        Janela, ///< the window, with `projeto` opened when it is not empty
+        Pdf,    ///< the report of `projeto` into `saida`, no window
+        Png,    ///< a picture of `vista` of `projeto` into `saida`, no window
+        Ajuda,  ///< `texto` is the help, for standard output
+        Versao, ///< `texto` is the version line, for standard output
+        Erro,   ///< `texto` is one line saying what is wrong, for standard error
+    };
+    enum class Vista { Lateral = 0, Superior = 1 };
+
+    Acao acao = Acao::Janela;
+    QString projeto;
+    QString saida;
+    Vista vista = Vista::Lateral;
+    /// The picture shows the sound-pressure map with its colour scale.
+    bool escala = false;
+    QString texto;
+};
+
+/// Reads the arguments (the program's name first, as the application gives
+/// them). Needs the application object: help and error texts come out in
+/// Portuguese through a translator installed for the time of the call.
+LinhaDeComando InterpretaLinhaDeComando(const QStringList& argumentos);
+
+/// Whether the arguments ask for something other than the window: a report,
+/// a picture, the help, the version, or a long option the window does not
+/// have. Decided before the application object exists, so that such runs
+/// are set up without a display (and a wrong option is reported as such
+/// where there is none); single-dash options are Qt's own and go to the
+/// window.
+bool DispensaJanela(const QStringList& argumentos);
+
+} // namespace tavro::ui

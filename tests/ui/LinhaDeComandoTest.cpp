@@ -1,0 +1,191 @@
+// The command line read into what the program does, without starting it:
+// which action, which files, which view, and one Portuguese line for each
+// mistake.
+
+#include "support/PastaTemporaria.h"
+#include "ui/LinhaDeComando.h"
+#include "ui/SemJanela.h"
+
+#include <QCoreApplication>
+#include <QDir>
+#include <QFile>
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <string>
+#include <vector>
+
+namespace tavro::ui {
+namespace {
+
+using Acao = LinhaDeComando::Acao;
+using Vista = LinhaDeComando::Vista;
+
+struct Caso {
+    const char* nome;
+    std::vector<const char*> argumentos;
+    Acao acao;
+    const char* projeto = "";
+    const char* saida = "";
+    Vista vista = Vista::Lateral;
+    bool escala = false;
+    /// For errors: a piece the line must hold.
+    const char* trecho = "";
+};
+
+std::ostream& operator<<(std::ostream& o, const Caso& c) {
+    return o << c.nome;
+}
+
+QStringList Argumentos(const std::vector<const char*>& a) {
+    QStringList r{QStringLiteral("tavro12")};
+    for (const char* s : a)
+        r << QString::fromUtf8(s);
+    return r;
+}
+
+const Caso kCasos[] = {
+    {"sem_nada", {}, Acao::Janela},
+    {"um_projeto", {"palco.tvp"}, Acao::Janela, "palco.tvp"},
+    {"nome_com_traco_depois_de_dois_tracos", {"--", "--pdf"}, Acao::Janela, "--pdf"},
+    {"pdf", {"--pdf", "saida.pdf", "palco.tvp"}, Acao::Pdf, "palco.tvp", "saida.pdf"},
+    {"pdf_com_igual_e_projeto_antes", {"palco.tvp", "--pdf=r.pdf"}, Acao::Pdf, "palco.tvp",
+     "r.pdf"},
+    {"png_lateral_por_omissao", {"--png", "v.png", "palco.tvp"}, Acao::Png, "palco.tvp", "v.png"},
+    {"png_superior_com_mapa",
+     {"--png", "v.png", "--vista", "superior", "--escala", "palco.tvp"},
+     Acao::Png,
+     "palco.tvp",
+     "v.png",
+     Vista::Superior,
+     true},
+    {"png_lateral_dita", {"--vista=lateral", "--png", "v.png", "palco.tvp"}, Acao::Png,
+     "palco.tvp", "v.png", Vista::Lateral},
+    {"ajuda_vence_o_resto", {"--pdf", "x.pdf", "-h"}, Acao::Ajuda},
+    {"versao", {"--version"}, Acao::Versao},
+
+    {"opcao_desconhecida", {"--imprimir", "palco.tvp"}, Acao::Erro, "", "", Vista::Lateral, false,
+     "opção desconhecida 'imprimir'"},
+    {"pdf_sem_valor", {"--pdf"}, Acao::Erro, "", "", Vista::Lateral, false,
+     "falta o valor de '--pdf'"},
+    {"escala_nao_recebe_valor", {"--png", "v.png", "--escala=sim", "palco.tvp"}, Acao::Erro, "",
+     "", Vista::Lateral, false, "'--escala' não recebe valor"},
+    {"pdf_sem_projeto", {"--pdf", "saida.pdf"}, Acao::Erro, "", "", Vista::Lateral, false,
+     "--pdf precisa do projeto"},
+    {"png_com_saida_vazia", {"--png", "", "palco.tvp"}, Acao::Erro, "", "", Vista::Lateral, false,
+     "--png precisa do nome do arquivo"},
+    {"dois_projetos", {"a.tvp", "b.tvp"}, Acao::Erro, "", "", Vista::Lateral, false,
+     "mais de um projeto: \"a.tvp\" e \"b.tvp\""},
+    {"pdf_e_png", {"--pdf", "a.pdf", "--png", "a.png", "palco.tvp"}, Acao::Erro, "", "",
+     Vista::Lateral, false, "--pdf e --png não vão juntas"},
+    {"pdf_duas_vezes", {"--pdf", "a.pdf", "--pdf", "b.pdf", "palco.tvp"}, Acao::Erro, "", "",
+     Vista::Lateral, false, "--pdf foi dada mais de uma vez"},
+    {"vista_desconhecida", {"--png", "v.png", "--vista", "frontal", "palco.tvp"}, Acao::Erro, "",
+     "", Vista::Lateral, false, "vista desconhecida \"frontal\": use lateral ou superior"},
+    {"vista_sem_png", {"--vista", "superior", "palco.tvp"}, Acao::Erro, "", "", Vista::Lateral,
+     false, "--vista só vale com --png"},
+    {"escala_com_pdf", {"--pdf", "a.pdf", "--escala", "palco.tvp"}, Acao::Erro, "", "",
+     Vista::Lateral, false, "--escala só vale com --png"},
+    {"saida_por_cima_do_projeto", {"--pdf", "./palco.tvp", "palco.tvp"}, Acao::Erro, "", "",
+     Vista::Lateral, false, "gravaria por cima do próprio projeto \"palco.tvp\""},
+};
+
+class LinhaDeComandoCaso : public ::testing::TestWithParam<Caso> {};
+
+TEST_P(LinhaDeComandoCaso, ReadsIntoTheActionAndItsFiles) {
+    const Caso& c = GetParam();
+    const LinhaDeComando r = InterpretaLinhaDeComando(Argumentos(c.argumentos));
+    ASSERT_EQ(r.acao, c.acao) << r.texto.toStdString();
+    if (c.acao == Acao::Erro) {
+        EXPECT_TRUE(r.texto.contains(QString::fromUtf8(c.trecho))) << r.texto.toStdString();
+        EXPECT_FALSE(r.texto.contains(QLatin1Char('\n'))) << "one line";
+        return;
+    }
+    EXPECT_EQ(r.projeto, QString::fromUtf8(c.projeto));
+    EXPECT_EQ(r.saida, QString::fromUtf8(c.saida));
+    EXPECT_EQ(r.vista, c.vista);
+    EXPECT_EQ(r.escala, c.escala);
+}
+
+INSTANTIATE_TEST_SUITE_P(Casos, LinhaDeComandoCaso, ::testing::ValuesIn(kCasos),
+                         [](const auto& info) { return std::string(info.param.nome); });
+
+TEST(LinhaDeComando, HelpIsPortugueseAndNamesEveryOption) {
+    const LinhaDeComando r = InterpretaLinhaDeComando(Argumentos({"--help"}));
+    ASSERT_EQ(r.acao, Acao::Ajuda);
+    for (const char* trecho :
+         {"Uso: tavro12 [arquivo.tvp]", "tavro12 --pdf saida.pdf arquivo.tvp", "Opções:",
+          "Argumentos:", "Mostra esta ajuda.", "Mostra a versão do programa.", "--pdf <saida.pdf>",
+          "--png <saida.png>", "--vista <lateral|superior>", "--escala", "Status de saída"})
+        EXPECT_TRUE(r.texto.contains(QString::fromUtf8(trecho))) << trecho;
+    // Qt's own English headings are all translated.
+    for (const char* ingles : {"Usage:", "Options:", "Displays"})
+        EXPECT_FALSE(r.texto.contains(QLatin1String(ingles))) << ingles;
+}
+
+TEST(LinhaDeComando, OnlyRunsThatWriteOrPrintGoWithoutADisplay) {
+    const struct {
+        std::vector<const char*> argumentos;
+        bool semJanela;
+    } casos[] = {
+        {{}, false},
+        {{"palco.tvp"}, false},
+        {{"-style", "fusion", "palco.tvp"}, false},
+        {{"--", "--pdf"}, false},
+        {{"--pdf", "a.pdf", "palco.tvp"}, true},
+        {{"palco.tvp", "--png=a.png"}, true},
+        {{"--imprimir"}, true},
+        {{"-h"}, true},
+        {{"-hv"}, true},
+        {{"--version"}, true},
+    };
+    for (const auto& c : casos) {
+        const QStringList a = Argumentos(c.argumentos);
+        EXPECT_EQ(DispensaJanela(a), c.semJanela) << a.join(' ').toStdString();
+    }
+}
+
+TEST(LinhaDeComando, TheReportIsNamedAfterTheFileWhenTheProjectHasNoName) {
+    const std::string longo(200, 'x');
+    const struct {
+        std::string nome;
+        std::string arquivo;
+        std::string esperado;
+    } casos[] = {
+        {"Teatro Municipal", "/obras/palco.tvp", "Teatro Municipal"},
+        {"", "/obras/palco.tvp", "palco"},
+        {"   ", "/obras/Ginásio.v2.tvp", "Ginásio.v2"},
+        {"", longo + ".tvp", std::string(150, 'x')},
+    };
+    for (const auto& c : casos)
+        EXPECT_EQ(NomeDoRelatorio(c.nome, QString::fromStdString(c.arquivo)), c.esperado)
+            << c.arquivo;
+}
+
+TEST(LinhaDeComando, AnOutputThatCannotBeWrittenIsKnownBeforeTheWork) {
+    test::PastaTemporaria pasta;
+    const QString base = QString::fromStdString(pasta.Caminho().string());
+    test::EscreveBytes(pasta.Arquivo("arquivo"), {1});
+    QDir(base).mkdir(QStringLiteral("pasta"));
+    const struct {
+        QString saida;
+        const char* trecho;
+    } casos[] = {
+        {base + "/novo.pdf", ""},
+        {base + "/arquivo", ""},
+        {base + "/nao-existe/novo.pdf", "a pasta \"" },
+        {base + "/arquivo/novo.pdf", "não é uma pasta"},
+        {base + "/pasta", "já existe uma pasta com esse nome"},
+    };
+    for (const auto& c : casos) {
+        const QString problema = ProblemaNaSaida(c.saida);
+        if (*c.trecho == '\0')
+            EXPECT_TRUE(problema.isEmpty()) << problema.toStdString();
+        else
+            EXPECT_TRUE(problema.contains(QString::fromUtf8(c.trecho)))
+                << c.saida.toStdString() << ": " << problema.toStdString();
+    }
+}
+
+} // namespace
+} // namespace tavro::ui

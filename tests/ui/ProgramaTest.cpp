@@ -1,0 +1,291 @@
+// The program started from the command line as a script would: without a
+// display, its exit status, what it prints, the files it leaves, and the
+// report it writes compared with the one the window writes for the same
+// project.
+
+#include "documents/ProjectFile.h"
+#include "shell/DesignState.h"
+#include "shell/Projeto.h"
+#include "support/PastaTemporaria.h"
+#include "ui/PdfLeitura.h"
+#include "ui/UMain.h"
+
+#include <QApplication>
+#include <QDir>
+#include <QFile>
+#include <QImage>
+#include <QProcess>
+#include <QProcessEnvironment>
+#include <QRegularExpression>
+#include <QTest>
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <functional>
+#include <memory>
+#include <string>
+#include <vector>
+
+namespace tavro::ui {
+namespace {
+
+using test::PastaTemporaria;
+
+struct Execucao {
+    bool terminou = false;
+    int status = -1;
+    QString saida;
+    QString erros;
+};
+
+// A project file of the default hung design, changed by `muda`, cut to
+// `tamanho` bytes.
+void EscreveProjeto(const std::string& caminho, const std::function<void(TProjeto&)>& muda = {},
+                    std::size_t tamanho = kTamanhoRegistro) {
+    TProjeto p;
+    DesignState estado;
+    PreenchePadrao(p, 0, estado);
+    if (muda) muda(p);
+    RegistroProjeto r{};
+    GravaCampos(p, r);
+    test::EscreveBytes(caminho, std::vector<std::uint8_t>(r.begin(), r.begin() + tamanho));
+}
+
+QStringList Conteudo(const PastaTemporaria& pasta) {
+    return QDir(QString::fromStdString(pasta.Caminho().string()))
+        .entryList(QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot,
+                   QDir::Name);
+}
+
+QByteArray Bytes(const std::string& caminho) {
+    QFile f(QString::fromStdString(caminho));
+    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+}
+
+class Programa : public ::testing::Test {
+public:
+    /// Runs the program in the test's folder with no display to talk to:
+    /// it must set itself up without one.
+    Execucao Roda(const QStringList& argumentos) {
+        QProcess p;
+        QProcessEnvironment ambiente = QProcessEnvironment::systemEnvironment();
+        for (const char* v : {"QT_QPA_PLATFORM", "DISPLAY", "WAYLAND_DISPLAY"})
+            ambiente.remove(QString::fromLatin1(v));
+        p.setProcessEnvironment(ambiente);
+        p.setWorkingDirectory(QString::fromStdString(pasta.Caminho().string()));
+        p.start(QStringLiteral(TAVRO_PROGRAMA), argumentos);
+        Execucao r;
+        r.terminou = p.waitForFinished(180000) && p.exitStatus() == QProcess::NormalExit;
+        r.status = p.exitCode();
+        r.saida = QString::fromUtf8(p.readAllStandardOutput());
+        r.erros = QString::fromUtf8(p.readAllStandardError());
+        return r;
+    }
+
+    std::string Arquivo(const char* nome) const { return pasta.Arquivo(nome); }
+
+    PastaTemporaria pasta;
+};
+
+// ------------------------------------------------------------- failures
+
+struct Falha {
+    const char* nome;
+    std::function<void(Programa&)> prepara;
+    QStringList argumentos;
+    int status;
+    /// Pieces of the one line on standard error.
+    QStringList trechos;
+};
+
+std::ostream& operator<<(std::ostream& o, const Falha& f) {
+    return o << f.nome;
+}
+
+class ProgramaFalha : public Programa, public ::testing::WithParamInterface<Falha> {};
+
+const Falha kFalhas[] = {
+    {"projeto_que_nao_existe",
+     [](Programa&) {},
+     {"--pdf", "saida.pdf", "sumiu.tvp"},
+     1,
+     {"\"sumiu.tvp\"", "não existe"}},
+    {"projeto_curto",
+     [](Programa& t) {
+         EscreveProjeto(t.pasta.Arquivo("curto.tvp"), {}, kTamanhoRegistro - 1);
+     },
+     {"--pdf", "saida.pdf", "curto.tvp"},
+     1,
+     {"\"curto.tvp\"", "447 bytes"}},
+    {"projeto_com_valores_que_nao_cabem",
+     [](Programa& t) {
+         EscreveProjeto(t.pasta.Arquivo("treze.tvp"), [](TProjeto& p) { p.QtdCaixas = 13; });
+     },
+     // A picture asked under the name of a file that is there already.
+     {"--png", "saida.pdf", "treze.tvp"},
+     1,
+     {"\"treze.tvp\"", "QtdCaixas = 13"}},
+    {"pasta_da_saida_nao_existe",
+     [](Programa& t) { EscreveProjeto(t.pasta.Arquivo("palco.tvp")); },
+     {"--pdf", "falta/saida.pdf", "palco.tvp"},
+     1,
+     {"\"falta/saida.pdf\"", "não existe"}},
+    {"saida_e_uma_pasta",
+     [](Programa& t) {
+         EscreveProjeto(t.pasta.Arquivo("palco.tvp"));
+         std::filesystem::create_directory(t.pasta.Caminho() / "vista.png");
+     },
+     {"--png", "vista.png", "palco.tvp"},
+     1,
+     {"\"vista.png\"", "pasta"}},
+    {"opcao_errada",
+     [](Programa& t) { EscreveProjeto(t.pasta.Arquivo("palco.tvp")); },
+     {"--pfd", "saida.pdf", "palco.tvp"},
+     2,
+     {"opção desconhecida 'pfd'", "--help"}},
+};
+
+TEST_P(ProgramaFalha, EndsWithOneLineNamingTheFileAndLeavesNothingBehind) {
+    const Falha& f = GetParam();
+    f.prepara(*this);
+    // A file already under the requested name stays as it was.
+    test::EscreveBytes(Arquivo("saida.pdf"), {'a', 'n', 't', 'e', 's'});
+    const QStringList antes = Conteudo(pasta);
+
+    const Execucao r = Roda(f.argumentos);
+    ASSERT_TRUE(r.terminou);
+    EXPECT_EQ(r.status, f.status);
+    EXPECT_TRUE(r.saida.isEmpty()) << r.saida.toStdString();
+    EXPECT_TRUE(r.erros.startsWith(QLatin1String("tavro12: "))) << r.erros.toStdString();
+    EXPECT_TRUE(r.erros.endsWith(QLatin1Char('\n')));
+    EXPECT_EQ(r.erros.count(QLatin1Char('\n')), 1) << r.erros.toStdString();
+    for (const QString& t : f.trechos)
+        EXPECT_TRUE(r.erros.contains(t)) << t.toStdString() << " in " << r.erros.toStdString();
+
+    EXPECT_EQ(Conteudo(pasta), antes);
+    EXPECT_EQ(Bytes(Arquivo("saida.pdf")), QByteArray("antes"));
+}
+
+INSTANTIATE_TEST_SUITE_P(Casos, ProgramaFalha, ::testing::ValuesIn(kFalhas),
+                         [](const auto& info) { return std::string(info.param.nome); });
+
+// ------------------------------------------------------------ successes
+
+TEST_F(Programa, HelpAndVersionGoToStandardOutput) {
+    const Execucao ajuda = Roda({"--help"});
+    ASSERT_TRUE(ajuda.terminou);
+    EXPECT_EQ(ajuda.status, 0);
+    EXPECT_TRUE(ajuda.saida.startsWith(QLatin1String("Uso: tavro12"))) << ajuda.saida.toStdString();
+    EXPECT_TRUE(ajuda.saida.contains(QLatin1String("--pdf <saida.pdf>")));
+    EXPECT_TRUE(ajuda.erros.isEmpty()) << ajuda.erros.toStdString();
+
+    const Execucao versao = Roda({"--version"});
+    ASSERT_TRUE(versao.terminou);
+    EXPECT_EQ(versao.status, 0);
+    EXPECT_TRUE(QRegularExpression(QStringLiteral("^tavro12 \\d+\\.\\d+\\.\\d+\\n$"))
+                    .match(versao.saida)
+                    .hasMatch())
+        << versao.saida.toStdString();
+}
+
+struct Foto {
+    const char* nome;
+    QStringList opcoes;
+    bool mapa;
+};
+
+std::ostream& operator<<(std::ostream& o, const Foto& f) {
+    return o << f.nome;
+}
+
+class ProgramaFoto : public Programa, public ::testing::WithParamInterface<Foto> {};
+
+// The share of the picture in the map's pure red.
+double Vermelho(const QImage& imagem) {
+    const QImage rgb = imagem.convertToFormat(QImage::Format_RGB32);
+    qint64 vermelhos = 0;
+    for (int y = 0; y < rgb.height(); ++y)
+        for (int x = 0; x < rgb.width(); ++x) {
+            const QColor c = rgb.pixelColor(x, y);
+            if (c.red() > 240 && c.green() < 30 && c.blue() < 30) ++vermelhos;
+        }
+    return static_cast<double>(vermelhos) / (static_cast<double>(rgb.width()) * rgb.height());
+}
+
+TEST_P(ProgramaFoto, WritesThePictureOfTheViewWithTheMapOnlyWhenAsked) {
+    const Foto& f = GetParam();
+    EscreveProjeto(Arquivo("palco.tvp"));
+    const Execucao r = Roda(QStringList{"--png", "vista.png"} + f.opcoes + QStringList{"palco.tvp"});
+    ASSERT_TRUE(r.terminou);
+    ASSERT_EQ(r.status, 0) << r.erros.toStdString();
+    EXPECT_TRUE(r.erros.isEmpty()) << r.erros.toStdString();
+    EXPECT_EQ(Conteudo(pasta), (QStringList{"palco.tvp", "vista.png"}));
+
+    QImage imagem;
+    ASSERT_TRUE(imagem.load(QString::fromStdString(Arquivo("vista.png")), "PNG"));
+    // The canvas of a window of 1280 pixels, and the scale beside it when
+    // the map is shown.
+    EXPECT_EQ(imagem.width(), 1280);
+    EXPECT_GT(imagem.height(), 400);
+    if (f.mapa)
+        EXPECT_GT(Vermelho(imagem), 0.10);
+    else
+        EXPECT_LT(Vermelho(imagem), 0.001);
+}
+
+const Foto kFotos[] = {
+    {"lateral", {}, false},
+    {"lateral_com_mapa", {"--escala"}, true},
+    {"superior_com_mapa", {"--vista", "superior", "--escala"}, true},
+};
+
+INSTANTIATE_TEST_SUITE_P(Vistas, ProgramaFoto, ::testing::ValuesIn(kFotos),
+                         [](const auto& info) { return std::string(info.param.nome); });
+
+TEST_F(Programa, TheReportIsTheOneTheWindowWritesForTheSameProject) {
+    if (!pdf::TemFerramentas())
+        GTEST_SKIP() << "poppler-utils is not installed (scripts/deps.sh installs it)";
+    // A project with no name of its own, two sets and two zones.
+    EscreveProjeto(Arquivo("palco.tvp"), [](TProjeto& p) {
+        p.QtdCaixas = 8;
+        p.AngulosCaixas = {0, 1, 2, 3, 4, 5, 6, 6, 0, 0, 0, 0};
+        p.Amb2Ativo = true;
+        p.QtdTAVRO = 2;
+        p.PosicaoTAVRO1 = 1.5;
+        p.PosicaoTAVRO2 = 2.0;
+        p.AnguloTAVRO1 = 10;
+        p.AnguloTAVRO2 = -10;
+    });
+    const Execucao r = Roda({"--pdf", "programa.pdf", "palco.tvp"});
+    ASSERT_TRUE(r.terminou);
+    ASSERT_EQ(r.status, 0) << r.erros.toStdString();
+    EXPECT_TRUE(r.erros.isEmpty()) << r.erros.toStdString();
+    EXPECT_TRUE(r.saida.isEmpty()) << r.saida.toStdString();
+
+    // The same project through the window, as large as the program's, with
+    // the name prompt answered with the file's name.
+    std::vector<std::string> erros;
+    auto janela = std::make_unique<TfrmMain>([&](const std::string& t) { erros.push_back(t); });
+    janela->resize(1280, 800);
+    janela->show();
+    QApplication::processEvents();
+    ASSERT_TRUE(janela->AbreArquivo(QString::fromStdString(Arquivo("palco.tvp"))));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !janela->Form().estado.SimulacaoAtiva; }, 30000));
+    const QString daJanela = QString::fromStdString(Arquivo("janela.pdf"));
+    EXPECT_EQ(pdf::GeraPeloMenu(*janela, daJanela, QStringLiteral("palco")), 2);
+    janela.reset();
+    ASSERT_TRUE(erros.empty()) << erros.front();
+
+    const QString doPrograma = QString::fromStdString(Arquivo("programa.pdf"));
+    const std::vector<QSizeF> paginas = pdf::Paginas(doPrograma);
+    ASSERT_EQ(paginas.size(), 4u);
+    EXPECT_EQ(paginas, pdf::Paginas(daJanela));
+    for (int k = 1; k <= 4; ++k)
+        EXPECT_EQ(pdf::Texto(doPrograma, k).toStdString(), pdf::Texto(daJanela, k).toStdString())
+            << "página " << k;
+    EXPECT_TRUE(pdf::Texto(doPrograma, 2).contains(QLatin1String("PROJETO: palco")));
+    EXPECT_TRUE(pdf::Texto(doPrograma, 4).contains(QLatin1String("Tavro 2 (LEFT)")));
+}
+
+} // namespace
+} // namespace tavro::ui
