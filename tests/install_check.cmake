@@ -1,6 +1,7 @@
 # Installs the build into a scratch DESTDIR and checks what a desktop expects:
 # the program, a valid desktop entry that names the project type, the icon and
-# a well-formed shared-mime-info type for *.tvp.
+# a well-formed shared-mime-info type for *.tvp. A staged install leaves the
+# desktop's databases to the package; one straight into a prefix updates them.
 #   -DBIN=<build dir> -DDEST=<scratch dir>
 file(REMOVE_RECURSE ${DEST})
 execute_process(COMMAND ${CMAKE_COMMAND} -E env DESTDIR=${DEST}
@@ -35,3 +36,36 @@ file(READ ${root}/share/mime/packages/tavro12-project.xml xml)
 if(NOT xml MATCHES "type=\"application/x-tavro12-project\"" OR NOT xml MATCHES "pattern=\"\\*\\.tvp\"")
   message(FATAL_ERROR "the type file does not describe *.tvp")
 endif()
+execute_process(COMMAND xmllint --noout ${root}/share/icons/hicolor/scalable/apps/tavro12.svg
+                RESULT_VARIABLE r ERROR_VARIABLE out)
+if(NOT r EQUAL 0)
+  message(FATAL_ERROR "xmllint on the icon: ${out}")
+endif()
+if(EXISTS ${root}/share/mime/mime.cache OR EXISTS ${root}/share/applications/mimeinfo.cache)
+  message(FATAL_ERROR "a staged install wrote the desktop's databases")
+endif()
+
+# Straight into a prefix, as `cmake --install build --prefix ~/.local` does.
+set(prefix ${DEST}-prefix)
+file(REMOVE_RECURSE ${prefix})
+execute_process(COMMAND ${CMAKE_COMMAND} -E env --unset=DESTDIR
+                        ${CMAKE_COMMAND} --install ${BIN} --prefix ${prefix}
+                RESULT_VARIABLE r OUTPUT_QUIET ERROR_QUIET)
+if(NOT r EQUAL 0)
+  message(FATAL_ERROR "cmake --install --prefix failed: ${r}")
+endif()
+find_program(update_mime update-mime-database)
+if(update_mime)
+  file(READ ${prefix}/share/mime/globs2 globs)
+  if(NOT globs MATCHES "application/x-tavro12-project:\\*\\.tvp")
+    message(FATAL_ERROR "the prefix's MIME database does not know *.tvp")
+  endif()
+endif()
+find_program(update_desktop update-desktop-database)
+if(update_desktop)
+  file(READ ${prefix}/share/applications/mimeinfo.cache cache)
+  if(NOT cache MATCHES "application/x-tavro12-project=tavro12.desktop")
+    message(FATAL_ERROR "the prefix's desktop database does not open *.tvp with the program")
+  endif()
+endif()
+file(REMOVE_RECURSE ${prefix})
