@@ -13,7 +13,6 @@
 #include <QIcon>
 #include <QMessageBox>
 #include <QThread>
-
 #include <cstdio>
 #include <exception>
 #include <memory>
@@ -92,7 +91,8 @@ int main(int argc, char** argv) {
     QGuiApplication::setDesktopFileName(QStringLiteral("tavro12"));
     QApplication::setWindowIcon(QIcon(QStringLiteral(":/desktop/tavro12.svg")));
 
-    const LinhaDeComando pedido = tavro::ui::InterpretaLinhaDeComando(QCoreApplication::arguments());
+    const LinhaDeComando pedido =
+        tavro::ui::InterpretaLinhaDeComando(QCoreApplication::arguments());
     switch (pedido.acao) {
     case LinhaDeComando::Acao::Ajuda:
     case LinhaDeComando::Acao::Versao:

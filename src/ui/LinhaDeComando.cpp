@@ -6,7 +6,6 @@
 #include <QDir>
 #include <QFileInfo>
 #include <QTranslator>
-
 #include <algorithm>
 #include <cstring>
 
@@ -124,8 +123,7 @@ LinhaDeComando InterpretaLinhaDeComando(const QStringList& argumentos) {
                             QStringLiteral("[arquivo.tvp]"));
 
     if (!p.parse(argumentos)) {
-        return Erro(p.errorText() +
-                    QString::fromUtf8(" (tavro12 --help mostra as opções)"));
+        return Erro(p.errorText() + QString::fromUtf8(" (tavro12 --help mostra as opções)"));
     }
 
     LinhaDeComando r;
@@ -162,8 +160,7 @@ LinhaDeComando InterpretaLinhaDeComando(const QStringList& argumentos) {
     if (!p.isSet(png)) {
         for (const QCommandLineOption* o : {&vista, &escala})
             if (p.isSet(*o))
-                return Erro(
-                    QString::fromUtf8("--%1 só vale com --png").arg(o->names().first()));
+                return Erro(QString::fromUtf8("--%1 só vale com --png").arg(o->names().first()));
     }
     if (!p.isSet(pdf) && !p.isSet(png)) return r;
 
@@ -174,8 +171,8 @@ LinhaDeComando InterpretaLinhaDeComando(const QStringList& argumentos) {
     if (r.saida.isEmpty())
         return Erro(QString::fromUtf8("%1 precisa do nome do arquivo a gravar").arg(nomeSaida));
     if (r.projeto.isEmpty())
-        return Erro(QString::fromUtf8("%1 precisa do projeto (.tvp) de onde sai o arquivo")
-                        .arg(nomeSaida));
+        return Erro(
+            QString::fromUtf8("%1 precisa do projeto (.tvp) de onde sai o arquivo").arg(nomeSaida));
     if (MesmoArquivo(r.saida, r.projeto))
         return Erro(QString::fromUtf8("%1 gravaria por cima do próprio projeto %2")
                         .arg(nomeSaida, Entre(r.projeto)));

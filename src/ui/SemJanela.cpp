@@ -14,7 +14,6 @@
 #include <QPixmap>
 #include <QSaveFile>
 #include <QTimer>
-
 #include <exception>
 #include <memory>
 #include <vector>
@@ -65,9 +64,9 @@ bool EsperaAssentar(const DesignState& estado) {
 QPixmap FotoDaVista(TfrmMain& janela, int vista) {
     CanvasWidget* canvas = vista == 0 ? janela.SideCanvas() : janela.PlanCanvas();
     QWidget* pagina = canvas->parentWidget();
-    const char* nomeEscala = vista == 0 ? "pnEscala1" : "pnEscala2";
+    const WidthPanel& painel = vista == 0 ? janela.Form().pnEscala1 : janela.Form().pnEscala2;
     QRect area = canvas->geometry();
-    if (auto* escala = pagina->findChild<QWidget*>(QString::fromLatin1(nomeEscala));
+    if (auto* escala = pagina->findChild<QWidget*>(QString::fromStdString(painel.Name()));
         escala && escala->isVisible() && escala->width() > 0)
         area = area.united(escala->geometry());
     return pagina->grab(area);
@@ -79,9 +78,8 @@ void GravaPng(const QPixmap& foto, const QString& saida) {
         throw FileError(FalhaAoGravar(saida, arquivo.errorString()).toStdString());
     if (!foto.save(&arquivo, "PNG")) {
         arquivo.cancelWriting();
-        throw FileError(
-            FalhaAoGravar(saida, QString::fromUtf8("a imagem não pôde ser codificada"))
-                .toStdString());
+        throw FileError(FalhaAoGravar(saida, QString::fromUtf8("a imagem não pôde ser codificada"))
+                            .toStdString());
     }
     if (!arquivo.commit())
         throw FileError(FalhaAoGravar(saida, arquivo.errorString()).toStdString());
@@ -108,8 +106,8 @@ QString ProblemaNaSaida(const QString& saida) {
     if (alvo.isDir()) return QString::fromUtf8("já existe uma pasta com esse nome");
     const QFileInfo pasta(alvo.absolutePath());
     if (!pasta.exists())
-        return QString::fromUtf8("a pasta %1 não existe").arg(Entre(QDir::toNativeSeparators(
-            alvo.absolutePath())));
+        return QString::fromUtf8("a pasta %1 não existe")
+            .arg(Entre(QDir::toNativeSeparators(alvo.absolutePath())));
     if (!pasta.isDir())
         return QString::fromUtf8("%1 não é uma pasta").arg(Entre(alvo.absolutePath()));
     if (!pasta.isWritable())
@@ -160,8 +158,8 @@ ResultadoSemJanela ExecutaSemJanela(const LinhaDeComando& pedido) {
             f.ProjetoPadrao.NomeProjeto =
                 NomeDoRelatorio(f.ProjetoPadrao.NomeProjeto, pedido.projeto);
             if (!f.relatorio.Gera(pedido.saida.toStdString()))
-                return Falha(FalhaAoGravar(
-                    pedido.saida, QString::fromUtf8("outro relatório está em andamento")));
+                return Falha(FalhaAoGravar(pedido.saida,
+                                           QString::fromUtf8("outro relatório está em andamento")));
         } else {
             const int vista = static_cast<int>(pedido.vista);
             // As the report pictures a view: in front, on the canvas made
@@ -172,6 +170,9 @@ ResultadoSemJanela ExecutaSemJanela(const LinhaDeComando& pedido) {
             if (pedido.escala && !f.estado.EscalaVisivel) f.mapa.DesenhaEscala();
             QApplication::processEvents();
             if (!erros.empty()) return Falha(erros.front());
+            if (pedido.escala && !f.estado.EscalaVisivel)
+                return Falha(FalhaAoGravar(
+                    pedido.saida, QString::fromUtf8("o mapa de pressão sonora não foi desenhado")));
             GravaPng(FotoDaVista(*janela, vista), pedido.saida);
         }
     } catch (const std::exception& e) {

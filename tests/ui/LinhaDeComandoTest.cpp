@@ -2,16 +2,16 @@
 // which action, which files, which view, and one Portuguese line for each
 // mistake.
 
-#include "support/PastaTemporaria.h"
 #include "ui/LinhaDeComando.h"
+
+#include "support/PastaTemporaria.h"
 #include "ui/SemJanela.h"
 
 #include <QCoreApplication>
 #include <QDir>
 #include <QFile>
-#include <gtest/gtest.h>
-
 #include <filesystem>
+#include <gtest/gtest.h>
 #include <string>
 #include <vector>
 
@@ -29,12 +29,17 @@ struct Caso {
     const char* saida = "";
     Vista vista = Vista::Lateral;
     bool escala = false;
-    /// For errors: a piece the line must hold.
-    const char* trecho = "";
 };
 
-std::ostream& operator<<(std::ostream& o, const Caso& c) {
-    return o << c.nome;
+/// Arguments that are refused, with a piece of the one line that says why.
+struct Recusa {
+    const char* nome;
+    std::vector<const char*> argumentos;
+    const char* trecho;
+};
+
+template <class T> std::string Nome(const ::testing::TestParamInfo<T>& info) {
+    return info.param.nome;
 }
 
 QStringList Argumentos(const std::vector<const char*>& a) {
@@ -44,51 +49,41 @@ QStringList Argumentos(const std::vector<const char*>& a) {
     return r;
 }
 
+// clang-format off
 const Caso kCasos[] = {
     {"sem_nada", {}, Acao::Janela},
     {"um_projeto", {"palco.tvp"}, Acao::Janela, "palco.tvp"},
     {"nome_com_traco_depois_de_dois_tracos", {"--", "--pdf"}, Acao::Janela, "--pdf"},
     {"pdf", {"--pdf", "saida.pdf", "palco.tvp"}, Acao::Pdf, "palco.tvp", "saida.pdf"},
-    {"pdf_com_igual_e_projeto_antes", {"palco.tvp", "--pdf=r.pdf"}, Acao::Pdf, "palco.tvp",
-     "r.pdf"},
+    {"pdf_com_igual_e_projeto_antes", {"palco.tvp", "--pdf=r.pdf"}, Acao::Pdf, "palco.tvp", "r.pdf"},
     {"png_lateral_por_omissao", {"--png", "v.png", "palco.tvp"}, Acao::Png, "palco.tvp", "v.png"},
-    {"png_superior_com_mapa",
-     {"--png", "v.png", "--vista", "superior", "--escala", "palco.tvp"},
-     Acao::Png,
-     "palco.tvp",
-     "v.png",
-     Vista::Superior,
-     true},
-    {"png_lateral_dita", {"--vista=lateral", "--png", "v.png", "palco.tvp"}, Acao::Png,
-     "palco.tvp", "v.png", Vista::Lateral},
+    {"png_superior_com_mapa", {"--png", "v.png", "--vista", "superior", "--escala", "palco.tvp"},
+     Acao::Png, "palco.tvp", "v.png", Vista::Superior, true},
+    {"png_lateral_dita", {"--vista=lateral", "--png", "v.png", "palco.tvp"},
+     Acao::Png, "palco.tvp", "v.png", Vista::Lateral},
     {"ajuda_vence_o_resto", {"--pdf", "x.pdf", "-h"}, Acao::Ajuda},
     {"versao", {"--version"}, Acao::Versao},
-
-    {"opcao_desconhecida", {"--imprimir", "palco.tvp"}, Acao::Erro, "", "", Vista::Lateral, false,
-     "opção desconhecida 'imprimir'"},
-    {"pdf_sem_valor", {"--pdf"}, Acao::Erro, "", "", Vista::Lateral, false,
-     "falta o valor de '--pdf'"},
-    {"escala_nao_recebe_valor", {"--png", "v.png", "--escala=sim", "palco.tvp"}, Acao::Erro, "",
-     "", Vista::Lateral, false, "'--escala' não recebe valor"},
-    {"pdf_sem_projeto", {"--pdf", "saida.pdf"}, Acao::Erro, "", "", Vista::Lateral, false,
-     "--pdf precisa do projeto"},
-    {"png_com_saida_vazia", {"--png", "", "palco.tvp"}, Acao::Erro, "", "", Vista::Lateral, false,
-     "--png precisa do nome do arquivo"},
-    {"dois_projetos", {"a.tvp", "b.tvp"}, Acao::Erro, "", "", Vista::Lateral, false,
-     "mais de um projeto: \"a.tvp\" e \"b.tvp\""},
-    {"pdf_e_png", {"--pdf", "a.pdf", "--png", "a.png", "palco.tvp"}, Acao::Erro, "", "",
-     Vista::Lateral, false, "--pdf e --png não vão juntas"},
-    {"pdf_duas_vezes", {"--pdf", "a.pdf", "--pdf", "b.pdf", "palco.tvp"}, Acao::Erro, "", "",
-     Vista::Lateral, false, "--pdf foi dada mais de uma vez"},
-    {"vista_desconhecida", {"--png", "v.png", "--vista", "frontal", "palco.tvp"}, Acao::Erro, "",
-     "", Vista::Lateral, false, "vista desconhecida \"frontal\": use lateral ou superior"},
-    {"vista_sem_png", {"--vista", "superior", "palco.tvp"}, Acao::Erro, "", "", Vista::Lateral,
-     false, "--vista só vale com --png"},
-    {"escala_com_pdf", {"--pdf", "a.pdf", "--escala", "palco.tvp"}, Acao::Erro, "", "",
-     Vista::Lateral, false, "--escala só vale com --png"},
-    {"saida_por_cima_do_projeto", {"--pdf", "./palco.tvp", "palco.tvp"}, Acao::Erro, "", "",
-     Vista::Lateral, false, "gravaria por cima do próprio projeto \"palco.tvp\""},
 };
+
+const Recusa kRecusas[] = {
+    {"opcao_desconhecida", {"--imprimir", "palco.tvp"}, "opção desconhecida 'imprimir'"},
+    {"pdf_sem_valor", {"--pdf"}, "falta o valor de '--pdf'"},
+    {"escala_nao_recebe_valor", {"--png", "v.png", "--escala=sim", "palco.tvp"},
+     "'--escala' não recebe valor"},
+    {"pdf_sem_projeto", {"--pdf", "saida.pdf"}, "--pdf precisa do projeto"},
+    {"png_com_saida_vazia", {"--png", "", "palco.tvp"}, "--png precisa do nome do arquivo"},
+    {"dois_projetos", {"a.tvp", "b.tvp"}, "mais de um projeto: \"a.tvp\" e \"b.tvp\""},
+    {"pdf_e_png", {"--pdf", "a.pdf", "--png", "a.png", "palco.tvp"}, "--pdf e --png não vão juntas"},
+    {"pdf_duas_vezes", {"--pdf", "a.pdf", "--pdf", "b.pdf", "palco.tvp"},
+     "--pdf foi dada mais de uma vez"},
+    {"vista_desconhecida", {"--png", "v.png", "--vista", "frontal", "palco.tvp"},
+     "vista desconhecida \"frontal\": use lateral ou superior"},
+    {"vista_sem_png", {"--vista", "superior", "palco.tvp"}, "--vista só vale com --png"},
+    {"escala_com_pdf", {"--pdf", "a.pdf", "--escala", "palco.tvp"}, "--escala só vale com --png"},
+    {"saida_por_cima_do_projeto", {"--pdf", "./palco.tvp", "palco.tvp"},
+     "gravaria por cima do próprio projeto \"palco.tvp\""},
+};
+// clang-format on
 
 class LinhaDeComandoCaso : public ::testing::TestWithParam<Caso> {};
 
@@ -96,19 +91,25 @@ TEST_P(LinhaDeComandoCaso, ReadsIntoTheActionAndItsFiles) {
     const Caso& c = GetParam();
     const LinhaDeComando r = InterpretaLinhaDeComando(Argumentos(c.argumentos));
     ASSERT_EQ(r.acao, c.acao) << r.texto.toStdString();
-    if (c.acao == Acao::Erro) {
-        EXPECT_TRUE(r.texto.contains(QString::fromUtf8(c.trecho))) << r.texto.toStdString();
-        EXPECT_FALSE(r.texto.contains(QLatin1Char('\n'))) << "one line";
-        return;
-    }
     EXPECT_EQ(r.projeto, QString::fromUtf8(c.projeto));
     EXPECT_EQ(r.saida, QString::fromUtf8(c.saida));
     EXPECT_EQ(r.vista, c.vista);
     EXPECT_EQ(r.escala, c.escala);
 }
 
-INSTANTIATE_TEST_SUITE_P(Casos, LinhaDeComandoCaso, ::testing::ValuesIn(kCasos),
-                         [](const auto& info) { return std::string(info.param.nome); });
+INSTANTIATE_TEST_SUITE_P(Casos, LinhaDeComandoCaso, ::testing::ValuesIn(kCasos), Nome<Caso>);
+
+class LinhaDeComandoRecusa : public ::testing::TestWithParam<Recusa> {};
+
+TEST_P(LinhaDeComandoRecusa, SaysWhyInOnePortugueseLine) {
+    const Recusa& c = GetParam();
+    const LinhaDeComando r = InterpretaLinhaDeComando(Argumentos(c.argumentos));
+    ASSERT_EQ(r.acao, Acao::Erro);
+    EXPECT_TRUE(r.texto.contains(QString::fromUtf8(c.trecho))) << r.texto.toStdString();
+    EXPECT_FALSE(r.texto.contains(QLatin1Char('\n')));
+}
+
+INSTANTIATE_TEST_SUITE_P(Casos, LinhaDeComandoRecusa, ::testing::ValuesIn(kRecusas), Nome<Recusa>);
 
 TEST(LinhaDeComando, HelpIsPortugueseAndNamesEveryOption) {
     const LinhaDeComando r = InterpretaLinhaDeComando(Argumentos({"--help"}));
@@ -173,7 +174,7 @@ TEST(LinhaDeComando, AnOutputThatCannotBeWrittenIsKnownBeforeTheWork) {
     } casos[] = {
         {base + "/novo.pdf", ""},
         {base + "/arquivo", ""},
-        {base + "/nao-existe/novo.pdf", "a pasta \"" },
+        {base + "/nao-existe/novo.pdf", "a pasta \""},
         {base + "/arquivo/novo.pdf", "não é uma pasta"},
         {base + "/pasta", "já existe uma pasta com esse nome"},
     };

@@ -18,7 +18,6 @@
 #include <QTest>
 #include <QTimer>
 #include <gtest/gtest.h>
-
 #include <vector>
 
 namespace tavro::ui::pdf {
@@ -60,9 +59,9 @@ inline std::vector<QSizeF> Paginas(const QString& path) {
 
 /// The text of one page (from 1), blanks simplified.
 inline QString Texto(const QString& path, int pagina) {
-    return Simples(Poppler(QStringLiteral("pdftotext"), {"-layout", "-f", QString::number(pagina),
-                                                         "-l", QString::number(pagina), path,
-                                                         "-"}));
+    return Simples(
+        Poppler(QStringLiteral("pdftotext"), {"-layout", "-f", QString::number(pagina), "-l",
+                                              QString::number(pagina), path, "-"}));
 }
 
 /// "Gerar PDF" from the application menu, the name prompt answered with

@@ -18,10 +18,9 @@
 #include <QProcessEnvironment>
 #include <QRegularExpression>
 #include <QTest>
-#include <gtest/gtest.h>
-
 #include <filesystem>
 #include <functional>
+#include <gtest/gtest.h>
 #include <memory>
 #include <string>
 #include <vector>
@@ -111,9 +110,7 @@ const Falha kFalhas[] = {
      1,
      {"\"sumiu.tvp\"", "não existe"}},
     {"projeto_curto",
-     [](Programa& t) {
-         EscreveProjeto(t.pasta.Arquivo("curto.tvp"), {}, kTamanhoRegistro - 1);
-     },
+     [](Programa& t) { EscreveProjeto(t.pasta.Arquivo("curto.tvp"), {}, kTamanhoRegistro - 1); },
      {"--pdf", "saida.pdf", "curto.tvp"},
      1,
      {"\"curto.tvp\"", "447 bytes"}},
@@ -215,7 +212,8 @@ double Vermelho(const QImage& imagem) {
 TEST_P(ProgramaFoto, WritesThePictureOfTheViewWithTheMapOnlyWhenAsked) {
     const Foto& f = GetParam();
     EscreveProjeto(Arquivo("palco.tvp"));
-    const Execucao r = Roda(QStringList{"--png", "vista.png"} + f.opcoes + QStringList{"palco.tvp"});
+    const Execucao r =
+        Roda(QStringList{"--png", "vista.png"} + f.opcoes + QStringList{"palco.tvp"});
     ASSERT_TRUE(r.terminou);
     ASSERT_EQ(r.status, 0) << r.erros.toStdString();
     EXPECT_TRUE(r.erros.isEmpty()) << r.erros.toStdString();
