@@ -5,6 +5,7 @@
 #include "documents/DrawCommands.h"
 #include "documents/ReportData.h"
 #include "ui/AppMenuView.h"
+#include "ui/FileDialogs.h"
 #include "ui/UMain.h"
 
 #include <QApplication>
@@ -88,7 +89,7 @@ protected:
                 d->accept();
             } else if (auto* d = qobject_cast<QFileDialog*>(w)) {
                 ++dialogos;
-                d->selectFile(path);
+                DigitaArquivo(d, path);
                 static_cast<QDialog*>(d)->accept();
             }
         });
