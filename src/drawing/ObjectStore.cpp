@@ -119,6 +119,8 @@ std::unique_ptr<DrawObject> CopyShape(const DrawObject& o) {
         auto c = std::make_unique<GradientPolygonObject>(g.Vertices(), g.GradDistance(),
                                                          g.GradDistPixels(), g.Caixas());
         c->SetName(g.Name());
+        // The grid never changes once made: the copy shares it.
+        c->SetNiveis(g.Niveis());
         return c;
     }
     case ObjectKind::Line: {

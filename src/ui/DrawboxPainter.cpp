@@ -4,8 +4,10 @@
 #include "shell/NumberFormat.h"
 
 #include <QFontMetricsF>
+#include <QImage>
 #include <QLine>
 #include <QPainter>
+#include <QPainterPath>
 #include <QPen>
 #include <QPolygonF>
 #include <QRadialGradient>
@@ -14,6 +16,7 @@
 #include <cmath>
 #include <cstdint>
 #include <deque>
+#include <mutex>
 #include <string>
 
 namespace tavro::ui {
@@ -43,6 +46,30 @@ struct CachedFont {
     double descent = 0.0;
     double lineSpacing = 0.0;
 };
+
+// The picture of a level grid: one pixel per cell in the colour of its band,
+// the top row first. A grid never changes once made, so its picture is made
+// once and kept while its map may still be painted: by both canvases and by
+// the report's copies of the map.
+QImage LevelImage(const GradeNivel& g) {
+    constexpr std::size_t kGuardadas = 4;
+    static std::mutex guarda;
+    static std::deque<std::pair<std::uint64_t, QImage>> guardadas;
+    const std::lock_guard<std::mutex> lock(guarda);
+    for (const auto& [id, img] : guardadas)
+        if (id == g.id) return img;
+    QImage img(g.colunas, g.linhas, QImage::Format_RGB32);
+    for (int j = 0; j < g.linhas; ++j) {
+        auto* linha = reinterpret_cast<QRgb*>(img.scanLine(g.linhas - 1 - j));
+        for (int i = 0; i < g.colunas; ++i) {
+            const Rgb c = g.escala.Cor(g.Nivel(i, j));
+            linha[i] = qRgb(c.r, c.g, c.b);
+        }
+    }
+    guardadas.emplace_front(g.id, img);
+    if (guardadas.size() > kGuardadas) guardadas.pop_back();
+    return img;
+}
 
 class ScenePainter {
 public:
@@ -209,6 +236,10 @@ private:
     // only fixed where the stops fall. Painted as a radial gradient in the
     // raster's cell space, the fill is smooth at any zoom.
     void PaintGradientPolygon(const GradientPolygonObject& o) {
+        if (const auto& niveis = o.Niveis()) {
+            PaintLevelMap(o, *niveis);
+            return;
+        }
         const ColourScale scale = o.Gradient().Scale();
         if (scale.Empty()) {
             PaintPolygon(o);
@@ -233,6 +264,24 @@ private:
         p_.setPen(Qt::NoPen);
         p_.setBrush(brush);
         p_.drawPolygon(poly_);
+    }
+
+    // The grid's picture stretched over the grid's rectangle and smoothed
+    // between cell centres, so the 100 mm cells do not show as blocks; only
+    // the part inside the area's outline shows.
+    void PaintLevelMap(const GradientPolygonObject& o, const GradeNivel& g) {
+        if (g.colunas <= 0 || g.linhas <= 0) return;
+        if (!LoadVertices(o, 1.0)) return;
+        QPainterPath contorno;
+        contorno.addPolygon(poly_);
+        contorno.closeSubpath();
+        const QRectF alvo(QPointF(PxX(g.x0), PxY(g.y0 + g.Altura())),
+                          QPointF(PxX(g.x0 + g.Largura()), PxY(g.y0)));
+        p_.save();
+        p_.setClipPath(contorno, Qt::IntersectClip);
+        p_.setRenderHint(QPainter::SmoothPixmapTransform, true);
+        p_.drawImage(alvo, LevelImage(g));
+        p_.restore();
     }
 
     void PaintOpenPath(const MultiPointObject& o) {
