@@ -379,15 +379,27 @@ Retangulo RetanguloDe(const GradientPolygonObject& area) {
             static_cast<double>(b.maxX), static_cast<double>(b.maxY)};
 }
 
-// The loudest cell whose centre lies inside the area.
-double MaximoDentro(const GradeNivel& g, const GradientPolygonObject& area) {
+// The loudest cell whose centre lies inside the area and is not `perto`.
+template <class Perto>
+double MaximoDentro(const GradeNivel& g, const GradientPolygonObject& area, Perto&& perto) {
     double maximo = -std::numeric_limits<double>::infinity();
-    for (int j = 0; j < g.linhas; ++j)
-        for (int i = 0; i < g.colunas; ++i)
-            if (DentroDoContorno(area.Vertices(), g.CentroX(i), g.CentroY(j)))
+    for (int j = 0; j < g.linhas; ++j) {
+        for (int i = 0; i < g.colunas; ++i) {
+            const double x = g.CentroX(i), y = g.CentroY(j);
+            if (!perto(x, y) && DentroDoContorno(area.Vertices(), x, y))
                 maximo = std::max(maximo, static_cast<double>(g.Nivel(i, j)));
+        }
+    }
     return maximo;
 }
+
+double MaximoDentro(const GradeNivel& g, const GradientPolygonObject& area) {
+    return MaximoDentro(g, area, [](double, double) { return false; });
+}
+
+// Right in front of the boxes the level climbs without bound; the bands are
+// set by the rest of the fan, and that air shows in the loudest band.
+constexpr double kPertoDasCaixasMm = 3000.0;
 
 } // namespace
 
@@ -401,11 +413,14 @@ void MapaSpl::AplicaNiveisLaterais() {
             AvaliaGrade(RetanguloDe(*area), kPassoGradeMm, [&fontes, acrescimo](double x, double y) {
                 return NivelLateral(fontes, x, y) + acrescimo;
             }));
-        // The bands are set by the audience: its loudest seat is in the top
-        // band, and the air right in front of the array does not push the
-        // seats down into one colour.
-        const LeituraPlateia plateia = LeNivelPlateia(p_.ctl, p_.estado, p_.obj);
-        maximo = plateia.valida ? plateia.maximoDb : MaximoDentro(*grade, *area);
+        auto pertoDeUma = [&fontes](double x, double y) {
+            return std::any_of(fontes.begin(), fontes.end(), [x, y](const FonteCaixa& f) {
+                return std::hypot(x - f.x, y - f.y) < kPertoDasCaixasMm;
+            });
+        };
+        maximo = MaximoDentro(*grade, *area, pertoDeUma);
+        // A fan too short to reach past the boxes' own air takes all of it.
+        if (!std::isfinite(maximo)) maximo = MaximoDentro(*grade, *area);
         grade->escala = EscalaAte(maximo);
         area->SetNiveis(std::move(grade));
         area->RedrawArea();

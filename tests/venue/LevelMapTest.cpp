@@ -10,6 +10,7 @@
 #include "drawing/SceneLookup.h"
 #include "venue/VenueFixture.h"
 
+#include <algorithm>
 #include <cmath>
 #include <ostream>
 #include <string>
@@ -218,11 +219,20 @@ TEST_F(LevelMapForm, TheGridCoversTheFanAndReadsTheEstimate) {
         for (int i = 0; i < g.colunas; i += 23)
             ASSERT_FLOAT_EQ(g.Nivel(i, j),
                             static_cast<float>(NivelLateral(fontes, g.CentroX(i), g.CentroY(j))));
-    // The loudest seat tops the first band.
-    const LeituraPlateia p = Plateia();
-    ASSERT_TRUE(p.valida);
-    EXPECT_EQ(g.escala, EscalaAte(p.maximoDb));
-    EXPECT_EQ(g.escala.Faixa(p.maximoDb), 0);
+    // The loudest cell of the fan 3 m or more from every apex tops the first
+    // band; nearer cells may be louder and share it.
+    double maximo = -1e9;
+    for (int j = 0; j < g.linhas; ++j) {
+        for (int i = 0; i < g.colunas; ++i) {
+            const double x = g.CentroX(i), y = g.CentroY(j);
+            bool longe = DentroDoContorno(area->Vertices(), x, y);
+            for (const FonteCaixa& fc : fontes) longe = longe && std::hypot(x - fc.x, y - fc.y) >= 3000;
+            if (longe) maximo = std::max(maximo, double(g.Nivel(i, j)));
+        }
+    }
+    EXPECT_LE(maximo, g.escala.topoDb);
+    EXPECT_GT(maximo, g.escala.topoDb - 3.0);
+    EXPECT_EQ(std::fmod(g.escala.topoDb, 3.0), 0.0);
     EXPECT_TRUE(platform.errors.empty()) << platform.errors.front();
 }
 
