@@ -13,11 +13,13 @@
 #include <QRadialGradient>
 #include <QStringList>
 #include <algorithm>
+#include <array>
 #include <cmath>
 #include <cstdint>
 #include <deque>
 #include <mutex>
 #include <string>
+#include <vector>
 
 namespace tavro::ui {
 
@@ -47,26 +49,84 @@ struct CachedFont {
     double lineSpacing = 0.0;
 };
 
-// The picture of a level grid: one pixel per cell in the colour of its band,
-// the top row first. A grid never changes once made, so its picture is made
-// once and kept while its map may still be painted: by both canvases and by
-// the report's copies of the map.
-QImage LevelImage(const GradeNivel& g) {
-    constexpr std::size_t kGuardadas = 4;
-    static std::mutex guarda;
-    static std::deque<std::pair<std::uint64_t, QImage>> guardadas;
-    const std::lock_guard<std::mutex> lock(guarda);
-    for (const auto& [id, img] : guardadas)
-        if (id == g.id) return img;
-    QImage img(g.colunas, g.linhas, QImage::Format_RGB32);
-    for (int j = 0; j < g.linhas; ++j) {
-        auto* linha = reinterpret_cast<QRgb*>(img.scanLine(g.linhas - 1 - j));
-        for (int i = 0; i < g.colunas; ++i) {
-            const Rgb c = g.escala.Cor(g.Nivel(i, j));
-            linha[i] = qRgb(c.r, c.g, c.b);
+// The level map as a view shows it: every pixel of `area` (device pixels of
+// a view with `escala` pixels per millimetre whose pixel (0, 0) has its top
+// left corner at world (esquerda, topo)) coloured by the band of the level
+// interpolated between the four nearest cell centres, so band edges run as
+// smooth contours at any zoom. A grid never changes once made; the picture of
+// a view is kept until the map or the view changes, so a repaint of an
+// unchanged view only copies it.
+struct VistaDoMapa {
+    std::uint64_t id = 0;
+    double escala = 0.0;
+    double esquerda = 0.0;
+    double topo = 0.0;
+    QRect area;
+    bool operator==(const VistaDoMapa& o) const {
+        return id == o.id && escala == o.escala && esquerda == o.esquerda && topo == o.topo &&
+               area == o.area;
+    }
+};
+
+QImage ImagemNiveis(const GradeNivel& g, const VistaDoMapa& v) {
+    QImage img(v.area.size(), QImage::Format_ARGB32_Premultiplied);
+    // Per column and per row: the cell pair and the weight between them.
+    struct Passo {
+        int a;
+        int b;
+        float f;
+    };
+    auto passos = [&g](int n, int celulas, auto&& mundo, double origem) {
+        std::vector<Passo> p(static_cast<std::size_t>(n));
+        for (int k = 0; k < n; ++k) {
+            const double u =
+                std::clamp((mundo(k) - origem) / g.passoMm - 0.5, 0.0, celulas - 1.0);
+            const int a = std::min(static_cast<int>(u), std::max(celulas - 2, 0));
+            p[static_cast<std::size_t>(k)] = {a, std::min(a + 1, celulas - 1),
+                                              static_cast<float>(u - a)};
+        }
+        return p;
+    };
+    const std::vector<Passo> colunas = passos(
+        v.area.width(), g.colunas,
+        [&v](int k) { return v.esquerda + (v.area.left() + k + 0.5) / v.escala; }, g.x0);
+    const std::vector<Passo> linhas = passos(
+        v.area.height(), g.linhas,
+        [&v](int k) { return v.topo - (v.area.top() + k + 0.5) / v.escala; }, g.y0);
+    std::array<QRgb, EscalaNivel::kFaixas> cores{};
+    for (int k = 0; k < EscalaNivel::kFaixas; ++k) {
+        const Rgb c = EscalaNivel::CorDaFaixa(k);
+        cores[static_cast<std::size_t>(k)] = qRgb(c.r, c.g, c.b);
+    }
+    const float* n = g.niveis.data();
+    const auto w = static_cast<std::size_t>(g.colunas);
+    for (int y = 0; y < v.area.height(); ++y) {
+        const Passo& l = linhas[static_cast<std::size_t>(y)];
+        const float* baixo = n + static_cast<std::size_t>(l.a) * w;
+        const float* cima = n + static_cast<std::size_t>(l.b) * w;
+        auto* destino = reinterpret_cast<QRgb*>(img.scanLine(y));
+        for (int x = 0; x < v.area.width(); ++x) {
+            const Passo& c = colunas[static_cast<std::size_t>(x)];
+            const float b0 = baixo[c.a] + c.f * (baixo[c.b] - baixo[c.a]);
+            const float c0 = cima[c.a] + c.f * (cima[c.b] - cima[c.a]);
+            destino[x] = cores[static_cast<std::size_t>(g.escala.Faixa(b0 + l.f * (c0 - b0)))];
         }
     }
-    guardadas.emplace_front(g.id, img);
+    return img;
+}
+
+QImage ImagemNiveisGuardada(const GradeNivel& g, const VistaDoMapa& v) {
+    constexpr std::size_t kGuardadas = 4;
+    static std::mutex guarda;
+    static std::deque<std::pair<VistaDoMapa, QImage>> guardadas;
+    {
+        const std::lock_guard<std::mutex> lock(guarda);
+        for (const auto& [vista, img] : guardadas)
+            if (vista == v) return img;
+    }
+    QImage img = ImagemNiveis(g, v);
+    const std::lock_guard<std::mutex> lock(guarda);
+    guardadas.emplace_front(v, img);
     if (guardadas.size() > kGuardadas) guardadas.pop_back();
     return img;
 }
@@ -266,21 +326,24 @@ private:
         p_.drawPolygon(poly_);
     }
 
-    // The grid's picture stretched over the grid's rectangle and smoothed
-    // between cell centres, so the 100 mm cells do not show as blocks; only
-    // the part inside the area's outline shows.
+    // Only the part of the grid inside the area's outline and the view is
+    // painted.
     void PaintLevelMap(const GradientPolygonObject& o, const GradeNivel& g) {
-        if (g.colunas <= 0 || g.linhas <= 0) return;
+        if (g.colunas <= 0 || g.linhas <= 0 || g.niveis.empty() || !(s_ > 0.0)) return;
         if (!LoadVertices(o, 1.0)) return;
+        const QRectF grade(QPointF(PxX(g.x0), PxY(g.y0 + g.Altura())),
+                           QPointF(PxX(g.x0 + g.Largura()), PxY(g.y0)));
+        const QRect area =
+            grade.intersected(poly_.boundingRect().adjusted(-1, -1, 1, 1)).toAlignedRect() &
+            QRect(0, 0, w_, h_);
+        if (area.isEmpty()) return;
+        const VistaDoMapa vista{g.id, s_, ox_, oy_ + h_ / s_, area};
         QPainterPath contorno;
         contorno.addPolygon(poly_);
         contorno.closeSubpath();
-        const QRectF alvo(QPointF(PxX(g.x0), PxY(g.y0 + g.Altura())),
-                          QPointF(PxX(g.x0 + g.Largura()), PxY(g.y0)));
         p_.save();
         p_.setClipPath(contorno, Qt::IntersectClip);
-        p_.setRenderHint(QPainter::SmoothPixmapTransform, true);
-        p_.drawImage(alvo, LevelImage(g));
+        p_.drawImage(area.topLeft(), ImagemNiveisGuardada(g, vista));
         p_.restore();
     }
 

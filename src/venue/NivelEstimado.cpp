@@ -40,6 +40,23 @@ const double kCos2Piso = [] {
     return c * c;
 }();
 const double kGanhoPiso = Potencia(kPisoDirectividadeDb);
+// Inside the lobe the power ratio is exp(-kCurvatura * angle^2), the angle in
+// radians: Directividade's -6 (a / 8)^2 dB, which is above its floor there.
+const double kCurvatura = kDbParaExpoente * kQuedaNaBordaDb *
+                          (kRadianosParaGraus / kMeioAnguloVerticalGraus) *
+                          (kRadianosParaGraus / kMeioAnguloVerticalGraus);
+
+// atan(t) for 0 <= t <= tan(18 degrees), within 1e-8 rad: its series to
+// t^13. The map asks for it a million times, where atan2 would cost most of
+// the time of the whole estimate.
+double AtanPequeno(double t) {
+    const double t2 = t * t;
+    return t * (1.0 +
+                t2 * (-1.0 / 3 +
+                      t2 * (1.0 / 5 +
+                            t2 * (-1.0 / 7 +
+                                  t2 * (1.0 / 9 + t2 * (-1.0 / 11 + t2 * (1.0 / 13)))))));
+}
 
 } // namespace
 
@@ -79,9 +96,10 @@ double NivelLateral(std::span<const FonteCaixa> fontes, double x, double y) {
         // Most boxes are far off the axis for most of the venue; they give
         // their floor without the angle being worked out.
         double ganho = kGanhoPiso;
-        if (ao > 0.0 && ao * ao >= kCos2Piso * d2)
-            ganho = Potencia(Directividade(AnguloDoEixo(dx, dy, f.eixoX, f.eixoY),
-                                           kMeioAnguloVerticalGraus));
+        if (ao > 0.0 && ao * ao >= kCos2Piso * d2) {
+            const double angulo = AtanPequeno(std::fabs(dx * f.eixoY - dy * f.eixoX) / ao);
+            ganho = std::exp(-kCurvatura * angulo * angulo);
+        }
         soma += ganho / std::max(d2, kR2Minimo);
     }
     // soma is in 1 / mm^2; 1 / m^2 is a million times that.
