@@ -16,6 +16,8 @@
 
 #include <functional>
 #include <span>
+#include <utility>
+#include <vector>
 
 namespace tavro {
 
@@ -103,9 +105,22 @@ struct Retangulo {
 GradeNivel AvaliaGrade(const Retangulo& r, double passoMm,
                        const std::function<double(double x, double y)>& nivel, int threads = 0);
 
+/// The same over the bounding box of the closed outline through `contorno`,
+/// evaluating only the cells a painter of the area can use: those whose
+/// centre lies within one cell, either way, of a point of the area. A point
+/// inside the area is interpolated from evaluated cells alone; every other
+/// cell holds NaN (no level).
+GradeNivel AvaliaGradeDoContorno(std::span<const IPoint> contorno, double passoMm,
+                                 const std::function<double(double x, double y)>& nivel,
+                                 int threads = 0);
+
 /// Whether point (x, y) lies inside the closed outline through `vertices`
 /// (even-odd rule).
 bool DentroDoContorno(std::span<const IPoint> vertices, double x, double y);
+
+/// The stretches (from x, to x) of the line at height y that lie inside the
+/// closed outline through `vertices`, by the same rule, left to right.
+std::vector<std::pair<double, double>> TrechosDentro(std::span<const IPoint> vertices, double y);
 
 /// The scale whose first band holds `maximoDb`: its top is the next whole
 /// multiple of 3 dB at or above it.

@@ -373,21 +373,20 @@ void MapaSpl::DesenhaNiveisAtivos() {
 
 namespace {
 
-Retangulo RetanguloDe(const GradientPolygonObject& area) {
-    const IRect b = *area.Bounds();
-    return {static_cast<double>(b.minX), static_cast<double>(b.minY),
-            static_cast<double>(b.maxX), static_cast<double>(b.maxY)};
-}
-
 // The loudest cell whose centre lies inside the area and is not `perto`.
 template <class Perto>
 double MaximoDentro(const GradeNivel& g, const GradientPolygonObject& area, Perto&& perto) {
     double maximo = -std::numeric_limits<double>::infinity();
     for (int j = 0; j < g.linhas; ++j) {
-        for (int i = 0; i < g.colunas; ++i) {
-            const double x = g.CentroX(i), y = g.CentroY(j);
-            if (!perto(x, y) && DentroDoContorno(area.Vertices(), x, y))
-                maximo = std::max(maximo, static_cast<double>(g.Nivel(i, j)));
+        const double y = g.CentroY(j);
+        for (const auto& [de, ate] : TrechosDentro(area.Vertices(), y)) {
+            // The cells whose centres lie in the stretch.
+            const int i0 = std::max(0, static_cast<int>(std::ceil((de - g.x0) / g.passoMm - 0.5)));
+            const int i1 = std::min(g.colunas - 1,
+                                    static_cast<int>(std::floor((ate - g.x0) / g.passoMm - 0.5)));
+            for (int i = i0; i <= i1; ++i)
+                if (!perto(g.CentroX(i), y))
+                    maximo = std::max(maximo, static_cast<double>(g.Nivel(i, j)));
         }
     }
     return maximo;
@@ -410,12 +409,13 @@ void MapaSpl::AplicaNiveisLaterais() {
     if (area && !fontes.empty()) {
         const double acrescimo = AcrescimoConjuntosDb(p_.ctl);
         auto grade = std::make_shared<GradeNivel>(
-            AvaliaGrade(RetanguloDe(*area), kPassoGradeMm, [&fontes, acrescimo](double x, double y) {
+            AvaliaGradeDoContorno(area->Vertices(), kPassoGradeMm, [&fontes, acrescimo](double x, double y) {
                 return NivelLateral(fontes, x, y) + acrescimo;
             }));
         auto pertoDeUma = [&fontes](double x, double y) {
             return std::any_of(fontes.begin(), fontes.end(), [x, y](const FonteCaixa& f) {
-                return std::hypot(x - f.x, y - f.y) < kPertoDasCaixasMm;
+                const double dx = x - f.x, dy = y - f.y;
+                return dx * dx + dy * dy < kPertoDasCaixasMm * kPertoDasCaixasMm;
             });
         };
         maximo = MaximoDentro(*grade, *area, pertoDeUma);
@@ -446,8 +446,8 @@ void MapaSpl::AplicaNiveisPlanta() {
     std::vector<std::pair<GradientPolygonObject*, std::shared_ptr<GradeNivel>>> feitas;
     for (GradientPolygonObject* area : {Gradiente1.Get(), Gradiente2.Get()}) {
         if (!area || fontes.empty() || conjuntos.empty()) continue;
-        auto grade = std::make_shared<GradeNivel>(AvaliaGrade(
-            RetanguloDe(*area), kPassoGradeMm, [&fontes, &conjuntos, &escuta](double x, double y) {
+        auto grade = std::make_shared<GradeNivel>(AvaliaGradeDoContorno(
+            area->Vertices(), kPassoGradeMm, [&fontes, &conjuntos, &escuta](double x, double y) {
                 return NivelPlanta(fontes, conjuntos, escuta, x, y);
             }));
         // The whole area is audience at listener height.

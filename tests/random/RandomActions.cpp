@@ -196,8 +196,8 @@ Pose PoseDoRig(MainForm& f) {
 }
 
 // The kind of map in force is the one ticked on button 2's menu; a shown
-// level map has a finite level in every cell of a grid that covers its area,
-// a shown distance map none.
+// level map has a grid that covers its area with a level in every cell
+// inside it, a shown distance map none.
 void VerificaMapaDeNivel(MainForm& m, std::vector<std::string>& falhas) {
     const bool nivel = m.mapa.Tipo() == TipoMapa::NivelEstimado;
     if (m.mapa.miMapaNivelEstimado().Checked() != nivel || m.mapa.miMapaDistancia().Checked() == nivel)
@@ -221,12 +221,21 @@ void VerificaMapaDeNivel(MainForm& m, std::vector<std::string>& falhas) {
             falhas.push_back(n + "a grade não cobre a área");
         if (g->niveis.size() != static_cast<std::size_t>(g->colunas) * g->linhas)
             falhas.push_back(n + "grade com número errado de células");
+        // Cells too far outside the area to be painted hold nothing; the
+        // others a level a loudspeaker can give.
         for (float v : g->niveis) {
-            if (!std::isfinite(v) || v < 0.0f || v > 200.0f) {
+            if (!std::isnan(v) && (!std::isfinite(v) || v < 0.0f || v > 200.0f)) {
                 falhas.push_back(n + "nível fora do razoável: " + FormatGeneral(v));
                 break;
             }
         }
+        for (int j = 0; j < g->linhas; j += 7)
+            for (int i = 0; i < g->colunas; i += 7)
+                if (std::isnan(g->Nivel(i, j)) &&
+                    DentroDoContorno(area->Vertices(), g->CentroX(i), g->CentroY(j))) {
+                    falhas.push_back(n + "célula dentro da área sem nível");
+                    i = g->colunas, j = g->linhas;
+                }
         if (std::fmod(g->escala.topoDb, EscalaNivel::kPassoDb) != 0.0)
             falhas.push_back(n + "faixas fora dos múltiplos de 3 dB");
     }

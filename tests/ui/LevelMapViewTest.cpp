@@ -188,5 +188,34 @@ TEST_F(LevelMapViewTest, ARepaintPaintsTheSameMapWithoutEstimatingAgain) {
     EXPECT_EQ(f().mapa.Gradiente1->Niveis().get(), grade);
 }
 
+TEST_F(LevelMapViewTest, ThePlanViewShowsBothSetsInOneScale) {
+    f().ctl.sldQtdTAVRO.SetValue(2);
+    f().bsRibbon1.SetActivePage(1);
+    QApplication::processEvents();
+    Escolhe(QString::fromUtf8("Nível estimado"));
+    Clica();
+    ASSERT_TRUE(errors.empty()) << errors.front();
+    Guarda(window->grab().toImage(), "level_map_plan.png");
+    const GradientPolygonObject* a1 = f().mapa.Gradiente1.Get();
+    const GradientPolygonObject* a2 = f().mapa.Gradiente2.Get();
+    ASSERT_NE(a1, nullptr);
+    ASSERT_NE(a2, nullptr);
+    ASSERT_NE(a1->Niveis(), nullptr);
+    ASSERT_NE(a2->Niveis(), nullptr);
+    // Straight ahead of set 1, 8 m out, both areas would paint one colour;
+    // set 1's area shows it.
+    const Drawbox& box = f().cd.cdDrawbox2;
+    const QImage planta = window->PlanCanvas()->grab().toImage();
+    const IPoint centro = FindPolygon(f().cd.cdDataModule2, "tavro_1")->Vertex(0);
+    const GradeNivel& g = *a1->Niveis();
+    const PixelPoint px = box.WorldToPixel(centro.x + 8000.0, centro.y);
+    const int col = static_cast<int>(px.x), lin = static_cast<int>(px.y);
+    const WorldPoint meio = box.PixelToWorld(col + 0.5, lin + 0.5);
+    EXPECT_EQ(planta.pixelColor(col, lin), Q(g.escala.Cor(g.NivelEm(meio.x, meio.y))));
+    QWidget* barra = window->findChild<QWidget*>("pnEscala2");
+    ASSERT_NE(barra, nullptr);
+    EXPECT_EQ(barra->width(), 100);
+}
+
 } // namespace
 } // namespace tavro::ui

@@ -212,13 +212,25 @@ TEST_F(LevelMapForm, TheGridCoversTheFanAndReadsTheEstimate) {
     EXPECT_GE(g.y0 + g.Altura(), b.maxY);
     EXPECT_LT(g.x0 + g.Largura() - 100, b.maxX);
 
-    // Every cell holds the estimate at its centre.
+    // A cell holds the estimate at its centre, or nothing when it lies too
+    // far outside the fan to be painted; every cell inside holds its level.
     const std::vector<FonteCaixa> fontes = FontesDoRig(form->obj, s().QtdCaixas);
     ASSERT_EQ(fontes.size(), 10u);
-    for (int j = 0; j < g.linhas; j += 17)
-        for (int i = 0; i < g.colunas; i += 23)
-            ASSERT_FLOAT_EQ(g.Nivel(i, j),
-                            static_cast<float>(NivelLateral(fontes, g.CentroX(i), g.CentroY(j))));
+    int avaliadas = 0, vazias = 0;
+    for (int j = 0; j < g.linhas; j += 3) {
+        for (int i = 0; i < g.colunas; i += 5) {
+            const double x = g.CentroX(i), y = g.CentroY(j);
+            if (std::isnan(g.Nivel(i, j))) {
+                ++vazias;
+                EXPECT_FALSE(DentroDoContorno(area->Vertices(), x, y)) << i << ", " << j;
+                continue;
+            }
+            ++avaliadas;
+            ASSERT_FLOAT_EQ(g.Nivel(i, j), static_cast<float>(NivelLateral(fontes, x, y)));
+        }
+    }
+    EXPECT_GT(avaliadas, 100);
+    EXPECT_GT(vazias, 10); // the fan leaves the box's upper left corner empty
     // The loudest cell of the fan 3 m or more from every apex tops the first
     // band; nearer cells may be louder and share it.
     double maximo = -1e9;
@@ -240,12 +252,15 @@ TEST_F(LevelMapForm, TwoSetsAddSixDbToTheMapAndToEverySeat) {
     const LeituraPlateia um = Plateia();
     mapa().miMapaNivelEstimado().Click();
     Botao2().Click();
-    const float antes = Area(side(), 1)->Niveis()->Nivel(0, 0);
+    // 5 m in front of the middle of the array.
+    const IPoint fonte = Area(side(), 1)->Vertex(0);
+    const double x = fonte.x + 5000.0, y = fonte.y;
+    const double antes = Area(side(), 1)->Niveis()->NivelEm(x, y);
     Botao2().Click();
     c().sldQtdTAVRO.SetValue(2);
     Botao2().Click();
     ASSERT_NE(Area(side(), 1), nullptr);
-    EXPECT_NEAR(Area(side(), 1)->Niveis()->Nivel(0, 0) - antes, 6.0, 1e-4);
+    EXPECT_NEAR(Area(side(), 1)->Niveis()->NivelEm(x, y) - antes, 6.0, 1e-4);
     const LeituraPlateia dois = Plateia();
     EXPECT_NEAR(dois.primeiroDb - um.primeiroDb, 6.0, 1e-9);
     EXPECT_NEAR(dois.ultimoDb - um.ultimoDb, 6.0, 1e-9);
@@ -339,8 +354,19 @@ TEST_F(LevelMapForm, OpeningBox10MovesTheMapAndTheSpread) {
     const std::shared_ptr<const GradeNivel> mapaDepois = Area(side(), 1)->Niveis();
     ASSERT_NE(mapaDepois, nullptr);
     EXPECT_NE(mapaDepois->id, mapaAntes->id);
-    // 5 m out at the listeners' height box 10 now reaches them.
-    EXPECT_GT(mapaDepois->NivelEm(5000, 1200) - mapaAntes->NivelEm(5000, 1200), 5.0);
+    // Where both fans reach, the level has moved by whole bands somewhere.
+    const GradientPolygonObject* area = Area(side(), 1);
+    double maiorMudanca = 0.0;
+    for (double x = 1000; x < 15000; x += 500) {
+        for (double y = 200; y < 7000; y += 200) {
+            if (!DentroDoContorno(area->Vertices(), x, y)) continue;
+            const double a = mapaAntes->NivelEm(x, y), d = mapaDepois->NivelEm(x, y);
+            if (std::isnan(a)) continue; // outside the fan before
+            ASSERT_FALSE(std::isnan(d)) << x << ", " << y;
+            maiorMudanca = std::max(maiorMudanca, std::fabs(d - a));
+        }
+    }
+    EXPECT_GT(maiorMudanca, 3.0);
     const LeituraPlateia depois = Plateia();
     EXPECT_GT(std::fabs(depois.VariacaoDb() - antes.VariacaoDb()), 0.3);
 }

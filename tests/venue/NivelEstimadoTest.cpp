@@ -68,6 +68,16 @@ INSTANTIATE_TEST_SUITE_P(
                       CasoCaixa{"AtTheApex", 0.05, 0, 148.0}),
     [](const auto& i) { return i.param.nome; });
 
+// Across the whole lobe and past it, a box falls off its axis exactly as
+// the directivity says.
+TEST(NivelEstimado, EveryAngleFollowsTheDirectivity) {
+    const FonteCaixa f[] = {Caixa(200, 3000, -7.0)};
+    for (double graus = -25.0; graus <= 25.0; graus += 0.05) {
+        const auto [x, y] = Ponto(f[0], 10, graus);
+        ASSERT_NEAR(NivelLateral(f, x, y), 108.0 + Directividade(graus, 8), 1e-6) << graus;
+    }
+}
+
 TEST(NivelEstimado, OneBoxReads122At2mAnd128At1m) {
     const FonteCaixa f[] = {Caixa(0, 0, 0)};
     EXPECT_NEAR(NivelLateral(f, 1000, 0), 128.0, 0.05);
@@ -180,6 +190,38 @@ TEST(NivelEstimado, GridIsTheSameOnAnyNumberOfThreads) {
     }
 }
 
+// Only the cells a painter of the area can use are worked out: every point
+// inside interpolates from evaluated cells, which hold what the full grid
+// holds, and cells far outside hold nothing.
+TEST(NivelEstimado, AnOutlinesGridEvaluatesWhatItsInsideUses) {
+    // A fan that narrows to a point, with a notch: shallow, steep and
+    // horizontal edges, and vertices between cell centres.
+    const std::vector<IPoint> fan{{0, 5030}, {8000, 9960}, {20000, 11990}, {20000, 0},
+                                  {9000, 0},  {6020, 2470}, {4040, 1010},  {0, 4440}};
+    auto nivel = [](double x, double y) { return 100.0 + 0.001 * x - 0.0005 * y; };
+    const GradeNivel g = AvaliaGradeDoContorno(fan, 100, nivel, 3);
+    const GradeNivel cheia = AvaliaGrade({0, 0, 20000, 11990}, 100, nivel, 1);
+    ASSERT_EQ(g.colunas, cheia.colunas);
+    ASSERT_EQ(g.linhas, cheia.linhas);
+    int vazias = 0;
+    for (std::size_t k = 0; k < g.niveis.size(); ++k) {
+        if (std::isnan(g.niveis[k]))
+            ++vazias;
+        else
+            EXPECT_EQ(g.niveis[k], cheia.niveis[k]) << k;
+    }
+    EXPECT_GT(vazias, static_cast<int>(g.niveis.size()) / 5);
+    for (double x = 3; x < 20000; x += 97.3) {
+        for (double y = 7; y < 12000; y += 61.1) {
+            if (DentroDoContorno(fan, x, y)) {
+                ASSERT_FALSE(std::isnan(g.NivelEm(x, y))) << x << ", " << y;
+            }
+        }
+    }
+    // The corner far above the narrow end is left out.
+    EXPECT_TRUE(std::isnan(g.Nivel(3, g.linhas - 3)));
+}
+
 TEST(NivelEstimado, AFailureOnAnyThreadReachesTheCaller) {
     auto falha = [](double, double y) -> double {
         if (y > 800) throw std::runtime_error("falhou");
@@ -194,6 +236,17 @@ TEST(NivelEstimado, InsideTheOutlineByTheEvenOddRule) {
     EXPECT_FALSE(DentroDoContorno(fan, 10000, 11000));
     EXPECT_FALSE(DentroDoContorno(fan, 500, 500));
     EXPECT_FALSE(DentroDoContorno(fan, 21000, 5000));
+    // The stretches of a row hold exactly the points the test finds inside.
+    const std::vector<IPoint> dente{{0, 0}, {10000, 0}, {10000, 8000}, {5000, 2000}, {0, 8000}};
+    for (double y : {1000.0, 4000.0, 7950.0}) {
+        const auto trechos = TrechosDentro(dente, y);
+        for (double x = -490; x <= 10500; x += 250) {
+            bool emTrecho = false;
+            for (const auto& [de, ate] : trechos) emTrecho = emTrecho || (x > de && x < ate);
+            EXPECT_EQ(emTrecho, DentroDoContorno(dente, x, y)) << x << ", " << y;
+        }
+    }
+    EXPECT_EQ(TrechosDentro(dente, 4000).size(), 2u);
 }
 
 // ----------------------------------------------------------------- bands
