@@ -6,6 +6,9 @@
 #include "drawing/SceneLookup.h"
 #include "ui/CanvasWidget.h"
 #include "ui/DrawboxPainter.h"
+#include "ui/ReportPainter.h"
+#include "documents/DrawCommands.h"
+#include "drawing/ScenePicture.h"
 #include "ui/StatusLine.h"
 #include "ui/UMain.h"
 #include "venue/LevelMapScale.h"
@@ -21,6 +24,7 @@
 #include <cstdlib>
 #include <gtest/gtest.h>
 #include <memory>
+#include <variant>
 
 namespace tavro::ui {
 namespace {
@@ -215,6 +219,25 @@ TEST_F(LevelMapViewTest, ThePlanViewShowsBothSetsInOneScale) {
     QWidget* barra = window->findChild<QWidget*>("pnEscala2");
     ASSERT_NE(barra, nullptr);
     EXPECT_EQ(barra->width(), 100);
+}
+
+// The report draws the map the user chose on both of its view pages.
+TEST_F(LevelMapViewTest, TheReportPicturesTheChosenMap) {
+    Escolhe(QString::fromUtf8("Nível estimado"));
+    const report::Document doc = f().relatorio.Compoe();
+    ASSERT_TRUE(errors.empty()) << errors.front();
+    int mapasDeNivel = 0;
+    for (const report::Page& pagina : doc.pages)
+        for (const report::DrawCommand& c : pagina.commands)
+            if (const auto* cena = std::get_if<report::cmd::Scene>(&c); cena && cena->picture)
+                cena->picture->Box().DataModule()->ForEach([&](const DrawObject& o) {
+                    if (const auto* g = dynamic_cast<const GradientPolygonObject*>(&o); g && g->Niveis())
+                        ++mapasDeNivel;
+                });
+    EXPECT_GE(mapasDeNivel, 2); // the side view's area and the plan view's
+    if (const char* dir = std::getenv("TAVRO_SHOT_DIR"))
+        WriteReportPdf(doc, QDir(dir).filePath("level_map_report.pdf"));
+    EXPECT_EQ(f().mapa.Tipo(), TipoMapa::NivelEstimado);
 }
 
 } // namespace
