@@ -84,7 +84,8 @@ void BM_SideViewRepaintWithLevelMap(benchmark::State& state) {
         state.SkipWithError("the level map must be shown over 65 m with 12 boxes");
         return;
     }
-    for (auto _ : state) cena.Pinta();
+    for (auto _ : state)
+        cena.Pinta();
 }
 BENCHMARK(BM_SideViewRepaintWithLevelMap)
     ->Unit(benchmark::kMillisecond)
@@ -103,8 +104,7 @@ void BM_LevelGridThreads(benchmark::State& state) {
     }
     const tavro::GradeNivel& g = *f.mapa.Gradiente1->Niveis();
     const tavro::Retangulo r{g.x0, g.y0, g.x0 + g.Largura(), g.y0 + g.Altura()};
-    const std::vector<tavro::FonteCaixa> fontes =
-        tavro::FontesDoRig(f.obj, f.estado.QtdCaixas);
+    const std::vector<tavro::FonteCaixa> fontes = tavro::FontesDoRig(f.obj, f.estado.QtdCaixas);
     for (auto _ : state) {
         const tavro::GradeNivel grade = tavro::AvaliaGrade(
             r, tavro::kPassoGradeMm,

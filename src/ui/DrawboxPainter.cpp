@@ -79,8 +79,7 @@ QImage ImagemNiveis(const GradeNivel& g, const VistaDoMapa& v) {
     auto passos = [&g](int n, int celulas, auto&& mundo, double origem) {
         std::vector<Passo> p(static_cast<std::size_t>(n));
         for (int k = 0; k < n; ++k) {
-            const double u =
-                std::clamp((mundo(k) - origem) / g.passoMm - 0.5, 0.0, celulas - 1.0);
+            const double u = std::clamp((mundo(k) - origem) / g.passoMm - 0.5, 0.0, celulas - 1.0);
             const int a = std::min(static_cast<int>(u), std::max(celulas - 2, 0));
             p[static_cast<std::size_t>(k)] = {a, std::min(a + 1, celulas - 1),
                                               static_cast<float>(u - a)};

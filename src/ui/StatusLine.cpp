@@ -49,10 +49,9 @@ StatusLine::StatusLine(MainForm& form, QWidget* parent)
     // is asked to repaint each time; the hole and the running physics show
     // before the drawing changes, and a second set adds to every seat.
     repaintListener_ = form_.cd.cdDrawbox1.AddRepaintListener([this] { RequestRefresh(); });
-    for (Control* c : {static_cast<Control*>(&form_.tmrAllSleep),
-                       static_cast<Control*>(&form_.ctl.edtFuro),
-                       static_cast<Control*>(&form_.bsRibbon1),
-                       static_cast<Control*>(&form_.ctl.sldQtdTAVRO)})
+    for (Control* c :
+         {static_cast<Control*>(&form_.tmrAllSleep), static_cast<Control*>(&form_.ctl.edtFuro),
+          static_cast<Control*>(&form_.bsRibbon1), static_cast<Control*>(&form_.ctl.sldQtdTAVRO)})
         links_.push_back(std::make_unique<ModelLink>(*c, [this] { RequestRefresh(); }));
     Refresh();
 }

@@ -188,8 +188,8 @@ GradeNivel GradeVazia(const Retangulo& r, double passoMm) {
 // Evaluates row j's cells from column de(j) to ate(j) (inclusive), rows
 // shared out among the threads.
 template <class Colunas>
-void Avalia(GradeNivel& g, Colunas&& colunas,
-            const std::function<double(double, double)>& nivel, int threads) {
+void Avalia(GradeNivel& g, Colunas&& colunas, const std::function<double(double, double)>& nivel,
+            int threads) {
     auto linhas = [&g, &nivel, &colunas](int de, int ate) {
         for (int j = de; j < ate; ++j) {
             const double y = g.CentroY(j);
@@ -223,8 +223,10 @@ void Avalia(GradeNivel& g, Colunas&& colunas,
         }
     }
     bloco(0);
-    for (int b : restantes) bloco(b);
-    for (std::thread& t : equipe) t.join();
+    for (int b : restantes)
+        bloco(b);
+    for (std::thread& t : equipe)
+        t.join();
     for (const std::exception_ptr& e : erros)
         if (e) std::rethrow_exception(e);
 }
@@ -235,13 +237,17 @@ GradeNivel AvaliaGrade(const Retangulo& r, double passoMm,
                        const std::function<double(double, double)>& nivel, int threads) {
     GradeNivel g = GradeVazia(r, passoMm);
     const int ultima = g.colunas - 1;
-    Avalia(g, [ultima](int) { return std::pair{0, ultima}; }, nivel, threads);
+    Avalia(
+        g,
+        [ultima](int) {
+            return std::pair{0, ultima};
+        },
+        nivel, threads);
     return g;
 }
 
 GradeNivel AvaliaGradeDoContorno(std::span<const IPoint> contorno, double passoMm,
-                                 const std::function<double(double, double)>& nivel,
-                                 int threads) {
+                                 const std::function<double(double, double)>& nivel, int threads) {
     Retangulo r{0, 0, 0, 0};
     if (!contorno.empty()) {
         r = {double(contorno[0].x), double(contorno[0].y), double(contorno[0].x),
@@ -287,7 +293,8 @@ GradeNivel AvaliaGradeDoContorno(std::span<const IPoint> contorno, double passoM
         const int i1 = static_cast<int>(std::ceil((ate + passoMm - g.x0) / passoMm - 0.5)) + 1;
         colunas[static_cast<std::size_t>(j)] = {std::max(i0, 0), std::min(i1, g.colunas - 1)};
     }
-    Avalia(g, [&colunas](int j) { return colunas[static_cast<std::size_t>(j)]; }, nivel, threads);
+    Avalia(
+        g, [&colunas](int j) { return colunas[static_cast<std::size_t>(j)]; }, nivel, threads);
     return g;
 }
 

@@ -82,7 +82,8 @@ LeituraPlateia LeNivelPlateia(const DesignControls& ctl, const DesignState& esta
     const double acrescimo = AcrescimoConjuntosDb(ctl);
     std::vector<double> niveis;
     niveis.reserve(lugares.size());
-    for (const TPoint3D& p : lugares) niveis.push_back(NivelLateral(fontes, p.X, p.Y) + acrescimo);
+    for (const TPoint3D& p : lugares)
+        niveis.push_back(NivelLateral(fontes, p.X, p.Y) + acrescimo);
     l.primeiroDb = niveis.front();
     l.ultimoDb = niveis.back();
     const auto [menor, maior] = std::minmax_element(niveis.begin(), niveis.end());

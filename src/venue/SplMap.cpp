@@ -408,8 +408,8 @@ void MapaSpl::AplicaNiveisLaterais() {
     double maximo = -std::numeric_limits<double>::infinity();
     if (area && !fontes.empty()) {
         const double acrescimo = AcrescimoConjuntosDb(p_.ctl);
-        auto grade = std::make_shared<GradeNivel>(
-            AvaliaGradeDoContorno(area->Vertices(), kPassoGradeMm, [&fontes, acrescimo](double x, double y) {
+        auto grade = std::make_shared<GradeNivel>(AvaliaGradeDoContorno(
+            area->Vertices(), kPassoGradeMm, [&fontes, acrescimo](double x, double y) {
                 return NivelLateral(fontes, x, y) + acrescimo;
             }));
         auto pertoDeUma = [&fontes](double x, double y) {

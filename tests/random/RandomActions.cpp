@@ -200,7 +200,8 @@ Pose PoseDoRig(MainForm& f) {
 // inside it, a shown distance map none.
 void VerificaMapaDeNivel(MainForm& m, std::vector<std::string>& falhas) {
     const bool nivel = m.mapa.Tipo() == TipoMapa::NivelEstimado;
-    if (m.mapa.miMapaNivelEstimado().Checked() != nivel || m.mapa.miMapaDistancia().Checked() == nivel)
+    if (m.mapa.miMapaNivelEstimado().Checked() != nivel ||
+        m.mapa.miMapaDistancia().Checked() == nivel)
         falhas.push_back("menu do botão 2 não marca o tipo de mapa em vigor");
     if (!m.estado.EscalaVisivel) return;
     ObjectStore& vista = m.bsRibbon1.ActivePage() == 0 ? m.cd.cdDataModule1 : m.cd.cdDataModule2;
@@ -211,7 +212,8 @@ void VerificaMapaDeNivel(MainForm& m, std::vector<std::string>& falhas) {
         const std::string n = "área " + std::to_string(k) + ": ";
         const GradeNivel* g = area->Niveis().get();
         if ((g != nullptr) != nivel) {
-            falhas.push_back(n + (nivel ? "mapa de nível sem níveis" : "mapa de distância com níveis"));
+            falhas.push_back(n +
+                             (nivel ? "mapa de nível sem níveis" : "mapa de distância com níveis"));
             continue;
         }
         if (!g) continue;
@@ -749,7 +751,8 @@ Acao Gerador::Proxima(Mundo& m) {
         if (escolha == 0) a.alvo = base + "MarcarTodas";
         else if (escolha == 1) a.alvo = base + "DesmarcarTodas";
         else if (escolha == 2) a.alvo = Chance(0.5) ? "miCorFundo" : "miPadraoGrid";
-        else if (escolha == 3) a.alvo = Chance(0.5) ? "miMapaDistancia" : "miMapaNivelEstimado";
+        else if (escolha == 3)
+            a.alvo = Chance(0.5) ? "miMapaDistancia" : "miMapaNivelEstimado";
         else a.alvo = base + "Caixa" + std::to_string(Int(1, kMaxCaixas));
     } else if (sorteio < 76) {
         static const int teclas[] = {tecla::k0, tecla::kNumpad0, tecla::kMais, tecla::kMenos,

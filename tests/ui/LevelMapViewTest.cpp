@@ -3,12 +3,12 @@
 // with the bar and its note, the level along the audience in the status line,
 // and all of it moving when a splay moves.
 
+#include "documents/DrawCommands.h"
 #include "drawing/SceneLookup.h"
+#include "drawing/ScenePicture.h"
 #include "ui/CanvasWidget.h"
 #include "ui/DrawboxPainter.h"
 #include "ui/ReportPainter.h"
-#include "documents/DrawCommands.h"
-#include "drawing/ScenePicture.h"
 #include "ui/StatusLine.h"
 #include "ui/UMain.h"
 #include "venue/LevelMapScale.h"
@@ -87,8 +87,10 @@ TEST_F(LevelMapViewTest, ButtonTwoKeepsItsClickAndOffersTheKindOfMapOnItsArrow) 
     EXPECT_EQ(b->contextMenuPolicy(), Qt::CustomContextMenu);
     emit b->menu()->aboutToShow();
     QStringList textos;
-    for (QAction* a : b->menu()->actions()) textos << a->text();
-    EXPECT_EQ(textos, (QStringList{QString::fromUtf8("Distância"), QString::fromUtf8("Nível estimado")}));
+    for (QAction* a : b->menu()->actions())
+        textos << a->text();
+    EXPECT_EQ(textos,
+              (QStringList{QString::fromUtf8("Distância"), QString::fromUtf8("Nível estimado")}));
     EXPECT_TRUE(b->menu()->actions().at(0)->isChecked());
 
     Clica();
@@ -158,7 +160,8 @@ TEST_F(LevelMapViewTest, TheFanShowsTheBandsOfItsGridAndMovesWithBoxTen) {
 
     // The status line reads the audience.
     const QString leitura = window->Status()->LevelText();
-    EXPECT_TRUE(leitura.contains(QString::fromUtf8("Variação na plateia: "))) << leitura.toStdString();
+    EXPECT_TRUE(leitura.contains(QString::fromUtf8("Variação na plateia: ")))
+        << leitura.toStdString();
 
     // Box 10 opened by 6 degrees: the edit takes the map off; drawn again it
     // has moved, and so has the spread.
@@ -174,7 +177,8 @@ TEST_F(LevelMapViewTest, TheFanShowsTheBandsOfItsGridAndMovesWithBoxTen) {
     ASSERT_EQ(depois.size(), antes.size());
     int mudaram = 0;
     for (int y = 0; y < antes.height(); y += 2)
-        for (int x = 0; x < antes.width(); x += 2) mudaram += antes.pixel(x, y) != depois.pixel(x, y);
+        for (int x = 0; x < antes.width(); x += 2)
+            mudaram += antes.pixel(x, y) != depois.pixel(x, y);
     EXPECT_GT(mudaram, 1000);
     EXPECT_TRUE(errors.empty()) << errors.front();
 }
@@ -231,7 +235,8 @@ TEST_F(LevelMapViewTest, TheReportPicturesTheChosenMap) {
         for (const report::DrawCommand& c : pagina.commands)
             if (const auto* cena = std::get_if<report::cmd::Scene>(&c); cena && cena->picture)
                 cena->picture->Box().DataModule()->ForEach([&](const DrawObject& o) {
-                    if (const auto* g = dynamic_cast<const GradientPolygonObject*>(&o); g && g->Niveis())
+                    if (const auto* g = dynamic_cast<const GradientPolygonObject*>(&o);
+                        g && g->Niveis())
                         ++mapasDeNivel;
                 });
     EXPECT_GE(mapasDeNivel, 2); // the side view's area and the plan view's

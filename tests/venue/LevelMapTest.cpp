@@ -3,11 +3,10 @@
 // map's areas in both views, its bar with the note, and the level along the
 // audience with its spread as splays change.
 
+#include "drawing/SceneLookup.h"
 #include "venue/LevelMapScale.h"
 #include "venue/NivelPlateia.h"
 #include "venue/SplMap.h"
-
-#include "drawing/SceneLookup.h"
 #include "venue/VenueFixture.h"
 
 #include <algorithm>
@@ -71,7 +70,8 @@ TEST(LevelMapScale, AShortPanelLabelsFewerEdgesOneLineApart) {
         if (t.color != kCorNota) ys.push_back(t.y);
     ASSERT_GE(ys.size(), 1u);
     EXPECT_LT(ys.size(), 9u);
-    for (std::size_t i = 1; i < ys.size(); ++i) EXPECT_GE(ys[i] - ys[i - 1], medida.Height("T"));
+    for (std::size_t i = 1; i < ys.size(); ++i)
+        EXPECT_GE(ys[i] - ys[i - 1], medida.Height("T"));
 }
 
 TEST(LevelMapScale, WithoutAnEstimateTheBandsAreUnlabelled) {
@@ -126,7 +126,8 @@ protected:
     MapaSpl& mapa() { return form->mapa; }
     RibbonButton& Botao2() { return f().bsRibbon1.Button(2); }
     GradientPolygonObject* Area(ObjectStore& store, int k) {
-        return static_cast<GradientPolygonObject*>(FindPolygon(store, "gradiente_" + std::to_string(k)));
+        return static_cast<GradientPolygonObject*>(
+            FindPolygon(store, "gradiente_" + std::to_string(k)));
     }
     LeituraPlateia Plateia() { return LeNivelPlateia(c(), s(), form->obj); }
     /// The first label of the bar in front.
@@ -238,7 +239,8 @@ TEST_F(LevelMapForm, TheGridCoversTheFanAndReadsTheEstimate) {
         for (int i = 0; i < g.colunas; ++i) {
             const double x = g.CentroX(i), y = g.CentroY(j);
             bool longe = DentroDoContorno(area->Vertices(), x, y);
-            for (const FonteCaixa& fc : fontes) longe = longe && std::hypot(x - fc.x, y - fc.y) >= 3000;
+            for (const FonteCaixa& fc : fontes)
+                longe = longe && std::hypot(x - fc.x, y - fc.y) >= 3000;
             if (longe) maximo = std::max(maximo, double(g.Nivel(i, j)));
         }
     }
@@ -290,8 +292,8 @@ TEST_F(LevelMapForm, TheAudienceIsTheListenerLinesOfTheActiveZones) {
     EXPECT_EQ(lugares.back().Y, balcao.End().y);
     EXPECT_GT(lugares.size(), 151u);
     const LeituraPlateia p = Plateia();
-    EXPECT_DOUBLE_EQ(p.ultimoDb, NivelLateral(FontesDoRig(form->obj, s().QtdCaixas),
-                                              balcao.End().x, balcao.End().y));
+    EXPECT_DOUBLE_EQ(p.ultimoDb, NivelLateral(FontesDoRig(form->obj, s().QtdCaixas), balcao.End().x,
+                                              balcao.End().y));
 }
 
 // What opening the lower boxes does to the spread along the audience depends
@@ -320,7 +322,8 @@ TEST_P(AudienceSpread, MovesTheWayTheAimSays) {
     ASSERT_GE(Assenta(), 0);
     const LeituraPlateia antes = Plateia();
     ASSERT_TRUE(antes.valida);
-    for (int k = 1; k <= 10; ++k) c().Angulo(k).SetValue(caso.aberturas[k - 1]);
+    for (int k = 1; k <= 10; ++k)
+        c().Angulo(k).SetValue(caso.aberturas[k - 1]);
     ASSERT_GE(Assenta(), 0);
     const LeituraPlateia depois = Plateia();
     ASSERT_TRUE(depois.valida);
@@ -399,10 +402,9 @@ TEST_F(LevelMapForm, PlanViewAreasShowTheSumOfBothSetsInOneScale) {
     }
     const GradeNivel& g = *a1->Niveis();
     const int i = g.colunas / 2, j = g.linhas / 2;
-    EXPECT_FLOAT_EQ(g.Nivel(i, j),
-                    static_cast<float>(NivelPlanta(FontesDoRig(form->obj, s().QtdCaixas), conjuntos,
-                                                   EscutaZona1(form->obj), g.CentroX(i),
-                                                   g.CentroY(j))));
+    EXPECT_FLOAT_EQ(g.Nivel(i, j), static_cast<float>(NivelPlanta(
+                                       FontesDoRig(form->obj, s().QtdCaixas), conjuntos,
+                                       EscutaZona1(form->obj), g.CentroX(i), g.CentroY(j))));
     // The bar's note speaks of the horizontal coverage too.
     const auto& textos = mapa().imgEscala2Top.Picture().labels.texts;
     std::string nota;

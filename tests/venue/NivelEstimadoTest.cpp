@@ -5,9 +5,8 @@
 
 #include "venue/NivelEstimado.h"
 
-#include <gtest/gtest.h>
-
 #include <cmath>
+#include <gtest/gtest.h>
 #include <numbers>
 #include <string>
 #include <vector>
@@ -129,8 +128,7 @@ TEST(NivelEstimado, PlanViewFallsSixDbAtTheSetsCoverageLines) {
     // directivity differs.
     const FonteCaixa rig[] = {Caixa(-800, 1200, 0)};
     const LinhaDeEscuta escuta{0, 1200, 30000, 1200};
-    const FonteConjunto conjunto[] = {
-        {-280, 5000, std::cos(20 * kGrau), std::sin(20 * kGrau)}};
+    const FonteConjunto conjunto[] = {{-280, 5000, std::cos(20 * kGrau), std::sin(20 * kGrau)}};
     auto em = [&](double graus) {
         const double a = (20 + graus) * kGrau;
         return NivelPlanta(rig, conjunto, escuta, -280 + 12000 * std::cos(a),
@@ -150,7 +148,8 @@ TEST(NivelEstimado, PlanViewAddsTheSetsAsPowers) {
     // Two sets on the same spot aimed the same way: +3 dB.
     const FonteConjunto um[] = {{-280, 5000, 1, 0}};
     const FonteConjunto dois[] = {{-280, 5000, 1, 0}, {-280, 5000, 1, 0}};
-    EXPECT_NEAR(NivelPlanta(rig, dois, escuta, 9000, 6000) - NivelPlanta(rig, um, escuta, 9000, 6000),
+    EXPECT_NEAR(NivelPlanta(rig, dois, escuta, 9000, 6000) -
+                    NivelPlanta(rig, um, escuta, 9000, 6000),
                 10 * std::log10(2.0), 1e-9);
 }
 
@@ -164,8 +163,8 @@ TEST(NivelEstimado, ListenerHeightFollowsTheLineAndHoldsBeyondItsEnds) {
 // ------------------------------------------------------------------ grid
 
 TEST(NivelEstimado, GridCoversTheRectangleWithCellsCentredOnTheirSamples) {
-    const GradeNivel g = AvaliaGrade({-350, 0, 1000, 420}, 100,
-                                     [](double x, double y) { return x + 0.001 * y; }, 1);
+    const GradeNivel g = AvaliaGrade(
+        {-350, 0, 1000, 420}, 100, [](double x, double y) { return x + 0.001 * y; }, 1);
     EXPECT_EQ(g.colunas, 14); // 1350 mm -> 13.5 cells, rounded up
     EXPECT_EQ(g.linhas, 5);
     ASSERT_EQ(g.niveis.size(), 70u);
@@ -178,7 +177,8 @@ TEST(NivelEstimado, GridCoversTheRectangleWithCellsCentredOnTheirSamples) {
 
 TEST(NivelEstimado, GridIsTheSameOnAnyNumberOfThreads) {
     std::vector<FonteCaixa> fontes;
-    for (int k = 0; k < 12; ++k) fontes.push_back(Caixa(-750, 6000 - 300.0 * k, -1.5 * k));
+    for (int k = 0; k < 12; ++k)
+        fontes.push_back(Caixa(-750, 6000 - 300.0 * k, -1.5 * k));
     auto nivel = [&fontes](double x, double y) { return NivelLateral(fontes, x, y); };
     const Retangulo r{-400, 0, 25000, 9000};
     const GradeNivel serial = AvaliaGrade(r, 100, nivel, 1);
@@ -197,7 +197,7 @@ TEST(NivelEstimado, AnOutlinesGridEvaluatesWhatItsInsideUses) {
     // A fan that narrows to a point, with a notch: shallow, steep and
     // horizontal edges, and vertices between cell centres.
     const std::vector<IPoint> fan{{0, 5030}, {8000, 9960}, {20000, 11990}, {20000, 0},
-                                  {9000, 0},  {6020, 2470}, {4040, 1010},  {0, 4440}};
+                                  {9000, 0}, {6020, 2470}, {4040, 1010},   {0, 4440}};
     auto nivel = [](double x, double y) { return 100.0 + 0.001 * x - 0.0005 * y; };
     const GradeNivel g = AvaliaGradeDoContorno(fan, 100, nivel, 3);
     const GradeNivel cheia = AvaliaGrade({0, 0, 20000, 11990}, 100, nivel, 1);
@@ -242,7 +242,8 @@ TEST(NivelEstimado, InsideTheOutlineByTheEvenOddRule) {
         const auto trechos = TrechosDentro(dente, y);
         for (double x = -490; x <= 10500; x += 250) {
             bool emTrecho = false;
-            for (const auto& [de, ate] : trechos) emTrecho = emTrecho || (x > de && x < ate);
+            for (const auto& [de, ate] : trechos)
+                emTrecho = emTrecho || (x > de && x < ate);
             EXPECT_EQ(emTrecho, DentroDoContorno(dente, x, y)) << x << ", " << y;
         }
     }
@@ -257,9 +258,10 @@ TEST(NivelEstimado, BandsAreThreeDbFromTheTopDown) {
     struct {
         double nivel;
         int faixa;
-    } casos[] = {{140.0, 0}, {108.0, 0}, {106.2, 0}, {105.0, 0}, {104.99, 1}, {102.0, 1},
+    } casos[] = {{140.0, 0}, {108.0, 0}, {106.2, 0}, {105.0, 0}, {104.99, 1},      {102.0, 1},
                  {101.9, 2}, {81.0, 8},  {80.9, 9},  {20.0, 9},  {std::nan(""), 9}};
-    for (const auto& c : casos) EXPECT_EQ(e.Faixa(c.nivel), c.faixa) << c.nivel;
+    for (const auto& c : casos)
+        EXPECT_EQ(e.Faixa(c.nivel), c.faixa) << c.nivel;
     // A maximum on a band edge tops its own band.
     EXPECT_DOUBLE_EQ(EscalaAte(105.0).topoDb, 105.0);
     EXPECT_DOUBLE_EQ(e.LimiteInferior(0), 105.0);
