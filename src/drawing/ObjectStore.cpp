@@ -122,6 +122,8 @@ std::unique_ptr<DrawObject> CopyShape(const DrawObject& o) {
         // copy without them would paint as a plain polygon.
         c->Gradient() = g.Gradient();
         c->SetName(g.Name());
+        // The grid never changes once made: the copy shares it.
+        c->SetNiveis(g.Niveis());
         return c;
     }
     case ObjectKind::Line: {

@@ -150,7 +150,13 @@ void RibbonBar::RefreshButton(int i) {
         auto* menu = new MenuView(*b.DropDownMenu(), w);
         menu->SetPopupModel(b.DropDownMenu());
         w->setMenu(menu);
-        w->setPopupMode(QToolButton::InstantPopup);
+        // A button that does something of its own keeps its click and shows
+        // the menu on its arrow; one that only holds a menu opens it at once.
+        w->setPopupMode(b.OnClick ? QToolButton::MenuButtonPopup : QToolButton::InstantPopup);
+        // The right button opens the menu too.
+        w->setContextMenuPolicy(Qt::CustomContextMenu);
+        connect(w, &QWidget::customContextMenuRequested, menu,
+                [w, menu](const QPoint& at) { menu->popup(w->mapToGlobal(at)); });
     }
 }
 

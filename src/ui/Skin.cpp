@@ -23,6 +23,10 @@ QWidget#ribbonStrip QToolButton { background: transparent; border: 1px solid tra
 QWidget#ribbonStrip QToolButton:hover { background: #4A4F50; border-color: #5C6263; }
 QWidget#ribbonStrip QToolButton:pressed { background: #2B2E2F; }
 QWidget#ribbonStrip QToolButton::menu-indicator { image: none; width: 0; }
+QWidget#ribbonStrip QToolButton[popupMode="1"] { padding-right: 13px; }
+QWidget#ribbonStrip QToolButton::menu-button { background: transparent; border: none; width: 12px; }
+QWidget#ribbonStrip QToolButton::menu-button:hover { background: #4A4F50; border-radius: 3px; }
+QWidget#ribbonStrip QToolButton::menu-arrow { image: url(:/arrow_down.svg); width: 7px; height: 4px; }
 QFrame#ribbonSeparator { background: #5C6263; max-width: 1px; min-width: 1px; margin: 6px 4px; }
 QLabel#ribbonTitle { color: #A9AFB0; }
 QLabel#lblArquivo { color: #FC7629; font-weight: bold; }

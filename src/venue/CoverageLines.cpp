@@ -19,8 +19,6 @@ namespace tavro {
 
 namespace {
 
-constexpr double kFatorApice = -48.7; // apex 1.2175 box depths behind the back face
-
 IPoint Arredonda(const TPoint3D& p) {
     return {RoundHalfEven(p.X), RoundHalfEven(p.Y)};
 }

@@ -33,6 +33,9 @@ class CoverageLines {
 public:
     /// Coverage half-angle of a box, degrees.
     static constexpr double kMeioAnguloCobertura = 8.0;
+    /// ScaleSegment factor from a box's back and front middles to its apex,
+    /// where its coverage lines meet: 1.2175 box depths behind the back face.
+    static constexpr double kFatorApice = -48.7;
 
     /// Builds the per-box menu and wires ribbon buttons 5 to 7.
     CoverageLines(const DesignControls& ctl, DesignState& estado, DrawingComponents& cd,

@@ -9,6 +9,7 @@
 #include "shell/Rounding.h"
 #include "shell/Utf8.h"
 #include "support/ControlSnapshot.h"
+#include "venue/NivelPlateia.h"
 #include "venue/Venue.h"
 
 #include <algorithm>
@@ -200,6 +201,54 @@ Pose PoseDoRig(MainForm& f) {
     return p;
 }
 
+// The kind of map in force is the one ticked on button 2's menu; a shown
+// level map has a grid that covers its area with a level in every cell
+// inside it, a shown distance map none.
+void VerificaMapaDeNivel(MainForm& m, std::vector<std::string>& falhas) {
+    const bool nivel = m.mapa.Tipo() == TipoMapa::NivelEstimado;
+    if (m.mapa.miMapaNivelEstimado().Checked() != nivel ||
+        m.mapa.miMapaDistancia().Checked() == nivel)
+        falhas.push_back("menu do botão 2 não marca o tipo de mapa em vigor");
+    if (!m.estado.EscalaVisivel) return;
+    ObjectStore& vista = m.bsRibbon1.ActivePage() == 0 ? m.cd.cdDataModule1 : m.cd.cdDataModule2;
+    for (int k = 1; k <= 2; ++k) {
+        const auto* area =
+            dynamic_cast<const GradientPolygonObject*>(FindPolygon(vista, nomes::Gradiente(k)));
+        if (!area) continue;
+        const std::string n = "área " + std::to_string(k) + ": ";
+        const GradeNivel* g = area->Niveis().get();
+        if ((g != nullptr) != nivel) {
+            falhas.push_back(n +
+                             (nivel ? "mapa de nível sem níveis" : "mapa de distância com níveis"));
+            continue;
+        }
+        if (!g) continue;
+        const IRect b = *area->Bounds();
+        if (g->x0 > b.minX || g->y0 > b.minY || g->x0 + g->Largura() < b.maxX ||
+            g->y0 + g->Altura() < b.maxY)
+            falhas.push_back(n + "a grade não cobre a área");
+        if (g->niveis.size() != static_cast<std::size_t>(g->colunas) * g->linhas)
+            falhas.push_back(n + "grade com número errado de células");
+        // Cells too far outside the area to be painted hold nothing; the
+        // others a level a loudspeaker can give.
+        for (float v : g->niveis) {
+            if (!std::isnan(v) && (!std::isfinite(v) || v < 0.0f || v > 200.0f)) {
+                falhas.push_back(n + "nível fora do razoável: " + FormatGeneral(v));
+                break;
+            }
+        }
+        for (int j = 0; j < g->linhas; j += 7)
+            for (int i = 0; i < g->colunas; i += 7)
+                if (std::isnan(g->Nivel(i, j)) &&
+                    DentroDoContorno(area->Vertices(), g->CentroX(i), g->CentroY(j))) {
+                    falhas.push_back(n + "célula dentro da área sem nível");
+                    i = g->colunas, j = g->linhas;
+                }
+        if (std::fmod(g->escala.topoDb, EscalaNivel::kPassoDb) != 0.0)
+            falhas.push_back(n + "faixas fora dos múltiplos de 3 dB");
+    }
+}
+
 } // namespace
 
 // ------------------------------------------------------------ text of actions
@@ -327,7 +376,7 @@ void Mundo::Executa(const Acao& a) {
     case TipoAcao::Botao: m.bsRibbon1.Button(a.valor).Click(); break;
     case TipoAcao::Pagina: m.bsRibbon1.SetActivePage(a.valor); break;
     case TipoAcao::Menu: {
-        for (PopupMenu* menu : {&m.visibilidadePopup, &m.gridPopupMenu}) {
+        for (PopupMenu* menu : {&m.visibilidadePopup, &m.gridPopupMenu, &m.mapa.mapaPopup}) {
             MenuItem* pai = nullptr;
             MenuItem* e = AchaEntrada(*menu, a.alvo, &pai);
             if (!e) continue;
@@ -624,6 +673,7 @@ void Mundo::VerificaSempre(std::vector<std::string>& falhas) {
         }
         if (m.bsRibbon1.Button(2).ImageIndex() != 8 * s.EscalaVisivel + 2)
             falha("imagem do botão 2 não diz se o mapa está mostrado");
+        VerificaMapaDeNivel(m, falhas);
     }
 
     // Plan view: one symbol per set, edits and sliders of each set agree, the
@@ -701,6 +751,23 @@ void Mundo::VerificaEmRepouso(std::vector<std::string>& falhas) {
         const std::string esperado =
             c.rgFixacao.ItemIndex() == kFixacaoFlown ? m.placement.TextoRotuloBumper() : "";
         if (r->Text() != esperado) falha("rótulo do bumper '" + r->Text() + "' != '" + esperado + "'");
+    }
+
+    // The level along the audience is read from the rig at rest.
+    {
+        const LeituraPlateia p = LeNivelPlateia(c, s, m.obj);
+        if (!p.valida || p.calculando) {
+            falha("nível na plateia sem leitura em repouso");
+        } else {
+            for (double v : {p.primeiroDb, p.ultimoDb, p.minimoDb, p.maximoDb})
+                if (!std::isfinite(v) || v < 0 || v > 200)
+                    falha("nível na plateia fora do razoável: " + FormatGeneral(v));
+            if (p.primeiroDb < p.minimoDb || p.primeiroDb > p.maximoDb || p.ultimoDb < p.minimoDb ||
+                p.ultimoDb > p.maximoDb)
+                falha("primeiro ou último lugar fora da variação na plateia");
+            if (TextoNivelPlateia(p).find("Variação na plateia: ") == std::string::npos)
+                falha("leitura da plateia sem a variação");
+        }
     }
 
     // Lines start at their box, point where it points and end in the room.
@@ -886,6 +953,8 @@ Acao Gerador::Proxima(Mundo& m) {
         if (escolha == 0) a.alvo = base + "MarcarTodas";
         else if (escolha == 1) a.alvo = base + "DesmarcarTodas";
         else if (escolha == 2) a.alvo = Chance(0.5) ? "miCorFundo" : "miPadraoGrid";
+        else if (escolha == 3)
+            a.alvo = Chance(0.5) ? "miMapaDistancia" : "miMapaNivelEstimado";
         else a.alvo = base + "Caixa" + std::to_string(Int(1, kMaxCaixas));
     } else if (sorteio < 76) {
         static const int teclas[] = {tecla::k0, tecla::kNumpad0, tecla::kMais, tecla::kMenos,

@@ -4,6 +4,7 @@
 // answered).
 
 #include "ui/AppMenuView.h"
+#include "ui/FileDialogs.h"
 #include "ui/UMain.h"
 
 #include <QApplication>
@@ -80,7 +81,7 @@ inline int GeraPeloMenu(TfrmMain& window, const QString& path, const QString& pr
             d->accept();
         } else if (auto* d = qobject_cast<QFileDialog*>(w)) {
             ++dialogos;
-            d->selectFile(path);
+            DigitaArquivo(d, path);
             static_cast<QDialog*>(d)->accept();
         }
     });

@@ -5,6 +5,7 @@
 #include "documents/ProjectFile.h"
 #include "support/PastaTemporaria.h"
 #include "ui/AppMenuView.h"
+#include "ui/FileDialogs.h"
 #include "ui/WindowFixture.h"
 
 #include <QDir>
@@ -80,7 +81,7 @@ TEST_F(ProjectFileWindow, SaveAsksTheNameThenTheFileAndTheRibbonNamesIt) {
             titulo = f->windowTitle();
             filtros = f->nameFilters();
             pastaInicial = f->directory().absolutePath();
-            f->selectFile(arquivo); // typed without its extension
+            DigitaArquivo(f, arquivo); // typed without its extension
             static_cast<QDialog*>(f)->accept();
         });
         d->accept();
@@ -123,7 +124,7 @@ TEST_F(ProjectFileWindow, OpenFromTheMenuLoadsTheChosenFile) {
     QuandoAbrir<QFileDialog>([&](QFileDialog* f) {
         titulo = f->windowTitle();
         EXPECT_EQ(f->fileMode(), QFileDialog::ExistingFile);
-        f->selectFile(QString::fromStdString(arquivo));
+        DigitaArquivo(f, QString::fromStdString(arquivo));
         static_cast<QDialog*>(f)->accept();
     });
     window->AppMenu()->Open(0);
