@@ -10,6 +10,7 @@ packages=(
   libbox2d-dev
   libgtest-dev libgmock-dev
   libbenchmark-dev
+  clang libclang-rt-14-dev
   xvfb xauth
   poppler-utils
   fonts-dejavu-core fonts-liberation2

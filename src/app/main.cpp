@@ -1,10 +1,12 @@
-// Program entry: splash, number format, main window, message loop.
+// Program entry: splash, number format, main window, message loop. A project
+// file named on the command line opens once the window is up.
 
 #include "ui/UMain.h"
 #include "ui/USplash.h"
 #include "ui/UiResources.h"
 
 #include <QApplication>
+#include <QCommandLineParser>
 #include <QMessageBox>
 #include <QThread>
 
@@ -13,6 +15,16 @@
 
 int main(int argc, char** argv) {
     QApplication app(argc, argv);
+    QCoreApplication::setApplicationName("tavro12");
+    QCoreApplication::setApplicationVersion(QStringLiteral(TAVRO_VERSION));
+
+    QCommandLineParser opcoes;
+    opcoes.setApplicationDescription(tavro::ui::TfrmMain::kCaption);
+    opcoes.addHelpOption();
+    opcoes.addVersionOption();
+    opcoes.addPositionalArgument("projeto", "Arquivo .tvp a abrir.", "[projeto.tvp]");
+    opcoes.process(app);
+    const QStringList arquivos = opcoes.positionalArguments();
 
     auto splash = std::make_unique<tavro::ui::TSplashScreen>();
     splash->show();
@@ -38,5 +50,8 @@ int main(int argc, char** argv) {
         return 1;
     }
     splash.reset();
+    // A file that cannot be opened says so over the window, which starts
+    // with the default design.
+    if (!arquivos.isEmpty()) window->AbreArquivo(arquivos.first());
     return QApplication::exec();
 }

@@ -83,6 +83,17 @@ void Relatorio::Restaura(const Estado& e) {
     w_.ribbon.SetActivePage(e.pagina);
     w_.pnVistaLateral.SetRolledUp(e.lateralRecolhido);
     w_.pnVistaSuperior.SetRolledUp(e.superiorRecolhido);
+    // The report drew a map in each view and the page and panel changes took
+    // it off again, unless nothing changed back. The user gets the map back
+    // as it was: a shown map is always that of the view in front, the one
+    // the window shows again now. Before the labels, which drawing the map
+    // may show.
+    if (w_.estado.EscalaVisivel != e.mapa) {
+        if (e.mapa && hooks.DesenhaEscala)
+            hooks.DesenhaEscala();
+        else if (!e.mapa && hooks.ApagaEscala)
+            hooks.ApagaEscala();
+    }
     if (!w_.estado.LegendasVisiveis) {
         if (hooks.EscondeLegendas) hooks.EscondeLegendas(w_.cd.cdDataModule1);
         w_.cd.cdDrawbox1.Repaint();
@@ -99,7 +110,7 @@ void Relatorio::bsAppMenuPageListBox1Items1Click() {
     if (!arquivo) return;
 
     const Estado antes{w_.ribbon.ActivePage(), w_.pnVistaLateral.RolledUp(),
-                       w_.pnVistaSuperior.RolledUp()};
+                       w_.pnVistaSuperior.RolledUp(), w_.estado.EscalaVisivel};
     struct EmAndamento {
         bool& flag;
         explicit EmAndamento(bool& f) : flag(f) { flag = true; }

@@ -28,9 +28,10 @@ public:
 
     /// "Gerar PDF". Cancelling the name prompt makes the report without a
     /// name; cancelling the file dialog changes nothing. Whatever happens,
-    /// the ribbon page, the settings panels and the labels end as they were
-    /// (a page or panel change removes a map it finds); an error is raised
-    /// again after that, and no file is written.
+    /// the ribbon page, the settings panels, the labels and the map end as
+    /// they were (a map shown before is drawn again, one the report drew is
+    /// taken away); an error is raised again after that, and no file is
+    /// written.
     void bsAppMenuPageListBox1Items1Click();
 
     /// Pages 1 to 4 of the design as it stands. For pages 3 and 4 it brings
@@ -47,6 +48,7 @@ private:
         int pagina = 0;
         bool lateralRecolhido = false;
         bool superiorRecolhido = false;
+        bool mapa = false;
     };
     void PedeNome();
     void Restaura(const Estado& e);

@@ -40,6 +40,8 @@ struct ReportHooks {
     /// Draws the sound-pressure map in the view in front, its colour scale
     /// and the scale's label picture.
     std::function<void()> DesenhaEscala;
+    /// Removes the map of the view in front and hides the colour scale.
+    std::function<void()> ApagaEscala;
     /// The colour bar picture of the scale panel.
     std::function<std::shared_ptr<const report::RasterImage>()> ImagemEscala;
     /// The scale's label texts as a vector picture the size of the panel.

@@ -5,7 +5,9 @@
 
 #include "drawing/DrawObject.h"
 #include "drawing/Gradient.h"
+#include "drawing/LevelGrid.h"
 
+#include <memory>
 #include <span>
 #include <string>
 #include <vector>
@@ -84,8 +86,14 @@ public:
     /// makes the colour stops, later times keep them.
     void Render() { gradient_.Render(Raster()); }
 
+    /// The estimated levels the area shows instead of its distance colours;
+    /// null for the distance map.
+    const std::shared_ptr<const GradeNivel>& Niveis() const { return niveis_; }
+    void SetNiveis(std::shared_ptr<const GradeNivel> niveis) { niveis_ = std::move(niveis); }
+
 private:
     TSolvarGradient gradient_;
+    std::shared_ptr<const GradeNivel> niveis_;
 };
 
 /// A straight segment; its start point is the reference point.

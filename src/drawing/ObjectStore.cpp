@@ -118,7 +118,12 @@ std::unique_ptr<DrawObject> CopyShape(const DrawObject& o) {
         const auto& g = static_cast<const GradientPolygonObject&>(o);
         auto c = std::make_unique<GradientPolygonObject>(g.Vertices(), g.GradDistance(),
                                                          g.GradDistPixels(), g.Caixas());
+        // The colour stops came with the first rendering on its canvas; a
+        // copy without them would paint as a plain polygon.
+        c->Gradient() = g.Gradient();
         c->SetName(g.Name());
+        // The grid never changes once made: the copy shares it.
+        c->SetNiveis(g.Niveis());
         return c;
     }
     case ObjectKind::Line: {

@@ -110,11 +110,19 @@ void RigDrawing::CarregaProjeto(const TProjeto& p) {
     const auto angulos = AngulosArredondados(p);
     for (int i = 0; i < kMaxCaixas; ++i) {
         c.PageControlKDX10.SetTabVisible(i, i < s.QtdCaixas);
-        s.AnguloCaixa[i + 1] = angulos[i];
-        c.Angulo(i + 1).SetValue(angulos[i]);
+        // A box the record does not hang has no splay, whatever a file holds
+        // for it: one added later starts straight, as its control says.
+        const int angulo = i < s.QtdCaixas ? angulos[i] : 0;
+        s.AnguloCaixa[i + 1] = angulo;
+        c.Angulo(i + 1).SetValue(angulo);
     }
-    for (int k = 1; k <= s.QtdCaixas; ++k)
+    // Each label names the splay its box is turned by; the splay handler
+    // that keeps them so does not run while the design loads.
+    for (int k = 1; k <= s.QtdCaixas; ++k) {
         GiraCaixaDesenhada(k, -s.AnguloCaixa[k]);
+        if (TextObject* rotulo = obj_.RotuloCaixa[k].Get())
+            rotulo->SetText(TextoRotuloCaixa(k, s.AnguloCaixa[k]));
+    }
 
     c.PageControlKDX10.SetActiveIndex(0);
     c.ImageView1.SetHostTab(0);

@@ -11,6 +11,12 @@ RigPhysics::RigPhysics(const DesignControls& ctl, DesignState& estado, WindowTim
     : ctl_(ctl), estado_(estado), tmrAllSleep_(tmrAllSleep), redesenho_(redesenho),
       sim_(estado.AnguloBumper, std::move(clock)) {
     tmrAllSleep.OnTimer = [this](Control&) { tmrAllSleepTimer(); };
+    // The rig usually sleeps within a second of simulated time, a few
+    // milliseconds of computing; waiting for the next 500 ms check would show
+    // every edit's result half a second late.
+    sim_.AposPasso = [this] {
+        if (assentaNoPasso_ && estado_.SimulacaoAtiva && sim_.Settled()) Assenta();
+    };
 }
 
 RigSnapshot RigPhysics::SnapshotDosControles() const {
@@ -51,10 +57,20 @@ void RigPhysics::ResetBumper() {
 void RigPhysics::tmrAllSleepTimer() {
     if (!sim_.CenaRig()) return;
     if (!sim_.Settled()) return;
+    Assenta();
+}
+
+void RigPhysics::Assenta() {
     estado_.SimulacaoAtiva = false;
     tmrAllSleep_.SetEnabled(false);
     sim_.Stop();
     redesenho_.RigAssentou();
+}
+
+void RigPhysics::Abandona() {
+    sim_.Stop();
+    tmrAllSleep_.SetEnabled(false);
+    estado_.SimulacaoAtiva = false;
 }
 
 void RigPhysics::Encerra() {

@@ -1,7 +1,8 @@
 #pragma once
 // The window's side of the rig physics: restarting the simulation from the
-// controls, the physics tick, and the settle check that hands the hanging
-// angle on to the drawing.
+// controls, the physics tick, and the settle that hands the hanging angle on
+// to the drawing. The settle is taken in the very step in which the rig falls
+// asleep; the 500 ms check of tmrAllSleep stays as the fallback.
 
 #include "physics/RigSimulation.h"
 
@@ -24,6 +25,15 @@ public:
     /// Every 500 ms while the simulation runs: once the rig sleeps, stop and
     /// let the drawing take the hanging angle.
     void tmrAllSleepTimer();
+    /// Abandons a running simulation without a result: the timer and the
+    /// settle check stop and `SimulacaoAtiva` is cleared.
+    void Abandona();
+
+    /// Whether the settle is taken in the step in which the rig falls asleep
+    /// (the default) or only by the 500 ms check. Both give the same pose: a
+    /// sleeping rig does not move.
+    void SetAssentaNoPasso(bool noPasso) { assentaNoPasso_ = noPasso; }
+    bool AssentaNoPasso() const { return assentaNoPasso_; }
 
     /// The control values a scene is built from.
     RigSnapshot SnapshotDosControles() const;
@@ -39,11 +49,15 @@ public:
     void Encerra();
 
 private:
+    /// The settle: stop both timers and turn the drawing by the hanging angle.
+    void Assenta();
+
     const DesignControls& ctl_;
     DesignState& estado_;
     WindowTimer& tmrAllSleep_;
     Redesenho& redesenho_;
     RigSimulation sim_;
+    bool assentaNoPasso_ = true;
 };
 
 } // namespace tavro

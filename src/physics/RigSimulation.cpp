@@ -29,6 +29,7 @@ void RigSimulation::OnTick(double delta, double time) {
     (void)time;
     if (cena_) {
         cena_->Avanca(passo_, delta);
+        if (AposPasso) AposPasso();
     } else {
         timer_.SetEnabled(false);
     }

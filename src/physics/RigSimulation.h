@@ -7,6 +7,7 @@
 #include "physics/MSTimer.h"
 #include "physics/UTavro6.h"
 
+#include <functional>
 #include <memory>
 
 namespace tavro {
@@ -31,8 +32,11 @@ public:
     void Build(const RigSnapshot& rig);
 
     /// The physics tick handler: step the scene with the flags and the delta,
-    /// or disable the timer when there is no scene.
+    /// then run AposPasso; or disable the timer when there is no scene.
     void OnTick(double delta, double time);
+    /// Runs after every step of the scene, inside the tick (the window looks
+    /// there for the step in which the rig fell asleep).
+    std::function<void()> AposPasso;
 
     /// Settled test of `tmrAllSleepTimer`: a scene exists and its rig body sleeps.
     bool Settled() const { return cena_ && !cena_->IsRigAwake(); }

@@ -38,7 +38,6 @@ VistaSuperior::VistaSuperior(DesignControls& ctl, DesignState& estado, DrawingCo
 }
 
 void VistaSuperior::AtualizaVistaSuperior() {
-    SetControls& set1 = ctl_.Set(1);
     SetControls& set2 = ctl_.Set(2);
     const int n = ctl_.sldQtdTAVRO.Value();
     const double larguraIni = ctl_.edtLargIniAmb1.Value();

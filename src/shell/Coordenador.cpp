@@ -42,7 +42,11 @@ void Coordenador::ReiniciaFisica() {
 }
 
 void Coordenador::ParaFisica() {
-    f_.physics.TimerFisica().SetEnabled(false);
+    f_.physics.Abandona();
+}
+
+bool Coordenador::FisicaRodando() {
+    return f_.physics.TimerFisica().Enabled();
 }
 
 void Coordenador::RigAssentou() {
@@ -52,6 +56,34 @@ void Coordenador::RigAssentou() {
 
 void Coordenador::Reinicia(bool reset) {
     f_.Reinicia(reset);
+}
+
+void Coordenador::GiraCaixa(int k, double graus) {
+    f_.placement.GiraCaixa(k, graus);
+}
+
+void Coordenador::GiraBumper(double graus) {
+    f_.placement.GiraBumper(graus);
+}
+
+void Coordenador::AtualizaLinhaAtual(int caixa) {
+    f_.lines.AtualizaLinhasDirectividadeAtual(caixa);
+}
+
+void Coordenador::MarcaTodasLinhasAtuais() {
+    f_.lines.miDirectividadeAtualMarcarTodasClick();
+}
+
+void Coordenador::MarcaTodasLinhasSugeridas() {
+    f_.lines.miDirectividadeSugeridaMarcarTodasClick();
+}
+
+void Coordenador::AlternaLinhasAtuais() {
+    f_.lines.bsRibbon1Buttons6Click();
+}
+
+void Coordenador::AlternaLinhasSugeridas() {
+    f_.lines.bsRibbon1Buttons7Click();
 }
 
 } // namespace tavro

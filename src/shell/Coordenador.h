@@ -23,8 +23,16 @@ public:
     void PreparaMudancaDePagina() override;
     void ReiniciaFisica() override;
     void ParaFisica() override;
+    bool FisicaRodando() override;
     void RigAssentou() override;
     void Reinicia(bool reset) override;
+    void GiraCaixa(int k, double graus) override;
+    void GiraBumper(double graus) override;
+    void AtualizaLinhaAtual(int caixa) override;
+    void MarcaTodasLinhasAtuais() override;
+    void MarcaTodasLinhasSugeridas() override;
+    void AlternaLinhasAtuais() override;
+    void AlternaLinhasSugeridas() override;
 
 private:
     MainForm& f_;

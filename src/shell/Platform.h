@@ -7,9 +7,14 @@
 
 namespace tavro {
 
+class ProgressDialog;
+
 namespace report {
 struct Document;
 }
+
+/// The user's answer when asked whether to save changes before they are lost.
+enum class SaveChangesAnswer { Save, Discard, Cancel };
 
 class Platform {
 public:
@@ -44,10 +49,25 @@ public:
 
     /// Asks where to save a file: dialog title, filter as "description|pattern"
     /// and the extension added to a name typed without one. Asks before an
-    /// existing file is replaced. Nothing when the user cancels.
+    /// existing file is replaced. `initialPath` is a folder to start in, or a
+    /// file whose folder is shown with its name proposed; when empty the
+    /// dialog starts in the user's documents folder. Nothing when the user
+    /// cancels.
     virtual std::optional<std::string> SaveFileName(const std::string& title,
                                                     const std::string& filter,
-                                                    const std::string& defaultExtension) = 0;
+                                                    const std::string& defaultExtension,
+                                                    const std::string& initialPath = {}) = 0;
+
+    /// Asks for an existing file to open; the same settings as SaveFileName.
+    /// Only a file that exists can be chosen. Nothing when the user cancels.
+    virtual std::optional<std::string> OpenFileName(const std::string& title,
+                                                    const std::string& filter,
+                                                    const std::string& defaultExtension,
+                                                    const std::string& initialPath = {}) = 0;
+
+    /// Asks whether changes not yet saved are saved first (Salvar), thrown
+    /// away (Descartar) or kept on screen with nothing done (Cancelar).
+    virtual SaveChangesAnswer AskSaveChanges(const std::string& question) = 0;
 
     /// Writes a document as an A4 PDF at `path`. Either the whole file is
     /// there afterwards or a FileError says why not, and nothing is left
@@ -57,6 +77,14 @@ public:
     /// Opens a finished document with the desktop's viewer. False when the
     /// desktop has none or refuses.
     virtual bool OpenDocument(const std::string& path) = 0;
+
+    /// Shows a progress dialog modally and returns once its model is closed.
+    /// Its OnShow runs when it is on screen; meanwhile the window paints and
+    /// its timers fire, but its input waits.
+    virtual void ShowModal(ProgressDialog& dialog) = 0;
+    /// Waits `ms` milliseconds with the window still painting; returns early
+    /// when the window closes.
+    virtual void Pause(int ms) = 0;
 };
 
 } // namespace tavro

@@ -4,6 +4,7 @@
 #include "shell/DesignState.h"
 #include "shell/NumberFormat.h"
 #include "shell/Rounding.h"
+#include "shell/Utf8.h"
 
 #include <algorithm>
 #include <cmath>
@@ -152,8 +153,7 @@ std::array<int, 12> AngulosArredondados(const TProjeto& p) {
 
 TProjeto CapturaProjeto(const DesignControls& c, const DesignState& estado, std::string nome) {
     TProjeto p;
-    if (nome.size() > kNomeProjetoMax) nome.resize(kNomeProjetoMax);
-    p.NomeProjeto = std::move(nome);
+    p.NomeProjeto = PrimeirosCaracteres(nome, kNomeProjetoMax);
     p.CompAmb1 = c.edtCompAmb(1).Value();
     p.DistAmb1 = c.edtDistAmb(1).Value();
     p.AltIniAmb1 = c.edtAltIniAmb(1).Value();

@@ -17,7 +17,7 @@ inline constexpr int kNomeProjetoMax = 150;
 
 /// One design. Field order and widths follow the project file record.
 struct TProjeto {
-    std::string NomeProjeto; ///< at most 150 characters
+    std::string NomeProjeto; ///< UTF-8, at most 150 characters
 
     double CompAmb1 = 0, DistAmb1 = 0, AltIniAmb1 = 0, AltFinAmb1 = 0;
     double LargIniAmb1 = 0, LargFinAmb1 = 0;

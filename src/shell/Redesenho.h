@@ -34,8 +34,12 @@ public:
     /// Restarts the rig physics from the controls (flown) or redraws the
     /// lines of a stack.
     virtual void ReiniciaFisica() = 0;
-    /// Abandons a running simulation without a result.
+    /// Abandons a running simulation without a result: nothing steps and
+    /// nothing settles until the next restart.
     virtual void ParaFisica() = 0;
+    /// The physics still steps: false once a failed step has stopped it for
+    /// good, when no result will ever come.
+    virtual bool FisicaRodando() = 0;
     /// The physics put the rig to sleep: turn the drawing by the hanging angle.
     virtual void RigAssentou() = 0;
 
@@ -43,6 +47,22 @@ public:
     /// whole; `reset` (the Reset command) also brings the side view and the
     /// first zone tab to the front.
     virtual void Reinicia(bool reset) = 0;
+
+    // The automatic fit turns the drawing and refreshes single lines itself.
+
+    /// Turns box k and the boxes below it by `graus` (as a splay edit does,
+    /// physics restart included).
+    virtual void GiraCaixa(int k, double graus) = 0;
+    /// Turns the whole drawn rig to `graus` and refreshes its lines.
+    virtual void GiraBumper(double graus) = 0;
+    /// The current line of box k (and every coverage line).
+    virtual void AtualizaLinhaAtual(int caixa) = 0;
+    /// "Marcar Todas" of the current or the suggested lines' menu.
+    virtual void MarcaTodasLinhasAtuais() = 0;
+    virtual void MarcaTodasLinhasSugeridas() = 0;
+    /// Ribbon buttons 6 and 7: the current or the suggested lines on or off.
+    virtual void AlternaLinhasAtuais() = 0;
+    virtual void AlternaLinhasSugeridas() = 0;
 };
 
 } // namespace tavro

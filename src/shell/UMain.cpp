@@ -12,6 +12,11 @@ MainForm::MainForm(Platform& p, TMSTimer::Clock clock)
     bsAppMenu1.Add("bsAppMenuPage2", "Impressão");
     bsAppMenu1.Add("bsAppMenuPage3", "TAVRO 12 Series");
     bsAppMenu1.Add("bsAppMenu1Items3", "Sair");
+    // The "Arquivos" page holds the project file's two commands.
+    MenuItem& abrir = bsAppMenu1.Item(0).Add("bsAppMenuPageListBox2Items0", "Abrir");
+    abrir.SetHint(" Abrir um arquivo com configurações do line");
+    MenuItem& salvar = bsAppMenu1.Item(0).Add("bsAppMenuPageListBox2Items1", "Salvar");
+    salvar.SetHint("Salvar as configurações atuais do line no arquivo");
     // The "Impressão" page holds one command.
     MenuItem& gerarPdf = bsAppMenu1.Item(1).Add("bsAppMenuPageListBox1Items1", "Gerar PDF");
     gerarPdf.SetHint("Gerar um arquivo PDF com a configuração atual do line");
@@ -28,6 +33,12 @@ void MainForm::WireEvents() {
     // changes what it is built from takes it off through ApagaMapa.
     bsRibbon1.Button(2).OnClick = [this](Control&) { mapa.bsRibbon1Buttons2Click(); };
     ApagaEscala = [this] { mapa.ApagaEscala(); };
+    bsAppMenu1.Item(0).Item(0).OnClick = [this](Control&) {
+        if (!Ocupado()) arquivos.bsAppMenuPageListBox2Items0Click();
+    };
+    bsAppMenu1.Item(0).Item(1).OnClick = [this](Control&) {
+        arquivos.bsAppMenuPageListBox2Items1Click();
+    };
     bsAppMenu1.Item(1).Item(0).OnClick = [this](Control&) {
         relatorio.bsAppMenuPageListBox1Items1Click();
     };
@@ -37,6 +48,7 @@ void MainForm::WireEvents() {
     relatorio.hooks.AtualizaCotas = [this] { venue.AtualizaCotas(); };
     // The report draws the map on each view it pictures and places its scale.
     relatorio.hooks.DesenhaEscala = [this] { mapa.DesenhaEscala(); };
+    relatorio.hooks.ApagaEscala = [this] { mapa.ApagaEscala(); };
     relatorio.hooks.ImagemEscala = [this] {
         return report::ImagemDaBarra(bsRibbon1.ActivePage() == 0 ? mapa.imgEscala1Top.Picture()
                                                                  : mapa.imgEscala2Top.Picture());
@@ -51,6 +63,11 @@ void MainForm::WireEvents() {
     pnVistaSuperior.OnDblClick = [this](Control&) {
         pnVistaSuperior.SetRolledUp(!pnVistaSuperior.RolledUp());
     };
+    // The automatic fit: the button opens the dialog, the dialog arms the
+    // timer, the timer runs the fit.
+    ctl.btnAutomatico.OnClick = [this](Control&) { ajuste.btnAutomaticoClick(); };
+    ProgressDlg.OnShow = [this](Control&) { ajuste.ProgressDlgShow(); };
+    tmrAtivaAutomatico.OnTimer = [this](Control&) { ajuste.tmrAtivaAutomaticoTimer(); };
 }
 
 void MainForm::FormCreate() {
@@ -84,11 +101,15 @@ void MainForm::FormCreate() {
     venue.AtualizaCotas();
     // 15. The plan view, from the same controls.
     vistaSuperior.AtualizaVistaSuperior();
+    // Closing asks before it loses changes made from here on.
+    arquivos.MarcaComoGravado();
 }
 
 void MainForm::FormDestroy() {
     if (!created_ || destroyed_) return;
     destroyed_ = true;
+    // A fit in progress stops at its next wait and touches nothing more.
+    ajuste.Interrompe();
     // The timer stops before the scene goes, so no tick finds it half freed;
     // whoever waits for the rig to settle stops waiting.
     physics.Encerra();

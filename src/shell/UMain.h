@@ -6,6 +6,8 @@
 // other through the coordinator. The Qt window shows this object and forwards
 // the user's input to it.
 
+#include "aiming/AutomaticFit.h"
+#include "documents/Arquivos.h"
 #include "documents/Report.h"
 #include "drawing/DrawingComponents.h"
 #include "drawing/RigDrawing.h"
@@ -15,11 +17,13 @@
 #include "planview/Conjuntos.h"
 #include "planview/PlanViewObjects.h"
 #include "planview/VistaSuperior.h"
+#include "shell/CargaDaJanela.h"
 #include "shell/Coordenador.h"
 #include "shell/DesignControls.h"
 #include "shell/DesignState.h"
 #include "shell/Menus.h"
 #include "shell/Platform.h"
+#include "shell/ProgressDialog.h"
 #include "shell/Projeto.h"
 #include "venue/CoverageLines.h"
 #include "venue/Legends.h"
@@ -69,6 +73,10 @@ public:
     /// The design on screen as a record, with `ProjetoPadrao`'s name.
     TProjeto CapturaProjeto() const;
 
+    /// A long command runs and lets the window handle its messages meanwhile
+    /// (the report, the automatic fit): a file is not opened under it.
+    bool Ocupado() const { return relatorio.EmAndamento() || estado.AjusteEmCurso; }
+
     /// Takes the sound-pressure map off the canvas when it is shown.
     void ApagaMapa() {
         if (estado.EscalaVisivel && ApagaEscala) ApagaEscala();
@@ -96,8 +104,10 @@ public:
     WidthPanel pnEscala2{"pnEscala2"};
 
     WindowTimer tmrAllSleep{"tmrAllSleep", 500};
-    /// Starts the automatic fit a moment after its button; the fit wires it.
+    /// Starts the automatic fit a moment after its dialog shows.
     WindowTimer tmrAtivaAutomatico{"tmrAtivaAutomatico", 300};
+    /// The automatic fit's modal progress dialog.
+    ProgressDialog ProgressDlg{"ProgressDlg", "Processando", "Ajuste Automático:"};
 
     /// Both canvases, their object stores and every object creator.
     DrawingComponents cd;
@@ -131,6 +141,20 @@ public:
                                      pnVistaLateral, pnVistaSuperior}};
     MapaSpl mapa{{ctl, estado, cd, obj, planObj, bsRibbon1, pnEscala1, pnEscala2, MetafileEscala,
                   platform, [this] { coordenador.ZoomAuto(); }}};
+    /// The automatic fit of the splays and the pick-up hole.
+    AutomaticFit ajuste{ctl,
+                        estado,
+                        cd,
+                        obj,
+                        tmrAtivaAutomatico,
+                        ProgressDlg,
+                        platform,
+                        coordenador,
+                        [this](int n) { return Random(n); }};
+    /// "Abrir" and "Salvar" of the application menu's "Arquivos" page, the
+    /// current file and whether the design has changed since.
+    CargaDaJanela cargaDoProjeto{*this};
+    Arquivos arquivos{{platform, ctl, estado, ProjetoPadrao, bsRibbon1, cargaDoProjeto}};
 
 private:
     void WireEvents();

@@ -82,7 +82,7 @@ AppMenuView::AppMenuView(MenuItem& menu, QWidget* parent)
     column->addStretch(1);
     row->addWidget(side);
 
-    pages_->addWidget(BuildPage("Arquivos", new QWidget()));
+    pages_->addWidget(BuildPage("Arquivos", BuildCommandList(menu.Item(0))));
     pages_->addWidget(BuildPage(QStringLiteral("Impressão"), BuildCommandList(menu.Item(1))));
     pages_->addWidget(BuildPage("TAVRO 12 Series", BuildProductPage()));
     row->addWidget(pages_, 1);

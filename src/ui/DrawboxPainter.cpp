@@ -4,17 +4,22 @@
 #include "shell/NumberFormat.h"
 
 #include <QFontMetricsF>
+#include <QImage>
 #include <QLine>
 #include <QPainter>
+#include <QPainterPath>
 #include <QPen>
 #include <QPolygonF>
 #include <QRadialGradient>
 #include <QStringList>
 #include <algorithm>
+#include <array>
 #include <cmath>
 #include <cstdint>
 #include <deque>
+#include <mutex>
 #include <string>
+#include <vector>
 
 namespace tavro::ui {
 
@@ -43,6 +48,87 @@ struct CachedFont {
     double descent = 0.0;
     double lineSpacing = 0.0;
 };
+
+// The level map as a view shows it: every pixel of `area` (device pixels of
+// a view with `escala` pixels per millimetre whose pixel (0, 0) has its top
+// left corner at world (esquerda, topo)) coloured by the band of the level
+// interpolated between the four nearest cell centres, so band edges run as
+// smooth contours at any zoom. A grid never changes once made; the picture of
+// a view is kept until the map or the view changes, so a repaint of an
+// unchanged view only copies it.
+struct VistaDoMapa {
+    std::uint64_t id = 0;
+    double escala = 0.0;
+    double esquerda = 0.0;
+    double topo = 0.0;
+    QRect area;
+    bool operator==(const VistaDoMapa& o) const {
+        return id == o.id && escala == o.escala && esquerda == o.esquerda && topo == o.topo &&
+               area == o.area;
+    }
+};
+
+QImage ImagemNiveis(const GradeNivel& g, const VistaDoMapa& v) {
+    QImage img(v.area.size(), QImage::Format_ARGB32_Premultiplied);
+    // Per column and per row: the cell pair and the weight between them.
+    struct Passo {
+        int a;
+        int b;
+        float f;
+    };
+    auto passos = [&g](int n, int celulas, auto&& mundo, double origem) {
+        std::vector<Passo> p(static_cast<std::size_t>(n));
+        for (int k = 0; k < n; ++k) {
+            const double u = std::clamp((mundo(k) - origem) / g.passoMm - 0.5, 0.0, celulas - 1.0);
+            const int a = std::min(static_cast<int>(u), std::max(celulas - 2, 0));
+            p[static_cast<std::size_t>(k)] = {a, std::min(a + 1, celulas - 1),
+                                              static_cast<float>(u - a)};
+        }
+        return p;
+    };
+    const std::vector<Passo> colunas = passos(
+        v.area.width(), g.colunas,
+        [&v](int k) { return v.esquerda + (v.area.left() + k + 0.5) / v.escala; }, g.x0);
+    const std::vector<Passo> linhas = passos(
+        v.area.height(), g.linhas,
+        [&v](int k) { return v.topo - (v.area.top() + k + 0.5) / v.escala; }, g.y0);
+    std::array<QRgb, EscalaNivel::kFaixas> cores{};
+    for (int k = 0; k < EscalaNivel::kFaixas; ++k) {
+        const Rgb c = EscalaNivel::CorDaFaixa(k);
+        cores[static_cast<std::size_t>(k)] = qRgb(c.r, c.g, c.b);
+    }
+    const float* n = g.niveis.data();
+    const auto w = static_cast<std::size_t>(g.colunas);
+    for (int y = 0; y < v.area.height(); ++y) {
+        const Passo& l = linhas[static_cast<std::size_t>(y)];
+        const float* baixo = n + static_cast<std::size_t>(l.a) * w;
+        const float* cima = n + static_cast<std::size_t>(l.b) * w;
+        auto* destino = reinterpret_cast<QRgb*>(img.scanLine(y));
+        for (int x = 0; x < v.area.width(); ++x) {
+            const Passo& c = colunas[static_cast<std::size_t>(x)];
+            const float b0 = baixo[c.a] + c.f * (baixo[c.b] - baixo[c.a]);
+            const float c0 = cima[c.a] + c.f * (cima[c.b] - cima[c.a]);
+            destino[x] = cores[static_cast<std::size_t>(g.escala.Faixa(b0 + l.f * (c0 - b0)))];
+        }
+    }
+    return img;
+}
+
+QImage ImagemNiveisGuardada(const GradeNivel& g, const VistaDoMapa& v) {
+    constexpr std::size_t kGuardadas = 4;
+    static std::mutex guarda;
+    static std::deque<std::pair<VistaDoMapa, QImage>> guardadas;
+    {
+        const std::lock_guard<std::mutex> lock(guarda);
+        for (const auto& [vista, img] : guardadas)
+            if (vista == v) return img;
+    }
+    QImage img = ImagemNiveis(g, v);
+    const std::lock_guard<std::mutex> lock(guarda);
+    guardadas.emplace_front(v, img);
+    if (guardadas.size() > kGuardadas) guardadas.pop_back();
+    return img;
+}
 
 class ScenePainter {
 public:
@@ -209,6 +295,10 @@ private:
     // only fixed where the stops fall. Painted as a radial gradient in the
     // raster's cell space, the fill is smooth at any zoom.
     void PaintGradientPolygon(const GradientPolygonObject& o) {
+        if (const auto& niveis = o.Niveis()) {
+            PaintLevelMap(o, *niveis);
+            return;
+        }
         const ColourScale scale = o.Gradient().Scale();
         if (scale.Empty()) {
             PaintPolygon(o);
@@ -233,6 +323,27 @@ private:
         p_.setPen(Qt::NoPen);
         p_.setBrush(brush);
         p_.drawPolygon(poly_);
+    }
+
+    // Only the part of the grid inside the area's outline and the view is
+    // painted.
+    void PaintLevelMap(const GradientPolygonObject& o, const GradeNivel& g) {
+        if (g.colunas <= 0 || g.linhas <= 0 || g.niveis.empty() || !(s_ > 0.0)) return;
+        if (!LoadVertices(o, 1.0)) return;
+        const QRectF grade(QPointF(PxX(g.x0), PxY(g.y0 + g.Altura())),
+                           QPointF(PxX(g.x0 + g.Largura()), PxY(g.y0)));
+        const QRect area =
+            grade.intersected(poly_.boundingRect().adjusted(-1, -1, 1, 1)).toAlignedRect() &
+            QRect(0, 0, w_, h_);
+        if (area.isEmpty()) return;
+        const VistaDoMapa vista{g.id, s_, ox_, oy_ + h_ / s_, area};
+        QPainterPath contorno;
+        contorno.addPolygon(poly_);
+        contorno.closeSubpath();
+        p_.save();
+        p_.setClipPath(contorno, Qt::IntersectClip);
+        p_.drawImage(area.topLeft(), ImagemNiveisGuardada(g, vista));
+        p_.restore();
     }
 
     void PaintOpenPath(const MultiPointObject& o) {

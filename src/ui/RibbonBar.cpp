@@ -70,7 +70,7 @@ RibbonBar::RibbonBar(Ribbon& model, QWidget* parent)
     outer->setContentsMargins(0, 0, 0, 0);
     outer->setSpacing(0);
 
-    auto* top = new QHBoxLayout();
+    auto* top = top_ = new QHBoxLayout();
     top->setContentsMargins(6, 4, 6, 0);
     top->setSpacing(8);
     appButton_->setObjectName("appMenuButton");
@@ -85,9 +85,9 @@ RibbonBar::RibbonBar(Ribbon& model, QWidget* parent)
     for (int i = 0; i < model.PageCount(); ++i) tabs_->addTab(Q(model.PageCaption(i)));
     top->addWidget(tabs_, 0, Qt::AlignBottom);
     top->addStretch(1);
-    auto* title = new QLabel("Projeto de sistemas line array", this);
-    title->setObjectName("ribbonTitle");
-    top->addWidget(title);
+    title_ = new QLabel("Projeto de sistemas line array", this);
+    title_->setObjectName("ribbonTitle");
+    top->addWidget(title_);
     outer->addLayout(top);
 
     auto* strip = new QWidget(this);
@@ -134,6 +134,12 @@ RibbonBar::RibbonBar(Ribbon& model, QWidget* parent)
     Refresh();
 }
 
+void RibbonBar::MostraArquivo(Label& arquivo) {
+    auto* view = new LabelView(arquivo, this);
+    view->setTextInteractionFlags(Qt::NoTextInteraction);
+    top_->insertWidget(top_->indexOf(title_), view);
+}
+
 void RibbonBar::RefreshButton(int i) {
     RibbonButton& b = model_.Button(i);
     QToolButton* w = buttons_[i];
@@ -144,7 +150,13 @@ void RibbonBar::RefreshButton(int i) {
         auto* menu = new MenuView(*b.DropDownMenu(), w);
         menu->SetPopupModel(b.DropDownMenu());
         w->setMenu(menu);
-        w->setPopupMode(QToolButton::InstantPopup);
+        // A button that does something of its own keeps its click and shows
+        // the menu on its arrow; one that only holds a menu opens it at once.
+        w->setPopupMode(b.OnClick ? QToolButton::MenuButtonPopup : QToolButton::InstantPopup);
+        // The right button opens the menu too.
+        w->setContextMenuPolicy(Qt::CustomContextMenu);
+        connect(w, &QWidget::customContextMenuRequested, menu,
+                [w, menu](const QPoint& at) { menu->popup(w->mapToGlobal(at)); });
     }
 }
 

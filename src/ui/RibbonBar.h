@@ -12,6 +12,8 @@
 #include <memory>
 #include <vector>
 
+class QHBoxLayout;
+class QLabel;
 class QTabBar;
 class QToolButton;
 
@@ -39,6 +41,9 @@ public:
     RibbonBar(Ribbon& model, QWidget* parent = nullptr);
 
     QToolButton* AppMenuButton() const { return appButton_; }
+    /// Shows a label (the current project file) at the right of the page
+    /// tabs, before the ribbon's title.
+    void MostraArquivo(Label& arquivo);
 
 private:
     void Refresh();
@@ -47,6 +52,8 @@ private:
     Ribbon& model_;
     QToolButton* appButton_;
     QTabBar* tabs_;
+    QHBoxLayout* top_ = nullptr;
+    QLabel* title_ = nullptr;
     std::vector<QToolButton*> buttons_;
     std::vector<std::unique_ptr<ModelLink>> buttonLinks_;
     ModelLink link_;

@@ -23,8 +23,13 @@ QWidget#ribbonStrip QToolButton { background: transparent; border: 1px solid tra
 QWidget#ribbonStrip QToolButton:hover { background: #4A4F50; border-color: #5C6263; }
 QWidget#ribbonStrip QToolButton:pressed { background: #2B2E2F; }
 QWidget#ribbonStrip QToolButton::menu-indicator { image: none; width: 0; }
+QWidget#ribbonStrip QToolButton[popupMode="1"] { padding-right: 13px; }
+QWidget#ribbonStrip QToolButton::menu-button { background: transparent; border: none; width: 12px; }
+QWidget#ribbonStrip QToolButton::menu-button:hover { background: #4A4F50; border-radius: 3px; }
+QWidget#ribbonStrip QToolButton::menu-arrow { image: url(:/arrow_down.svg); width: 7px; height: 4px; }
 QFrame#ribbonSeparator { background: #5C6263; max-width: 1px; min-width: 1px; margin: 6px 4px; }
 QLabel#ribbonTitle { color: #A9AFB0; }
+QLabel#lblArquivo { color: #FC7629; font-weight: bold; }
 
 QWidget#rollCaption { background: qlineargradient(x1:0, y1:0, x2:0, y2:1, stop:0 #4A4F50, stop:1 #3A3E3F);
                       border-top: 1px solid #5C6263; }
@@ -79,6 +84,10 @@ QPushButton:disabled { color: #6B7071; border-color: #3C4041; background: #32363
 QPushButton#btnAutomatico { background: qlineargradient(x1:0, y1:0, x2:0, y2:1, stop:0 #FF8A45, stop:1 #E0611F);
                             color: white; font-weight: bold; border-color: #B84E18; }
 QPushButton#btnAutomatico:disabled { background: #3A3E3F; color: #6B7071; border-color: #3C4041; }
+QDialog#ProgressDlg { background: #2B2E2F; }
+QProgressBar { background: #1E2021; border: 1px solid #4E5455; border-radius: 3px; text-align: center;
+               color: #DEE0E0; min-height: 16px; }
+QProgressBar::chunk { background: #FC7629; border-radius: 2px; }
 
 QRadioButton::indicator { width: 11px; height: 11px; border: 1px solid #7C8283; border-radius: 6px; background: #1E2021; }
 QRadioButton::indicator:checked { background: qradialgradient(cx:0.5, cy:0.5, radius:0.5, fx:0.5, fy:0.5,

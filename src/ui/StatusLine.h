@@ -1,8 +1,8 @@
 #pragma once
 // The status line under the canvases: where the pointer is over the canvas
-// in front and, with the side view in front, the rig readout an installer
-// copies onto the rigging sheet. It shows what the core computes and
-// decides nothing.
+// in front, the estimated level along the audience and, with the side view
+// in front, the rig readout an installer copies onto the rigging sheet. It
+// shows what the core computes and decides nothing.
 
 #include "shell/UMain.h"
 #include "ui/Bindings.h"
@@ -28,6 +28,7 @@ public:
 
     QString PointerText() const;
     QString ReadoutText() const;
+    QString LevelText() const;
 
 private:
     /// Reads the rig again once the current event is done: a settle or an
@@ -38,6 +39,7 @@ private:
     MainForm& form_;
     QLabel* pointer_;
     QLabel* readout_;
+    QLabel* nivel_;
     int repaintListener_ = 0;
     bool pending_ = false;
     std::vector<std::unique_ptr<ModelLink>> links_;

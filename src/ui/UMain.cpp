@@ -4,6 +4,7 @@
 #include "ui/Bindings.h"
 #include "ui/CanvasWidget.h"
 #include "ui/PhysicsDriver.h"
+#include "ui/ProgressDialogView.h"
 #include "ui/ReportPainter.h"
 #include "ui/RibbonBar.h"
 #include "ui/RollPanelView.h"
@@ -16,13 +17,22 @@
 #include <QCloseEvent>
 #include <QCursor>
 #include <QDesktopServices>
+#include <QEventLoop>
+#include <QDir>
+#include <QDragEnterEvent>
+#include <QDropEvent>
+#include <QFile>
 #include <QFileDialog>
+#include <QFileInfo>
 #include <QGuiApplication>
 #include <QHBoxLayout>
 #include <QInputDialog>
 #include <QKeyEvent>
 #include <QMessageBox>
+#include <QMimeData>
+#include <QPushButton>
 #include <QStackedWidget>
+#include <QStandardPaths>
 #include <QTimer>
 #include <QToolButton>
 #include <QUrl>
@@ -32,6 +42,51 @@
 #include <cstdio>
 
 namespace tavro::ui {
+
+namespace {
+
+QString DoSistema(const std::string& caminho) {
+    return QFile::decodeName(QByteArray::fromStdString(caminho));
+}
+
+std::string ParaOSistema(const QString& caminho) {
+    return QFile::encodeName(caminho).toStdString();
+}
+
+// Where a file dialog starts: the folder given, or the folder of the file
+// given with its name proposed; otherwise the user's documents folder (the
+// program's own folder is usually not writable).
+void ApontaDialogo(QFileDialog& dialog, const std::string& initialPath) {
+    const QString inicial = DoSistema(initialPath);
+    const QFileInfo info(inicial);
+    if (!inicial.isEmpty() && info.isDir()) {
+        dialog.setDirectory(inicial);
+        return;
+    }
+    if (!inicial.isEmpty() && info.dir().exists()) {
+        dialog.setDirectory(info.dir());
+        dialog.selectFile(info.fileName());
+        return;
+    }
+    QString documentos = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
+    if (documentos.isEmpty() || !QDir(documentos).exists()) documentos = QDir::homePath();
+    dialog.setDirectory(documentos);
+}
+
+std::optional<std::string> Escolhido(QFileDialog& dialog) {
+    if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty()) return std::nullopt;
+    return ParaOSistema(dialog.selectedFiles().first());
+}
+
+// The first local file among what is being dragged, or nothing.
+QString ArquivoArrastado(const QMimeData* dados) {
+    if (!dados || !dados->hasUrls()) return {};
+    for (const QUrl& url : dados->urls())
+        if (url.isLocalFile()) return url.toLocalFile();
+    return {};
+}
+
+} // namespace
 
 TfrmMain::TfrmMain(std::function<void(const std::string&)> errorSink)
     : medida_(std::make_unique<ScreenTextMeasure>()), form_(std::make_unique<MainForm>(*this)),
@@ -63,6 +118,11 @@ TfrmMain::TfrmMain(std::function<void(const std::string&)> errorSink)
     column->addWidget(pages_, 1);
     column->addWidget(status_);
     setCentralWidget(central);
+
+    // The ribbon names the project file last opened or saved.
+    ribbon_->MostraArquivo(form_->arquivos.lblArquivo);
+    // A project file dropped on the window is opened.
+    setAcceptDrops(true);
 
     appMenu_ = new AppMenuView(form_->bsAppMenu1, central);
     connect(ribbon_->AppMenuButton(), &QToolButton::clicked, this, [this] { appMenu_->Open(0); });
@@ -214,6 +274,19 @@ void TfrmMain::ProcessMessages() {
     QCoreApplication::processEvents();
 }
 
+void TfrmMain::ShowModal(ProgressDialog& dialog) {
+    ProgressDialogView view(dialog, this);
+    view.exec();
+}
+
+void TfrmMain::Pause(int ms) {
+    // The window paints and its timers run; the modal dialog keeps input away.
+    QEventLoop laco;
+    pausa_ = &laco;
+    QTimer::singleShot(ms, &laco, &QEventLoop::quit);
+    laco.exec();
+}
+
 void TfrmMain::CloseMainWindow() {
     close();
 }
@@ -224,7 +297,8 @@ void TfrmMain::ActivateZoomTool(int canvas) {
 
 std::optional<std::string> TfrmMain::SaveFileName(const std::string& title,
                                                    const std::string& filter,
-                                                   const std::string& defaultExtension) {
+                                                   const std::string& defaultExtension,
+                                                   const std::string& initialPath) {
     QFileDialog dialog(this, QString::fromStdString(title));
     dialog.setAcceptMode(QFileDialog::AcceptSave);
     dialog.setFileMode(QFileDialog::AnyFile);
@@ -232,8 +306,64 @@ std::optional<std::string> TfrmMain::SaveFileName(const std::string& title,
     dialog.setDefaultSuffix(QString::fromStdString(defaultExtension));
     // Replacing a file the user may still need is asked for first.
     dialog.setOption(QFileDialog::DontConfirmOverwrite, false);
-    if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty()) return std::nullopt;
-    return dialog.selectedFiles().first().toStdString();
+    ApontaDialogo(dialog, initialPath);
+    return Escolhido(dialog);
+}
+
+std::optional<std::string> TfrmMain::OpenFileName(const std::string& title,
+                                                   const std::string& filter,
+                                                   const std::string& defaultExtension,
+                                                   const std::string& initialPath) {
+    QFileDialog dialog(this, QString::fromStdString(title));
+    dialog.setAcceptMode(QFileDialog::AcceptOpen);
+    dialog.setFileMode(QFileDialog::ExistingFile);
+    dialog.setNameFilter(QtNameFilter(filter));
+    dialog.setDefaultSuffix(QString::fromStdString(defaultExtension));
+    ApontaDialogo(dialog, initialPath);
+    return Escolhido(dialog);
+}
+
+SaveChangesAnswer TfrmMain::AskSaveChanges(const std::string& question) {
+    if (saveChangesAnswerer_) return saveChangesAnswerer_(question);
+    QMessageBox box(QMessageBox::Question, windowTitle(), QString::fromStdString(question),
+                    QMessageBox::NoButton, this);
+    box.setObjectName("perguntaSalvar");
+    QPushButton* salvar = box.addButton(QStringLiteral("Salvar"), QMessageBox::AcceptRole);
+    QPushButton* descartar = box.addButton(QStringLiteral("Descartar"), QMessageBox::DestructiveRole);
+    QPushButton* cancelar = box.addButton(QStringLiteral("Cancelar"), QMessageBox::RejectRole);
+    salvar->setObjectName("Salvar");
+    descartar->setObjectName("Descartar");
+    cancelar->setObjectName("Cancelar");
+    box.setDefaultButton(salvar);
+    box.setEscapeButton(cancelar);
+    box.exec();
+    if (box.clickedButton() == salvar) return SaveChangesAnswer::Save;
+    if (box.clickedButton() == descartar) return SaveChangesAnswer::Discard;
+    return SaveChangesAnswer::Cancel;
+}
+
+bool TfrmMain::AbreArquivo(const QString& caminho) {
+    bool aberto = false;
+    Guard([&] { aberto = form_->arquivos.AbreArquivo(ParaOSistema(caminho)); });
+    return aberto;
+}
+
+void TfrmMain::dragEnterEvent(QDragEnterEvent* e) {
+    if (!form_->Ocupado() && !ArquivoArrastado(e->mimeData()).isEmpty()) e->acceptProposedAction();
+}
+
+void TfrmMain::dropEvent(QDropEvent* e) {
+    const QString arquivo = ArquivoArrastado(e->mimeData());
+    if (arquivo.isEmpty()) return;
+    e->acceptProposedAction();
+    // Once the drop is over: the program the file came from is not kept
+    // waiting while the design is built, or while an error box is open.
+    QMetaObject::invokeMethod(
+        this,
+        [this, arquivo] {
+            if (!form_->Ocupado()) AbreArquivo(arquivo);
+        },
+        Qt::QueuedConnection);
 }
 
 void TfrmMain::WritePdf(const report::Document& document, const std::string& path) {
@@ -340,7 +470,21 @@ void TfrmMain::closeEvent(QCloseEvent* e) {
     // An edit being left commits now, while the design is still alive; then
     // everything that ticks stops before the window goes away.
     if (QWidget* w = focusWidget()) w->clearFocus();
+    if (!fechando_) {
+        // Changes not saved are offered a save first; a cancel, or a save
+        // that did not happen, keeps the window. A failing check lets the
+        // window close (its error has been shown) rather than trap the user.
+        bool pode = true;
+        Guard([&] { pode = form_->arquivos.ConfirmaFechamento(); });
+        if (!pode) {
+            e->ignore();
+            return;
+        }
+        fechando_ = true;
+    }
     form_->FormDestroy();
+    // A fit waiting out its closing pause stops waiting.
+    if (pausa_) pausa_->quit();
     QMainWindow::closeEvent(e);
 }
 

@@ -8,12 +8,14 @@
 
 #include <QMainWindow>
 #include <QPoint>
+#include <QPointer>
 
 #include <functional>
 #include <memory>
 #include <string>
 #include <vector>
 
+class QEventLoop;
 class QStackedWidget;
 class QTimer;
 
@@ -47,6 +49,15 @@ public:
 
     /// Where error texts go. By default a message box; tests collect them.
     void SetErrorSink(std::function<void(const std::string&)> sink) { errorSink_ = std::move(sink); }
+    /// Who answers the question before unsaved changes are lost. By default
+    /// a message box; tests answer it themselves.
+    void SetSaveChangesAnswerer(std::function<SaveChangesAnswer(const std::string&)> answerer) {
+        saveChangesAnswerer_ = std::move(answerer);
+    }
+
+    /// Opens a project file (the command line, a file dropped on the window).
+    /// False when it was refused; the error has been shown.
+    bool AbreArquivo(const QString& caminho);
 
     // Platform services for the core.
     void ShowError(const std::string& text) override;
@@ -59,9 +70,16 @@ public:
     void ActivateZoomTool(int canvas) override;
     void FocusNextControl() override;
     std::optional<std::string> SaveFileName(const std::string& title, const std::string& filter,
-                                            const std::string& defaultExtension) override;
+                                            const std::string& defaultExtension,
+                                            const std::string& initialPath) override;
+    std::optional<std::string> OpenFileName(const std::string& title, const std::string& filter,
+                                            const std::string& defaultExtension,
+                                            const std::string& initialPath) override;
+    SaveChangesAnswer AskSaveChanges(const std::string& question) override;
     void WritePdf(const report::Document& document, const std::string& path) override;
     bool OpenDocument(const std::string& path) override;
+    void ShowModal(ProgressDialog& dialog) override;
+    void Pause(int ms) override;
 
     /// The window's key code for a Qt key event (the keyboard's virtual key
     /// numbers the core's key handler understands), or 0.
@@ -70,6 +88,8 @@ public:
 protected:
     bool eventFilter(QObject* watched, QEvent* e) override;
     void closeEvent(QCloseEvent* e) override;
+    void dragEnterEvent(QDragEnterEvent* e) override;
+    void dropEvent(QDropEvent* e) override;
     void showEvent(QShowEvent* e) override;
     void resizeEvent(QResizeEvent* e) override;
 
@@ -98,6 +118,8 @@ private:
     bool fitted_ = false;
     bool mostrandoErro_ = false;
     QPoint savedCursor_;
+    /// The loop of a pause in progress; closing the window ends it.
+    QPointer<QEventLoop> pausa_;
     struct TeclaVista {
         const QEvent* evento = nullptr;
         quint64 hora = 0;
@@ -107,6 +129,9 @@ private:
     };
     TeclaVista ultimaTecla_;
     std::function<void(const std::string&)> errorSink_;
+    std::function<SaveChangesAnswer(const std::string&)> saveChangesAnswerer_;
+    /// The user agreed to close: a second close request does not ask again.
+    bool fechando_ = false;
     std::vector<std::unique_ptr<ModelLink>> links_;
 };
 

@@ -19,8 +19,6 @@ namespace tavro {
 
 namespace {
 
-constexpr double kFatorApice = -48.7; // apex 1.2175 box depths behind the back face
-
 IPoint Arredonda(const TPoint3D& p) {
     return {RoundHalfEven(p.X), RoundHalfEven(p.Y)};
 }
@@ -38,6 +36,16 @@ bool Bit(std::uint16_t mascara, int caixa) {
 }
 
 } // namespace
+
+std::optional<CordaPlateia> CordaDaPlateia(const DesignControls& c, const SideViewObjects& obj) {
+    int zona = 1;
+    if (c.gbAmbAtivo(2).Checked()) zona = 2;
+    if (c.gbAmbAtivo(3).Checked()) zona = 3;
+    const LineObject* primeiro = obj.LinhaOuvinte[1].Get();
+    const LineObject* ultimo = obj.LinhaOuvinte[zona].Get();
+    if (!primeiro || !ultimo) return std::nullopt;
+    return CordaPlateia{primeiro->Start(), ultimo->End()};
+}
 
 CoverageLines::CoverageLines(const DesignControls& ctl, DesignState& estado, DrawingComponents& cd,
                              SideViewObjects& obj, Ribbon& ribbon, PopupMenu& visibilidadePopup,
@@ -374,18 +382,13 @@ void CoverageLines::AtualizaLinhasDirectividadeSugerida(int caixa) {
     AtualizaLinhasDirectividadeAtual(0);
     SideViewObjects& o = obj_;
     const DesignControls& c = ctl_;
-    const LineObject* primeiro = o.LinhaOuvinte[1].Get();
-    int zona = 1;
-    if (c.gbAmbAtivo(2).Checked()) zona = 2;
-    if (c.gbAmbAtivo(3).Checked()) zona = 3;
-    const LineObject* ultimo = o.LinhaOuvinte[zona].Get();
-    if (!primeiro || !ultimo) return;
+    const auto corda = CordaDaPlateia(c, o);
+    if (!corda) return;
 
-    // The audience chord from the start of the first listener line to the end
-    // of the last active one, cut in N equal slices; each box aims at the
-    // middle of its slice, the top box of a hung array at the farthest.
-    const IPoint a0 = primeiro->Start();
-    const IPoint a1 = ultimo->End();
+    // The audience chord cut in N equal slices; each box aims at the middle
+    // of its slice, the top box of a hung array at the farthest.
+    const IPoint a0 = corda->inicio;
+    const IPoint a1 = corda->fim;
     // The chord is cut by the count in the box control while the loops below
     // run over the boxes drawn. The count handlers add or remove the boxes
     // before anything redraws the lines, so the two agree whenever this runs.

@@ -4,7 +4,10 @@
 // and the suggested directivity line to the box's share of the audience; the
 // ribbon switches and the per-box visibility menu.
 
+#include "geometry/Point.h"
+
 #include <cstdint>
+#include <optional>
 
 namespace tavro {
 
@@ -17,10 +20,22 @@ struct DesignState;
 struct DrawingComponents;
 struct SideViewObjects;
 
+/// The audience chord: from the start of zone 1's listener line to the end of
+/// the last active zone's listener line.
+struct CordaPlateia {
+    IPoint inicio;
+    IPoint fim;
+};
+/// Nothing while a listener line it needs is missing.
+std::optional<CordaPlateia> CordaDaPlateia(const DesignControls& c, const SideViewObjects& obj);
+
 class CoverageLines {
 public:
     /// Coverage half-angle of a box, degrees.
     static constexpr double kMeioAnguloCobertura = 8.0;
+    /// ScaleSegment factor from a box's back and front middles to its apex,
+    /// where its coverage lines meet: 1.2175 box depths behind the back face.
+    static constexpr double kFatorApice = -48.7;
 
     /// Builds the per-box menu and wires ribbon buttons 5 to 7.
     CoverageLines(const DesignControls& ctl, DesignState& estado, DrawingComponents& cd,

@@ -13,10 +13,15 @@
 #include "shell/Menus.h"
 #include "shell/Platform.h"
 #include "shell/Rounding.h"
+#include "venue/LevelMapScale.h"
+#include "venue/NivelPlateia.h"
 #include "venue/Venue.h"
 
+#include <algorithm>
 #include <cmath>
 #include <exception>
+#include <limits>
+#include <memory>
 #include <string>
 
 namespace tavro {
@@ -112,7 +117,30 @@ std::vector<IPoint> PontosAreaLateral(std::span<const FrenteCaixa> caixas, bool 
     return pontos;
 }
 
-MapaSpl::MapaSpl(Partes p) : p_(std::move(p)) {}
+MapaSpl::MapaSpl(Partes p) : p_(std::move(p)) {
+    // The main part of button 2 still shows and hides the map; its menu
+    // says which map.
+    const struct {
+        const char* nome;
+        const char* titulo;
+        TipoMapa tipo;
+    } entradas[] = {{"miMapaDistancia", "Distância", TipoMapa::Distancia},
+                    {"miMapaNivelEstimado", "Nível estimado", TipoMapa::NivelEstimado}};
+    for (const auto& e : entradas) {
+        MenuItem& item = mapaPopup.Add(e.nome, e.titulo);
+        item.SetCheckable(true);
+        item.SetChecked(e.tipo == tipo_);
+        item.OnClick = [this, tipo = e.tipo](Control&) { EscolheTipo(tipo); };
+    }
+    p_.ribbon.Button(2).SetDropDownMenu(&mapaPopup);
+}
+
+void MapaSpl::EscolheTipo(TipoMapa tipo) {
+    tipo_ = tipo;
+    miMapaDistancia().SetChecked(tipo == TipoMapa::Distancia);
+    miMapaNivelEstimado().SetChecked(tipo == TipoMapa::NivelEstimado);
+    if (p_.estado.EscalaVisivel) DesenhaEscala();
+}
 
 bool MapaSpl::PaginaLateral() const {
     return p_.ribbon.ActivePage() == 0;
@@ -186,7 +214,14 @@ void MapaSpl::DesenhaEscala() {
         throw;
     }
 
-    DesenhaNiveisAtivos();
+    if (tipo_ == TipoMapa::NivelEstimado) {
+        if (lateral)
+            AplicaNiveisLaterais();
+        else
+            AplicaNiveisPlanta();
+    } else {
+        DesenhaNiveisAtivos();
+    }
 
     if (LineObject* eixo = p_.obj.LinhaEixo.Get()) eixo->SetEnd(eixo->Start());
     p_.estado.EscalaVisivel = true;
@@ -333,6 +368,111 @@ void MapaSpl::DesenhaNiveisAtivos() {
         // The labels drawn so far stay, and the map is still drawn.
         p_.platform.ShowError(std::string("Erro: ") + e.what());
     }
+    imagem.SetPicture(std::move(quadro));
+}
+
+namespace {
+
+// The loudest cell whose centre lies inside the area and is not `perto`.
+template <class Perto>
+double MaximoDentro(const GradeNivel& g, const GradientPolygonObject& area, Perto&& perto) {
+    double maximo = -std::numeric_limits<double>::infinity();
+    for (int j = 0; j < g.linhas; ++j) {
+        const double y = g.CentroY(j);
+        for (const auto& [de, ate] : TrechosDentro(area.Vertices(), y)) {
+            // The cells whose centres lie in the stretch.
+            const int i0 = std::max(0, static_cast<int>(std::ceil((de - g.x0) / g.passoMm - 0.5)));
+            const int i1 = std::min(g.colunas - 1,
+                                    static_cast<int>(std::floor((ate - g.x0) / g.passoMm - 0.5)));
+            for (int i = i0; i <= i1; ++i)
+                if (!perto(g.CentroX(i), y))
+                    maximo = std::max(maximo, static_cast<double>(g.Nivel(i, j)));
+        }
+    }
+    return maximo;
+}
+
+double MaximoDentro(const GradeNivel& g, const GradientPolygonObject& area) {
+    return MaximoDentro(g, area, [](double, double) { return false; });
+}
+
+// Right in front of the boxes the level climbs without bound; the bands are
+// set by the rest of the fan, and that air shows in the loudest band.
+constexpr double kPertoDasCaixasMm = 3000.0;
+
+} // namespace
+
+void MapaSpl::AplicaNiveisLaterais() {
+    GradientPolygonObject* area = Gradiente1.Get();
+    const std::vector<FonteCaixa> fontes = FontesDoRig(p_.obj, p_.estado.QtdCaixas);
+    double maximo = -std::numeric_limits<double>::infinity();
+    if (area && !fontes.empty()) {
+        const double acrescimo = AcrescimoConjuntosDb(p_.ctl);
+        auto grade = std::make_shared<GradeNivel>(AvaliaGradeDoContorno(
+            area->Vertices(), kPassoGradeMm, [&fontes, acrescimo](double x, double y) {
+                return NivelLateral(fontes, x, y) + acrescimo;
+            }));
+        auto pertoDeUma = [&fontes](double x, double y) {
+            return std::any_of(fontes.begin(), fontes.end(), [x, y](const FonteCaixa& f) {
+                const double dx = x - f.x, dy = y - f.y;
+                return dx * dx + dy * dy < kPertoDasCaixasMm * kPertoDasCaixasMm;
+            });
+        };
+        maximo = MaximoDentro(*grade, *area, pertoDeUma);
+        // A fan too short to reach past the boxes' own air takes all of it.
+        if (!std::isfinite(maximo)) maximo = MaximoDentro(*grade, *area);
+        grade->escala = EscalaAte(maximo);
+        area->SetNiveis(std::move(grade));
+        area->RedrawArea();
+    }
+    DesenhaEscalaNivelAtiva(maximo);
+}
+
+void MapaSpl::AplicaNiveisPlanta() {
+    const std::vector<FonteCaixa> fontes = FontesDoRig(p_.obj, p_.estado.QtdCaixas);
+    std::vector<FonteConjunto> conjuntos;
+    for (int k = 1; k <= std::min(p_.ctl.sldQtdTAVRO.Value(), 2); ++k) {
+        const PolygonObject* simbolo = FindPolygon(p_.cd.cdDataModule2, nomes::TAVRO(k));
+        if (!simbolo) continue;
+        const TPoint3D centro = RearReferencePoint(*simbolo);
+        const TPoint3D frente = FrontReferencePoint(*simbolo);
+        const double n = std::hypot(frente.X - centro.X, frente.Y - centro.Y);
+        if (n <= 0.0) continue;
+        conjuntos.push_back(
+            {centro.X, centro.Y, (frente.X - centro.X) / n, (frente.Y - centro.Y) / n});
+    }
+    const LinhaDeEscuta escuta = EscutaZona1(p_.obj);
+    double maximo = -std::numeric_limits<double>::infinity();
+    std::vector<std::pair<GradientPolygonObject*, std::shared_ptr<GradeNivel>>> feitas;
+    for (GradientPolygonObject* area : {Gradiente1.Get(), Gradiente2.Get()}) {
+        if (!area || fontes.empty() || conjuntos.empty()) continue;
+        auto grade = std::make_shared<GradeNivel>(AvaliaGradeDoContorno(
+            area->Vertices(), kPassoGradeMm, [&fontes, &conjuntos, &escuta](double x, double y) {
+                return NivelPlanta(fontes, conjuntos, escuta, x, y);
+            }));
+        // The whole area is audience at listener height.
+        maximo = std::max(maximo, MaximoDentro(*grade, *area));
+        feitas.emplace_back(area, std::move(grade));
+    }
+    // Both sets' areas show the same sum, in the same bands.
+    for (auto& [area, grade] : feitas) {
+        grade->escala = EscalaAte(maximo);
+        area->SetNiveis(std::move(grade));
+        area->RedrawArea();
+    }
+    DesenhaEscalaNivelAtiva(maximo);
+}
+
+void MapaSpl::DesenhaEscalaNivelAtiva(double maximoDb) {
+    const bool lateral = PaginaLateral();
+    ScaleImage& imagem = lateral ? imgEscala1Top : imgEscala2Top;
+    const Drawbox& canvas = lateral ? p_.cd.cdDrawbox1 : p_.cd.cdDrawbox2;
+    ScalePicture quadro;
+    // A map with nothing estimated on it (no box, no set) shows the bands unlabelled.
+    const EscalaNivel escala = EscalaAte(maximoDb);
+    DesenhaEscalaNivel(std::isfinite(maximoDb) ? &escala : nullptr,
+                       NotaNivelEstimado(!lateral, p_.ctl.sldQtdTAVRO.Value() > 1), *medida_,
+                       kLarguraPainel, canvas.ViewportHeight(), quadro, p_.metafile);
     imagem.SetPicture(std::move(quadro));
 }
 

@@ -4,10 +4,15 @@
 // side view, one per set in the plan view), with the colour bar and its level
 // labels beside the canvas. The map is a snapshot: edits that change what it
 // is built from take it off again (ApagaEscala), and the user asks for it anew.
+//
+// The same areas can instead show the estimated level of the boxes
+// (NivelEstimado.h), which moves when a splay moves; the user picks the kind
+// of map on ribbon button 2's menu, and the choice holds for the next maps.
 
 #include "drawing/ObjectKinds.h"
 #include "drawing/ObjectStore.h"
 #include "geometry/Point.h"
+#include "shell/Menus.h"
 #include "venue/LevelScale.h"
 
 #include <functional>
@@ -41,6 +46,9 @@ struct FrenteCaixa {
 std::vector<IPoint> PontosAreaLateral(std::span<const FrenteCaixa> caixas, bool empilhado,
                                       TPoint3D fimA, TPoint3D fimB, int L, int H);
 
+/// What the map colours: distance from the array, or the estimated level.
+enum class TipoMapa { Distancia, NivelEstimado };
+
 class MapaSpl {
 public:
     /// What the map reads and writes; the form owns all of it.
@@ -71,6 +79,15 @@ public:
     void ApagaEscala();
     /// Ribbon button 2: the map on or off.
     void bsRibbon1Buttons2Click();
+
+    /// The kind of map the next DesenhaEscala draws; a shown map is drawn
+    /// again in the new kind at once.
+    void EscolheTipo(TipoMapa tipo);
+    TipoMapa Tipo() const { return tipo_; }
+    /// The drop-down menu of ribbon button 2: "Distância" and "Nível estimado".
+    PopupMenu mapaPopup{"mapaPopup"};
+    MenuItem& miMapaDistancia() { return mapaPopup.Item(0); }
+    MenuItem& miMapaNivelEstimado() { return mapaPopup.Item(1); }
 
     /// Texts are measured in the label font with `m` from now on (the ui's
     /// screen font); null goes back to the built-in estimate. `m` must
@@ -108,8 +125,14 @@ private:
     GradientPolygonObject* CriaArea(GradPolygonCreator& criador, std::span<const IPoint> pontos,
                                     const std::string& nome);
     void DesenhaNiveisAtivos();
+    /// The estimated levels onto the areas just made and the level bar beside
+    /// them, for the side view or the plan view.
+    void AplicaNiveisLaterais();
+    void AplicaNiveisPlanta();
+    void DesenhaEscalaNivelAtiva(double maximoDb);
 
     Partes p_;
+    TipoMapa tipo_ = TipoMapa::Distancia;
     EstimatedTextMeasure estimada_{kFonteEscala.height};
     const TextMeasure* medida_ = &estimada_;
     double distancia_ = 0.0;

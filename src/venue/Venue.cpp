@@ -116,15 +116,19 @@ void Venue::sldCompAmb1Change() {
     // handler would pull it back only after the lines were placed (and a
     // dragged slider has no exit at all), leaving the floor drawn backwards.
     LimitaDistAmb1(c.edtDistAmb(1), c.edtCompAmb(1).Value());
-    const int inicio = RoundHalfEven(c.edtDistAmb(1).Value() * 1000);
-    const int fim = c.sldCompAmb(1).Value();
+    PosicionaZona1X();
+    redesenho_.AtualizaLinhasSugeridas();
+    s.AlterandoAmb1 = false;
+}
+
+void Venue::PosicionaZona1X() {
+    const int inicio = RoundHalfEven(ctl_.edtDistAmb(1).Value() * 1000);
+    const int fim = ctl_.sldCompAmb(1).Value();
     for (LineObject* l : {obj_.LinhaPiso[1].Get(), obj_.LinhaOuvinte[1].Get()}) {
         if (!l) continue;
         l->SetStartX(inicio);
         l->SetEndX(fim);
     }
-    redesenho_.AtualizaLinhasSugeridas();
-    s.AlterandoAmb1 = false;
 }
 
 void Venue::sldCompAmbMouseUp() {
@@ -311,6 +315,25 @@ void Venue::edtLargAmb1Change() {
     // The next plan-view build centres both sets on the new widths.
     estado_.AnguloAnteriorTAVRO1 = -90;
     estado_.AnguloAnteriorTAVRO2 = -90;
+}
+
+void Venue::PosicionaZonas() {
+    if (Carregando()) return;
+    DesignControls& c = ctl_;
+    redesenho_.ApagaMapa();
+    // The zone handlers would treat the loaded values as a user's edit and
+    // move raised zones against the far wall, losing where they were saved.
+    LimitaDistAmb1(c.edtDistAmb(1), c.edtCompAmb(1).Value());
+    PosicionaZona1X();
+    for (int k = 2; k <= 3; ++k) {
+        LimitaZona(k);
+        PosicionaZonaX(k);
+    }
+    for (int k = 1; k <= 3; ++k) {
+        PosicionaZonaY(k, true, c.edtAltIniAmb(k).Value());
+        PosicionaZonaY(k, false, c.edtAltFinAmb(k).Value());
+    }
+    CadeiaRedesenho();
 }
 
 void Venue::AtualizaCotas() {

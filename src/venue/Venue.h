@@ -53,12 +53,21 @@ public:
     /// the highest box (stacked).
     void AtualizaCotas();
 
+    /// After a design is loaded: every zone's floor and listener lines where
+    /// the controls say, then the line chain and the view fit. The values
+    /// stay as loaded, save what keeps the zones in the venue (zone 1 starts
+    /// before its end, raised zones lie within zone 1): an opened project
+    /// keeps the start and length of each raised zone it was saved with.
+    void PosicionaZonas();
+
 private:
     /// Every handler returns at once while the program fills the controls.
     bool Carregando() const;
     void CadeiaRedesenho();
     /// The zone's floor and listener lines at x = distance .. distance + slider.
     void PosicionaZonaX(int k);
+    /// Zone 1's floor and listener lines from its start to the far wall.
+    void PosicionaZona1X();
     /// Start (first) or end (second) heights of a zone's floor and listener lines.
     void PosicionaZonaY(int k, bool inicio, double alturaM);
     double AlturaMaximaZona() const;

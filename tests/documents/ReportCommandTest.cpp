@@ -1,4 +1,5 @@
 #include "documents/ReportFixture.h"
+#include "drawing/SceneLookup.h"
 #include "shell/Errors.h"
 #include "support/CommandQuery.h"
 
@@ -115,6 +116,38 @@ TEST_F(ReportCommand, PageAndPanelsEndAsTheyWere) {
         EXPECT_EQ(Atual(), j) << j.pagina << j.lateral << j.superior;
     }
     EXPECT_EQ(platform.written.size(), 5u);
+}
+
+TEST_F(ReportCommand, TheMapEndsShownOrNotAsItWas) {
+    struct Caso {
+        Janela janela;
+        bool mapa;
+    };
+    // The plan page in front with both panels up is the case where the
+    // report's own restore changes nothing and would leave its map behind.
+    const Caso casos[] = {{{0, false, false}, false}, {{0, false, false}, true},
+                          {{1, true, true}, false},   {{1, true, true}, true},
+                          {{0, true, false}, true},   {{1, false, true}, true}};
+    f().ProjetoPadrao.NomeProjeto = "Auditório";
+    for (const Caso& c : casos) {
+        Poe(c.janela);
+        if (s().EscalaVisivel != c.mapa) f().bsRibbon1.Button(2).Click();
+        ASSERT_EQ(s().EscalaVisivel, c.mapa);
+        platform.saveAnswers = {"/tmp/x.pdf"};
+        Gera();
+        const std::string n =
+            std::to_string(c.janela.pagina) + (c.mapa ? " com mapa" : " sem mapa");
+        EXPECT_EQ(Atual(), c.janela) << n;
+        EXPECT_EQ(s().EscalaVisivel, c.mapa) << n;
+        EXPECT_EQ(f().bsRibbon1.Button(2).ImageIndex(), c.mapa ? 10 : 2) << n;
+        // The map is in the view in front, and only there.
+        ObjectStore& frente = c.janela.pagina == 0 ? side() : plan();
+        ObjectStore& atras = c.janela.pagina == 0 ? plan() : side();
+        EXPECT_EQ(FindPolygon(frente, "gradiente_1") != nullptr, c.mapa) << n;
+        EXPECT_EQ(FindPolygon(atras, "gradiente_1"), nullptr) << n;
+        EXPECT_TRUE(platform.errors.empty()) << n;
+    }
+    EXPECT_EQ(platform.written.size(), std::size(casos));
 }
 
 TEST_F(ReportCommand, AFileThatCannotBeWrittenIsReportedAfterTheWindowIsBack) {

@@ -59,6 +59,21 @@ TEST_F(ScenePictureTest, ACopyKeepsIdsLooksAndTheLinksBetweenCopiedObjects) {
     EXPECT_THROW(copia.CopyFrom(scene.store, [](const DrawObject&) { return true; }), DrawingError);
 }
 
+TEST_F(ScenePictureTest, ACopiedMapAreaKeepsItsColourStops) {
+    scene.gradients->SetGradDistance(20000);
+    scene.gradients->SetCaixas(4);
+    const IPoint area[] = {{0, 3000}, {20000, 0}, {20000, 9000}};
+    GradientPolygonObject* mapa = scene.gradients->MakePolygon(area);
+    ASSERT_FALSE(mapa->Gradient().Scale().Empty());
+
+    ObjectStore copia;
+    copia.CopyFrom(scene.store, [](const DrawObject&) { return true; });
+    const auto* c = dynamic_cast<const GradientPolygonObject*>(copia.Find(mapa->Id()));
+    ASSERT_NE(c, nullptr);
+    EXPECT_EQ(c->Gradient().Scale().Stops(), mapa->Gradient().Scale().Stops());
+    EXPECT_EQ(c->Vertices(), mapa->Vertices());
+}
+
 TEST_F(ScenePictureTest, APictureFramesTheShownMarkedObjectsAtTheCanvasScale) {
     scene.Named(kBumper, "bumper_1")->Mark();
     LineObject* oculta = scene.lines->MakeLine({-5000, 0}, {-4000, 0});

@@ -1,12 +1,15 @@
 #include "RandomActions.h"
 
+#include "documents/ProjectFile.h"
 #include "drawing/OutlineReference.h"
 #include "drawing/SceneLookup.h"
 #include "drawing/SceneNames.h"
 #include "geometry/UTrig.h"
 #include "shell/NumberFormat.h"
 #include "shell/Rounding.h"
+#include "shell/Utf8.h"
 #include "support/ControlSnapshot.h"
+#include "venue/NivelPlateia.h"
 #include "venue/Venue.h"
 
 #include <algorithm>
@@ -37,6 +40,10 @@ const char* NomeTipo(TipoAcao t) {
     case TipoAcao::Assenta: return "assenta";
     case TipoAcao::Rola: return "rola";
     case TipoAcao::Aba: return "aba";
+    case TipoAcao::Automatico: return "automatico";
+    case TipoAcao::Salva: return "salva";
+    case TipoAcao::Abre: return "abre";
+    case TipoAcao::Relatorio: return "relatorio";
     }
     return "?";
 }
@@ -194,6 +201,54 @@ Pose PoseDoRig(MainForm& f) {
     return p;
 }
 
+// The kind of map in force is the one ticked on button 2's menu; a shown
+// level map has a grid that covers its area with a level in every cell
+// inside it, a shown distance map none.
+void VerificaMapaDeNivel(MainForm& m, std::vector<std::string>& falhas) {
+    const bool nivel = m.mapa.Tipo() == TipoMapa::NivelEstimado;
+    if (m.mapa.miMapaNivelEstimado().Checked() != nivel ||
+        m.mapa.miMapaDistancia().Checked() == nivel)
+        falhas.push_back("menu do botão 2 não marca o tipo de mapa em vigor");
+    if (!m.estado.EscalaVisivel) return;
+    ObjectStore& vista = m.bsRibbon1.ActivePage() == 0 ? m.cd.cdDataModule1 : m.cd.cdDataModule2;
+    for (int k = 1; k <= 2; ++k) {
+        const auto* area =
+            dynamic_cast<const GradientPolygonObject*>(FindPolygon(vista, nomes::Gradiente(k)));
+        if (!area) continue;
+        const std::string n = "área " + std::to_string(k) + ": ";
+        const GradeNivel* g = area->Niveis().get();
+        if ((g != nullptr) != nivel) {
+            falhas.push_back(n +
+                             (nivel ? "mapa de nível sem níveis" : "mapa de distância com níveis"));
+            continue;
+        }
+        if (!g) continue;
+        const IRect b = *area->Bounds();
+        if (g->x0 > b.minX || g->y0 > b.minY || g->x0 + g->Largura() < b.maxX ||
+            g->y0 + g->Altura() < b.maxY)
+            falhas.push_back(n + "a grade não cobre a área");
+        if (g->niveis.size() != static_cast<std::size_t>(g->colunas) * g->linhas)
+            falhas.push_back(n + "grade com número errado de células");
+        // Cells too far outside the area to be painted hold nothing; the
+        // others a level a loudspeaker can give.
+        for (float v : g->niveis) {
+            if (!std::isnan(v) && (!std::isfinite(v) || v < 0.0f || v > 200.0f)) {
+                falhas.push_back(n + "nível fora do razoável: " + FormatGeneral(v));
+                break;
+            }
+        }
+        for (int j = 0; j < g->linhas; j += 7)
+            for (int i = 0; i < g->colunas; i += 7)
+                if (std::isnan(g->Nivel(i, j)) &&
+                    DentroDoContorno(area->Vertices(), g->CentroX(i), g->CentroY(j))) {
+                    falhas.push_back(n + "célula dentro da área sem nível");
+                    i = g->colunas, j = g->linhas;
+                }
+        if (std::fmod(g->escala.topoDb, EscalaNivel::kPassoDb) != 0.0)
+            falhas.push_back(n + "faixas fora dos múltiplos de 3 dB");
+    }
+}
+
 } // namespace
 
 // ------------------------------------------------------------ text of actions
@@ -214,7 +269,7 @@ std::optional<Acao> LeAcao(const std::string& linha) {
     int solta = 1, ctrl = 0, alt = 0;
     if (!(in >> tipo >> alvo >> a.valor >> solta >> ctrl >> alt)) return std::nullopt;
     bool achou = false;
-    for (int t = 0; t <= static_cast<int>(TipoAcao::Aba); ++t) {
+    for (int t = 0; t <= static_cast<int>(TipoAcao::Relatorio); ++t) {
         if (tipo == NomeTipo(static_cast<TipoAcao>(t))) {
             a.tipo = static_cast<TipoAcao>(t);
             achou = true;
@@ -271,14 +326,21 @@ bool Mundo::Alcancavel(const Acao& a) {
                NoPainelVisivel(m, a.alvo);
     }
     case TipoAcao::Rola: return Acha(r.paineis, a.alvo) != nullptr;
+    case TipoAcao::Automatico:
+        return Livre(m.ctl.btnAutomatico) && NoPainelVisivel(m, m.ctl.btnAutomatico.Name());
+    // The menu is out of reach while a slider is held.
+    case TipoAcao::Relatorio: return !arrastoAltura;
     case TipoAcao::Tecla:
     case TipoAcao::Tique:
-    case TipoAcao::Assenta: return true;
+    case TipoAcao::Assenta:
+    case TipoAcao::Salva:
+    case TipoAcao::Abre: return true;
     }
     return false;
 }
 
 void Mundo::Executa(const Acao& a) {
+    ajustou_ = false;
     if (!Alcancavel(a)) return;
     MainForm& m = f();
     Registro r(m);
@@ -314,7 +376,7 @@ void Mundo::Executa(const Acao& a) {
     case TipoAcao::Botao: m.bsRibbon1.Button(a.valor).Click(); break;
     case TipoAcao::Pagina: m.bsRibbon1.SetActivePage(a.valor); break;
     case TipoAcao::Menu: {
-        for (PopupMenu* menu : {&m.visibilidadePopup, &m.gridPopupMenu}) {
+        for (PopupMenu* menu : {&m.visibilidadePopup, &m.gridPopupMenu, &m.mapa.mapaPopup}) {
             MenuItem* pai = nullptr;
             MenuItem* e = AchaEntrada(*menu, a.alvo, &pai);
             if (!e) continue;
@@ -335,23 +397,168 @@ void Mundo::Executa(const Acao& a) {
         break;
     case TipoAcao::Rola: Acha(r.paineis, a.alvo)->SetRolledUp(a.valor != 0); break;
     case TipoAcao::Aba: Acha(r.abas, a.alvo)->UserSelect(a.valor); break;
+    case TipoAcao::Automatico:
+        ajustou_ = true;
+        pausasAntes_ = janela.platform.pauses.size();
+        m.ctl.btnAutomatico.Click();
+        break;
+    case TipoAcao::Salva: ExecutaSalva(a); break;
+    case TipoAcao::Abre: ExecutaAbre(a); break;
+    case TipoAcao::Relatorio:
+        ++relatorios;
+        relatorioFeito_ = true;
+        antesRelatorio_ = GeraRelatorio(janela, a);
+        break;
     }
     // A release ends whatever drag of the height slider there was.
     if (a.tipo == TipoAcao::Desliza && a.alvo == m.ctl.sldAlturaRig.Name() && a.solta)
         arrastoAltura = false;
 }
 
+// ------------------------------------------------------------ file actions
+
+namespace {
+
+// Names of every kind the prompt may get: plain, accented, one the file
+// cannot hold (sent back, then mended), longer than the file keeps.
+const char* const kNomes[] = {"Sala 1", "Ginásio São João – 2º", "Palco 中", ""};
+
+} // namespace
+
+void Mundo::ExecutaSalva(const Acao& a) {
+    MainForm& m = f();
+    FakePlatform& p = janela.platform;
+    const int tipo = a.valor % 6;
+    const bool sumida = a.alvo == "sumida";
+    const std::string arquivo =
+        sumida ? pasta_.Arquivo("sumida/projeto.tvp") : pasta_.Arquivo("projeto.tvp");
+    std::string nome = tipo == 4 ? std::string(170, 'n') : kNomes[tipo % 4];
+    const std::size_t errosAntes = p.errors.size();
+    const TProjeto antes = m.ProjetoPadrao;
+    p.answers.clear();
+    p.saveAnswers.clear();
+    if (tipo == 5) {
+        // The name prompt cancelled: nothing at all happens.
+        const bool salvo = m.arquivos.Salva();
+        if (salvo || !(m.ProjetoPadrao == antes))
+            falhasDosArquivos_.push_back("salvar cancelado mudou o projeto");
+        return;
+    }
+    p.answers.push_back(nome);
+    if (tipo == 2) {
+        nome = "Palco";
+        p.answers.push_back(nome);
+    }
+    p.saveAnswers.push_back(arquivo);
+    const TProjeto naTela = m.CapturaProjeto();
+    const bool salvo = m.arquivos.Salva();
+    const std::size_t esperados = (tipo == 2 ? 1u : 0u) + (sumida ? 1u : 0u);
+    if (p.errors.size() - errosAntes != esperados)
+        falhasDosArquivos_.push_back("salvar mostrou " + std::to_string(p.errors.size() - errosAntes) +
+                                     " erros, esperados " + std::to_string(esperados));
+    p.errors.resize(errosAntes);
+    if (salvo == sumida) falhasDosArquivos_.push_back(sumida ? "salvou numa pasta que não existe"
+                                                             : "não salvou");
+    if (!salvo) return;
+    ++salvos;
+    ultimoSalvo_ = arquivo;
+    TProjeto esperado = naTela;
+    esperado.NomeProjeto = PrimeirosCaracteres(nome, kNomeProjetoMax);
+    const auto bytes = LeBytes(arquivo);
+    if (bytes.size() != kTamanhoRegistro) {
+        falhasDosArquivos_.push_back("arquivo salvo com " + std::to_string(bytes.size()) + " bytes");
+        return;
+    }
+    if (!(LeCampos(RegistroDosBytes(bytes, arquivo)) == esperado))
+        falhasDosArquivos_.push_back("o arquivo salvo não é o projeto na tela");
+    if (m.arquivos.Modificado()) falhasDosArquivos_.push_back("salvo e ainda modificado");
+}
+
+std::vector<std::uint8_t> Mundo::BytesParaAbrir(const Acao& a) {
+    const unsigned v = static_cast<unsigned>(a.valor);
+    std::vector<std::uint8_t> salvo =
+        ultimoSalvo_.empty() ? std::vector<std::uint8_t>{} : LeBytes(ultimoSalvo_);
+    if (a.alvo == "salvo") return salvo;
+    if (a.alvo == "curto") {
+        salvo.resize(std::min<std::size_t>(salvo.size(), v % kTamanhoRegistro));
+        return salvo;
+    }
+    if (a.alvo == "mutado" && salvo.size() == kTamanhoRegistro) {
+        // One byte changed: often a value out of range, sometimes one that loads.
+        salvo[v % kTamanhoRegistro] ^= static_cast<std::uint8_t>(1 + (v / kTamanhoRegistro) % 255);
+        return salvo;
+    }
+    std::mt19937 bytes(v);
+    std::vector<std::uint8_t> aleatorio(kTamanhoRegistro + v % 3);
+    for (auto& b : aleatorio) b = static_cast<std::uint8_t>(bytes());
+    return aleatorio;
+}
+
+void Mundo::ExecutaAbre(const Acao& a) {
+    MainForm& m = f();
+    FakePlatform& p = janela.platform;
+    const std::string arquivo = pasta_.Arquivo("aberto.tvp");
+    EscreveBytes(arquivo, BytesParaAbrir(a));
+    const TProjeto naTela = m.CapturaProjeto(), padrao = m.ProjetoPadrao;
+    const int pagina = m.bsRibbon1.ActivePage();
+    const bool fisica = m.physics.TimerFisica().Enabled();
+    const bool modificado = m.arquivos.Modificado();
+    const std::size_t errosAntes = p.errors.size();
+    p.openAnswers.clear();
+    p.openAnswers.push_back(arquivo);
+    m.bsAppMenu1.Item(0).Item(0).Click();
+    const std::size_t erros = p.errors.size() - errosAntes;
+    auto falha = [this](const std::string& t) { falhasDosArquivos_.push_back(t); };
+    if (erros > 0) {
+        ++recusados;
+        // A refused file changes nothing and says so once, naming the file.
+        if (erros != 1) falha("recusa com " + std::to_string(erros) + " mensagens");
+        if (p.errors.back().find(arquivo) == std::string::npos) falha("recusa sem o nome do arquivo");
+        p.errors.resize(errosAntes);
+        if (!(m.CapturaProjeto() == naTela)) falha("arquivo recusado mudou o projeto na tela");
+        if (!(m.ProjetoPadrao == padrao)) falha("arquivo recusado mudou ProjetoPadrao");
+        if (m.bsRibbon1.ActivePage() != pagina) falha("arquivo recusado trocou a página");
+        if (m.physics.TimerFisica().Enabled() != fisica) falha("arquivo recusado mexeu na física");
+        if (m.arquivos.Modificado() != modificado) falha("arquivo recusado mudou o 'modificado'");
+        return;
+    }
+    ++abertos;
+    if (m.arquivos.Modificado()) falha("aberto e já modificado");
+    if (m.bsRibbon1.ActivePage() != 0) falha("aberto sem a vista lateral na frente");
+    // The same file in a new window gives the same design: nothing of what
+    // the window held before leaks into what it opened.
+    HeadlessForm nova;
+    if (!nova.form->arquivos.AbreArquivo(arquivo)) {
+        falha("a janela nova recusou o arquivo aberto");
+        return;
+    }
+    if (!(nova.form->CapturaProjeto() == m.CapturaProjeto()))
+        falha("o projeto aberto difere do aberto numa janela nova");
+}
+
 std::vector<std::string> Mundo::Verifica(const Acao& a) {
-    std::vector<std::string> falhas;
+    std::vector<std::string> falhas = std::move(falhasDosArquivos_);
+    falhasDosArquivos_.clear();
     for (const std::string& e : janela.platform.errors) falhas.push_back("erro mostrado: " + e);
     janela.platform.errors.clear();
+    if (relatorioFeito_) {
+        relatorioFeito_ = false;
+        VerificaRelatorio(janela, antesRelatorio_, falhas);
+    }
     VerificaSempre(falhas);
     const bool emRepouso = !f().estado.SimulacaoAtiva && !arrastoAltura;
     if (emRepouso) {
         ++this->emRepouso;
         VerificaEmRepouso(falhas);
     }
-    if (a.tipo == TipoAcao::Botao && a.valor == 0) {
+    if (ajustou_) {
+        ++ajustes;
+        VerificaAjuste(falhas);
+        if (emRepouso) {
+            ++janelasNovas;
+            ComparaComJanelaNova(falhas);
+        }
+    } else if (a.tipo == TipoAcao::Botao && a.valor == 0) {
         ++resets;
         ComparaComJanelaRecemAberta(falhas);
     } else if (emRepouso && std::uniform_real_distribution<double>(0, 1)(sorteio_) < amostra_ &&
@@ -442,6 +649,13 @@ void Mundo::VerificaSempre(std::vector<std::string>& falhas) {
     }
     if (c.gbAmbAtivo(3).Checked() && !c.gbAmbAtivo(2).Checked()) falha("zona 3 ativa sem a zona 2");
 
+    // Between actions no fit is running.
+    if (s.AjusteEmCurso) falha("AjusteEmCurso ficou ligado");
+    if (m.ProgressDlg.IsOpen()) falha("o diálogo de progresso ficou aberto");
+    if (m.tmrAtivaAutomatico.Enabled()) falha("tmrAtivaAutomatico ficou ligado");
+    if (c.btnAutomatico.Enabled() != (c.rgFixacao.ItemIndex() == kFixacaoFlown))
+        falha("botão Automático habilitado fora do modo FLOWN ou desabilitado nele");
+
     // The map is either shown, with its area in the view in front and its
     // scale panel open, or gone from the view in front with both panels shut.
     {
@@ -459,6 +673,7 @@ void Mundo::VerificaSempre(std::vector<std::string>& falhas) {
         }
         if (m.bsRibbon1.Button(2).ImageIndex() != 8 * s.EscalaVisivel + 2)
             falha("imagem do botão 2 não diz se o mapa está mostrado");
+        VerificaMapaDeNivel(m, falhas);
     }
 
     // Plan view: one symbol per set, edits and sliders of each set agree, the
@@ -503,6 +718,29 @@ void Mundo::VerificaSempre(std::vector<std::string>& falhas) {
     }
 }
 
+void Mundo::VerificaAjuste(std::vector<std::string>& falhas) {
+    MainForm& m = f();
+    const DesignControls& c = m.ctl;
+    const DesignState& s = m.estado;
+    auto falha = [&](const std::string& t) { falhas.push_back("ajuste: " + t); };
+    if (s.SimulacaoAtiva) falha("o rig não assentou");
+    if (c.edtFuro.Value() < 1 || c.edtFuro.Value() > 7)
+        falha("furo " + std::to_string(c.edtFuro.Value()));
+    if (janela.platform.pauses.size() != pausasAntes_ + 1) falha("sem a pausa final");
+    if (m.ProgressDlg.Progress() != m.ProgressDlg.Max()) falha("o indicador não chegou ao fim");
+    for (int k = 1; k <= s.QtdCaixas; ++k) {
+        const std::string n = "caixa " + std::to_string(k) + ": ";
+        const int a = s.AnguloCaixa[k];
+        if (a % 2 != 0 || a < 0 || a > c.Angulo(k).Max()) falha(n + "abertura " + std::to_string(a));
+        if (k == 1 && a != 0) falha(n + "a caixa de cima abriu");
+        const LineObject* atual = m.obj.LinhaAtual[k].Get();
+        const LineObject* sugerida = m.obj.LinhaSugerida[k].Get();
+        if (!atual || !atual->Visible()) falha(n + "linha atual escondida");
+        if (!sugerida || !sugerida->Visible()) falha(n + "linha sugerida escondida");
+    }
+    if (s.AtualOculta || s.SugeridaOculta) falha("um tipo de linha ficou desligado");
+}
+
 void Mundo::VerificaEmRepouso(std::vector<std::string>& falhas) {
     MainForm& m = f();
     const DesignControls& c = m.ctl;
@@ -513,6 +751,23 @@ void Mundo::VerificaEmRepouso(std::vector<std::string>& falhas) {
         const std::string esperado =
             c.rgFixacao.ItemIndex() == kFixacaoFlown ? m.placement.TextoRotuloBumper() : "";
         if (r->Text() != esperado) falha("rótulo do bumper '" + r->Text() + "' != '" + esperado + "'");
+    }
+
+    // The level along the audience is read from the rig at rest.
+    {
+        const LeituraPlateia p = LeNivelPlateia(c, s, m.obj);
+        if (!p.valida || p.calculando) {
+            falha("nível na plateia sem leitura em repouso");
+        } else {
+            for (double v : {p.primeiroDb, p.ultimoDb, p.minimoDb, p.maximoDb})
+                if (!std::isfinite(v) || v < 0 || v > 200)
+                    falha("nível na plateia fora do razoável: " + FormatGeneral(v));
+            if (p.primeiroDb < p.minimoDb || p.primeiroDb > p.maximoDb || p.ultimoDb < p.minimoDb ||
+                p.ultimoDb > p.maximoDb)
+                falha("primeiro ou último lugar fora da variação na plateia");
+            if (TextoNivelPlateia(p).find("Variação na plateia: ") == std::string::npos)
+                falha("leitura da plateia sem a variação");
+        }
     }
 
     // Lines start at their box, point where it points and end in the room.
@@ -628,6 +883,20 @@ Acao Gerador::Proxima(Mundo& m) {
     // advances only now and then.
     const int sorteio = Int(0, 99);
     Acao a;
+    // Now and then a file: saved, or opened (the last one saved, a cut or
+    // changed copy of it, or bytes that were never a project).
+    if (Chance(0.015)) {
+        if (Chance(0.5)) {
+            a.tipo = TipoAcao::Salva;
+            a.alvo = Chance(0.9) ? "pasta" : "sumida";
+        } else {
+            static const char* fontes[] = {"salvo", "salvo", "curto", "mutado", "mutado", "aleatorio"};
+            a.tipo = TipoAcao::Abre;
+            a.alvo = fontes[Int(0, static_cast<int>(std::size(fontes)) - 1)];
+        }
+        a.valor = Int(0, 1'000'000);
+        return a;
+    }
     auto qualquer = [this](const auto& mapa) {
         auto it = mapa.begin();
         std::advance(it, Int(0, static_cast<int>(mapa.size()) - 1));
@@ -684,6 +953,8 @@ Acao Gerador::Proxima(Mundo& m) {
         if (escolha == 0) a.alvo = base + "MarcarTodas";
         else if (escolha == 1) a.alvo = base + "DesmarcarTodas";
         else if (escolha == 2) a.alvo = Chance(0.5) ? "miCorFundo" : "miPadraoGrid";
+        else if (escolha == 3)
+            a.alvo = Chance(0.5) ? "miMapaDistancia" : "miMapaNivelEstimado";
         else a.alvo = base + "Caixa" + std::to_string(Int(1, kMaxCaixas));
     } else if (sorteio < 76) {
         static const int teclas[] = {tecla::k0, tecla::kNumpad0, tecla::kMais, tecla::kMenos,
@@ -693,9 +964,15 @@ Acao Gerador::Proxima(Mundo& m) {
         a.valor = teclas[Int(0, static_cast<int>(std::size(teclas)) - 1)];
         a.ctrl = Chance(0.7);
         a.alt = Chance(0.3);
-    } else if (sorteio < 90) {
+    } else if (sorteio < 88) {
         a.tipo = TipoAcao::Tique;
         a.valor = Int(1, 25);
+    } else if (sorteio < 89) {
+        a.tipo = TipoAcao::Automatico;
+    } else if (sorteio < 90) {
+        static const char* nomes[] = {"", "Teatro Municipal", "Ginásio", "  ", "Sala 2 – palco"};
+        a.tipo = TipoAcao::Relatorio;
+        a.texto = nomes[Int(0, static_cast<int>(std::size(nomes)) - 1)];
     } else if (sorteio < 97) {
         a.tipo = TipoAcao::Assenta;
     } else if (sorteio < 98) {
@@ -713,87 +990,6 @@ Acao Gerador::Proxima(Mundo& m) {
         }
     }
     return a;
-}
-
-// ------------------------------------------------------------------ runs
-
-namespace {
-
-// Runs one action and its checks; the failure list is empty when all held.
-std::vector<std::string> Passo(Mundo& m, const Acao& a) {
-    try {
-        m.Executa(a);
-    } catch (const std::exception& e) {
-        return {std::string("exceção: ") + e.what()};
-    }
-    try {
-        return m.Verifica(a);
-    } catch (const std::exception& e) {
-        return {std::string("exceção ao verificar: ") + e.what()};
-    }
-}
-
-} // namespace
-
-Resultado Roda(unsigned semente, int n, double amostra) {
-    Resultado r;
-    Mundo m(amostra, semente);
-    Gerador g(semente);
-    for (int i = 0; i < n; ++i) {
-        const Acao a = g.Proxima(m);
-        r.historico.push_back(a);
-        ++r.acoes;
-        auto falhas = Passo(m, a);
-        if (!falhas.empty()) {
-            r.falha = std::move(falhas);
-            r.indiceFalha = i;
-            break;
-        }
-    }
-    r.emRepouso = m.emRepouso;
-    r.janelasNovas = m.janelasNovas;
-    r.resets = m.resets;
-    return r;
-}
-
-Resultado Repete(const std::vector<Acao>& acoes, double amostra) {
-    Resultado r;
-    Mundo m(amostra, 1);
-    for (std::size_t i = 0; i < acoes.size(); ++i) {
-        r.historico.push_back(acoes[i]);
-        ++r.acoes;
-        auto falhas = Passo(m, acoes[i]);
-        if (!falhas.empty()) {
-            r.falha = std::move(falhas);
-            r.indiceFalha = static_cast<int>(i);
-            break;
-        }
-    }
-    return r;
-}
-
-std::vector<Acao> Encurta(std::vector<Acao> acoes, double amostra) {
-    auto falha = [amostra](const std::vector<Acao>& v) { return !Repete(v, amostra).falha.empty(); };
-    if (!falha(acoes)) return acoes;
-    // Chunks first, halving their size, then single actions.
-    for (std::size_t pedaco = acoes.size() / 2; pedaco >= 1; pedaco /= 2) {
-        bool mudou = true;
-        while (mudou) {
-            mudou = false;
-            for (std::size_t i = 0; i + pedaco <= acoes.size();) {
-                std::vector<Acao> sem(acoes.begin(), acoes.begin() + static_cast<long>(i));
-                sem.insert(sem.end(), acoes.begin() + static_cast<long>(i + pedaco), acoes.end());
-                if (falha(sem)) {
-                    acoes = std::move(sem);
-                    mudou = true;
-                } else {
-                    i += pedaco;
-                }
-            }
-        }
-        if (pedaco == 1) break;
-    }
-    return acoes;
 }
 
 } // namespace tavro::test

@@ -7,7 +7,9 @@
 // failing run is cut down to a short list of actions that still fails; the
 // list is text, one action a line, and replays as it reads.
 
+#include "RandomReport.h"
 #include "support/HeadlessForm.h"
+#include "support/PastaTemporaria.h"
 
 #include <functional>
 #include <optional>
@@ -33,6 +35,10 @@ enum class TipoAcao {
     Assenta,         ///< the settle timer fires
     Rola,            ///< a settings panel rolled up or down
     Aba,             ///< a tab chosen by the user
+    Automatico,      ///< "Automático", the fit's dialog and waits run by the platform fake
+    Salva,           ///< "Salvar": a name (valor says which kind) and a file in `alvo`'s folder
+    Abre,            ///< "Abrir": the file saved last, or bytes made from `valor` (`alvo` says how)
+    Relatorio,       ///< "Gerar PDF"; the name typed is the text, an empty text cancels
 };
 
 struct Acao {
@@ -75,15 +81,35 @@ public:
     long emRepouso = 0;
     long janelasNovas = 0;
     long resets = 0;
+    long ajustes = 0;
+    /// Files saved, opened and refused.
+    long salvos = 0, abertos = 0, recusados = 0;
+    long relatorios = 0;
 
 private:
     void VerificaSempre(std::vector<std::string>& falhas);
     void VerificaEmRepouso(std::vector<std::string>& falhas);
     void ComparaComJanelaNova(std::vector<std::string>& falhas);
     void ComparaComJanelaRecemAberta(std::vector<std::string>& falhas);
+    void VerificaAjuste(std::vector<std::string>& falhas);
+    void ExecutaSalva(const Acao& a);
+    void ExecutaAbre(const Acao& a);
+    /// The bytes an Abre action hands to the open.
+    std::vector<std::uint8_t> BytesParaAbrir(const Acao& a);
+
+    /// Where the actions' files go, and the last file saved.
+    PastaTemporaria pasta_;
+    std::string ultimoSalvo_;
+    /// What the file actions found wrong, reported with the other checks.
+    std::vector<std::string> falhasDosArquivos_;
 
     double amostra_;
     std::mt19937 sorteio_;
+    /// The last action ran the fit (the button could be clicked).
+    bool ajustou_ = false;
+    std::size_t pausasAntes_ = 0;
+    AntesDoRelatorio antesRelatorio_;
+    bool relatorioFeito_ = false;
 };
 
 /// Chooses actions among what the window offers at the moment.
@@ -103,7 +129,8 @@ private:
 
 struct Resultado {
     int acoes = 0;                  ///< actions run
-    long emRepouso = 0, janelasNovas = 0, resets = 0;
+    long emRepouso = 0, janelasNovas = 0, resets = 0, ajustes = 0, relatorios = 0;
+    long salvos = 0, abertos = 0, recusados = 0;
     std::vector<Acao> historico;    ///< every action of the run
     std::vector<std::string> falha; ///< the first failure, empty when none
     int indiceFalha = -1;

@@ -52,6 +52,9 @@ TEST(AcoesAleatorias, DescriptionsReadBack) {
 // minute in the sanitizer build.
 TEST(AcoesAleatorias, FixedSeedsKeepEveryInvariant) {
     const double amostra = 0.05;
+    long ajustes = 0;
+    long salvos = 0, abertos = 0, recusados = 0;
+    long relatorios = 0;
     for (unsigned semente : {11u, 23u, 2026u, 4242u}) {
         const Resultado r = Roda(semente, 1500, amostra);
         if (!r.falha.empty()) {
@@ -59,7 +62,19 @@ TEST(AcoesAleatorias, FixedSeedsKeepEveryInvariant) {
             return;
         }
         EXPECT_EQ(r.acoes, 1500);
+        ajustes += r.ajustes;
+        salvos += r.salvos;
+        abertos += r.abertos;
+        recusados += r.recusados;
+        relatorios += r.relatorios;
     }
+    EXPECT_GT(ajustes, 0) << "the automatic fit never ran";
+    // The seeds reach the file commands each way.
+    EXPECT_GT(salvos, 0);
+    EXPECT_GT(abertos, 0);
+    EXPECT_GT(recusados, 0);
+    // The report's own checks ran among the other actions.
+    EXPECT_GT(relatorios, 0);
 }
 
 TEST(AcoesAleatorias, FromTheEnvironment) {
@@ -80,7 +95,8 @@ TEST(AcoesAleatorias, FromTheEnvironment) {
         return;
     }
     const int n = std::stoi(Env("TAVRO_ACOES", "10000"));
-    long total = 0, repouso = 0, novas = 0, resets = 0;
+    long total = 0, repouso = 0, novas = 0, resets = 0, ajustes = 0, salvos = 0, abertos = 0,
+         recusados = 0, relatorios = 0;
     const auto inicio = std::chrono::steady_clock::now();
     std::istringstream lista(sementes);
     unsigned semente = 0;
@@ -90,6 +106,11 @@ TEST(AcoesAleatorias, FromTheEnvironment) {
         repouso += r.emRepouso;
         novas += r.janelasNovas;
         resets += r.resets;
+        ajustes += r.ajustes;
+        salvos += r.salvos;
+        abertos += r.abertos;
+        recusados += r.recusados;
+        relatorios += r.relatorios;
         if (!r.falha.empty()) {
             Relata(semente, r, amostra);
             return;
@@ -99,7 +120,9 @@ TEST(AcoesAleatorias, FromTheEnvironment) {
         std::chrono::duration<double>(std::chrono::steady_clock::now() - inicio).count();
     std::cout << total << " ações sem falha em " << s << " s (" << repouso
               << " verificações em repouso, " << novas << " comparações com uma janela nova, "
-              << resets << " resets)\n";
+              << resets << " resets, " << ajustes << " ajustes automáticos, " << salvos
+              << " arquivos salvos, " << abertos << " abertos, " << recusados << " recusados, "
+              << relatorios << " relatórios)\n";
 }
 
 } // namespace

@@ -1,6 +1,7 @@
 #pragma once
-// A shown main window whose error boxes are collected instead of shown, with
-// a lookup of its widgets by object name.
+// A shown main window whose error boxes are collected instead of shown (and
+// whose question before unsaved changes go is answered "Descartar"), with a
+// lookup of its widgets by object name.
 
 #include "ui/UMain.h"
 
@@ -17,6 +18,11 @@ class WindowFixture : public ::testing::Test {
 protected:
     void SetUp() override {
         window = std::make_unique<TfrmMain>([this](const std::string& t) { errors.push_back(t); });
+        // A close with changes throws them away unless a test answers itself.
+        window->SetSaveChangesAnswerer([this](const std::string& q) {
+            questions.push_back(q);
+            return SaveChangesAnswer::Discard;
+        });
         window->show();
         window->activateWindow();
         QApplication::processEvents();
@@ -33,6 +39,7 @@ protected:
 
     std::unique_ptr<TfrmMain> window;
     std::vector<std::string> errors;
+    std::vector<std::string> questions;
 };
 
 } // namespace tavro::ui

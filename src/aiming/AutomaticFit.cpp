@@ -1,0 +1,303 @@
+#include "aiming/AutomaticFit.h"
+
+#include "drawing/DrawingComponents.h"
+#include "drawing/RigDrawing.h"
+#include "drawing/SideViewObjects.h"
+#include "geometry/UTrig.h"
+#include "shell/DesignControls.h"
+#include "shell/DesignState.h"
+#include "shell/Platform.h"
+#include "shell/ProgressDialog.h"
+#include "shell/Redesenho.h"
+#include "shell/Rounding.h"
+#include "venue/CoverageLines.h"
+
+#include <cmath>
+
+namespace tavro {
+
+namespace {
+
+/// The fit cannot go on: the window closed, or the physics stopped without a
+/// result. It ends where it is; whatever it changed stays as drawn.
+struct Parada {};
+
+/// The first hole is compared with a point 50 m below the floor datum, so in
+/// any real venue hole 7 is the first candidate.
+constexpr TPoint3D kReferenciaPrimeiroFuro{0.0, -50000.0, 0.0};
+
+/// The longest the drawn work line gets, mm: well past any venue.
+constexpr double kAlcanceEixoMm = 1'000'000.0;
+
+TPoint3D Real(IPoint p) {
+    return {static_cast<double>(p.x), static_cast<double>(p.y), 0.0};
+}
+
+TSegment3D Segmento(const LineObject& l) {
+    return {Real(l.Start()), Real(l.End())};
+}
+
+double Distancia(IPoint a, IPoint b) {
+    return PointDistance(a.x, a.y, b.x, b.y);
+}
+
+/// Clears a flag on every way out of a scope.
+class Marca {
+public:
+    explicit Marca(bool& flag) : flag_(flag) { flag_ = true; }
+    ~Marca() { flag_ = false; }
+    Marca(const Marca&) = delete;
+    Marca& operator=(const Marca&) = delete;
+
+private:
+    bool& flag_;
+};
+
+} // namespace
+
+AutomaticFit::AutomaticFit(DesignControls& ctl, DesignState& estado, DrawingComponents& cd,
+                           SideViewObjects& obj, WindowTimer& tmrAtivaAutomatico,
+                           ProgressDialog& ProgressDlg, Platform& platform, Redesenho& redesenho,
+                           std::function<int(int)> aleatorio)
+    : ctl_(ctl), estado_(estado), cd_(cd), obj_(obj), tmr_(tmrAtivaAutomatico), dlg_(ProgressDlg),
+      platform_(platform), redesenho_(redesenho), aleatorio_(std::move(aleatorio)) {}
+
+// ------------------------------------------------------------------ start
+
+void AutomaticFit::btnAutomaticoClick() {
+    // The button is disabled for a stack, and the modal dialog keeps a second
+    // click away; code that clicks it anyway gets nothing.
+    if (encerrado_ || emCurso_ || ctl_.rgFixacao.ItemIndex() != kFixacaoFlown) return;
+    Marca emCurso(emCurso_);
+    // Every box's current and suggested line ends up shown. A kind hidden from
+    // the ribbon is switched on first: switching it on restores the choice
+    // saved when it was hidden, which would undo a "Marcar Todas" run before.
+    if (estado_.AtualOculta) redesenho_.AlternaLinhasAtuais();
+    redesenho_.MarcaTodasLinhasAtuais();
+    if (estado_.SugeridaOculta) redesenho_.AlternaLinhasSugeridas();
+    redesenho_.MarcaTodasLinhasSugeridas();
+    dlg_.SetProgress(dlg_.Min());
+    platform_.ShowModal(dlg_);
+}
+
+void AutomaticFit::ProgressDlgShow() {
+    if (encerrado_) return;
+    tmr_.SetEnabled(true);
+}
+
+void AutomaticFit::tmrAtivaAutomaticoTimer() {
+    tmr_.SetEnabled(false);
+    AjusteAutomatico();
+}
+
+void AutomaticFit::Interrompe() {
+    encerrado_ = true;
+    tmr_.SetEnabled(false);
+    dlg_.Close();
+}
+
+// ------------------------------------------------------------------ the fit
+
+void AutomaticFit::AjusteAutomatico() {
+    if (encerrado_ || ajustando_) return;
+    Marca ajustando(ajustando_);
+    try {
+        ZeraAberturas();
+        Inclina();
+        AbreAberturas();
+        EscolheFuro();
+        Conclui();
+    } catch (const Parada&) {
+        estado_.AjusteEmCurso = false;
+    } catch (...) {
+        // The splay handlers and the physics must not stay switched off, nor
+        // the dialog (it has no close button) stay up, behind an error.
+        estado_.AjusteEmCurso = false;
+        dlg_.Close();
+        throw;
+    }
+    dlg_.Close();
+}
+
+void AutomaticFit::ZeraAberturas() {
+    DesignState& s = estado_;
+    s.AjusteEmCurso = true;
+    redesenho_.ApagaMapa();
+    // A hang still being simulated would turn the rig by its angle in the
+    // middle of phases 1 to 3; the hole search hangs the rig afresh anyway.
+    if (s.SimulacaoAtiva) redesenho_.ParaFisica();
+    for (int k = ctl_.edtCaixas.Value(); k >= 1; --k) {
+        if (s.AnguloCaixa[k] > 0) redesenho_.GiraCaixa(k, s.AnguloCaixa[k]);
+        s.AnguloCaixa[k] = 0;
+        ctl_.Angulo(k).SetValue(0);
+        RotuloCaixa(k);
+    }
+    redesenho_.GiraBumper(0);
+    Avanca(5, 3);
+    Processa();
+}
+
+void AutomaticFit::Inclina() {
+    const LineObject* sugerida = obj_.LinhaSugerida[1].Get();
+    if (!sugerida) return;
+    const IPoint a = sugerida->Start(), b = sugerida->End();
+    // A downward aim is an angle just below 360: the same turn as its negative.
+    redesenho_.GiraBumper(SegmentAngle(a.x, a.y, b.x, b.y));
+}
+
+void AutomaticFit::AbreAberturas() {
+    const auto corda = CordaDaPlateia(ctl_, obj_);
+    if (corda) {
+        const TPoint3D a0 = Real(corda->inicio), a1 = Real(corda->fim);
+        for (int i = 2; i <= ctl_.edtCaixas.Value(); ++i) {
+            AbreAbertura(i, a0, a1);
+            // The slider's handler does nothing while the fit runs.
+            ctl_.Angulo(i).SetValue(estado_.AnguloCaixa[i]);
+            Avanca(4, 3);
+            Processa();
+        }
+    }
+    // The box picture of the tab in front shows the splay it now has.
+    DesignControls& c = ctl_;
+    const int aba = c.ImageView1.HostTab();
+    if (aba >= 0 && aba < kMaxCaixas)
+        c.ImageView1.SetImageIndex(c.Angulo(aba + 1).Value() / 2 + 8 * c.rgFixacao.ItemIndex());
+}
+
+void AutomaticFit::AbreAbertura(int i, const TPoint3D& a0, const TPoint3D& a1) {
+    DesignState& s = estado_;
+    const TSegment3D corda{a0, a1};
+    const LineObject* sugerida = obj_.LinhaSugerida.at(i).Get();
+    if (!sugerida || !obj_.LinhaAtual.at(i)) return;
+    // Opening the boxes above turned this one too, but only their own lines
+    // were redrawn: measured from its old line, the first step would be
+    // compared with where the box pointed before, not where it points now.
+    redesenho_.AtualizaLinhaAtual(i);
+
+    // The target on the chord: the suggested line's end, or where that line
+    // crosses the chord.
+    TPoint3D alvo = Real(sugerida->End());
+    {
+        double x = 0, y = 0;
+        if (LineIntersection(Segmento(*sugerida), corda, x, y) == kLinesMeet) alvo = {x, y, 0.0};
+    }
+    // Where the box's axis meets the chord; an axis parallel to it keeps its splay.
+    double hx = 0, hy = 0;
+    if (LineIntersection(Segmento(*obj_.LinhaAtual[i]), corda, hx, hy) != kLinesMeet) return;
+    MoveEixo(i, hx, hy);
+    double melhor = PointDistance(alvo.X, alvo.Y, hx, hy);
+
+    for (int a = kPassoGraus; a <= kMaiorAbertura; a += kPassoGraus) {
+        redesenho_.GiraCaixa(i, -kPassoGraus);
+        redesenho_.AtualizaLinhaAtual(i);
+        s.AnguloCaixa[i] = a;
+        RotuloCaixa(i);
+        // Exactly parallel lines leave the aim point where it was.
+        LineIntersection(Segmento(*obj_.LinhaAtual[i]), corda, hx, hy);
+        MoveEixo(i, hx, hy);
+        const double d = PointDistance(alvo.X, alvo.Y, hx, hy);
+        if (d >= melhor) {
+            // This step made it no better: back to the one before.
+            redesenho_.GiraCaixa(i, kPassoGraus);
+            redesenho_.AtualizaLinhaAtual(i);
+            obj_.LinhaAtual[i]->Show();
+            s.AnguloCaixa[i] = a - kPassoGraus;
+            RotuloCaixa(i);
+            return;
+        }
+        melhor = d;
+    }
+}
+
+void AutomaticFit::EscolheFuro() {
+    redesenho_.AtualizaLinhasSugeridas();
+    // The hole search needs the physics restarts that the flag holds back.
+    estado_.AjusteEmCurso = false;
+    const LineObject* sugerida = obj_.LinhaSugerida[1].Get();
+    if (!sugerida) return;
+    const IPoint s = sugerida->End();
+    double melhor = PointDistance(s.x, s.y, kReferenciaPrimeiroFuro.X, kReferenciaPrimeiroFuro.Y);
+    for (int h = kPrimeiroFuro; h >= 1; --h) {
+        PenduraNoFuro(h);
+        const LineObject* sug = obj_.LinhaSugerida[1].Get();
+        const LineObject* atual = obj_.LinhaAtual[1].Get();
+        if (!sug || !atual) return;
+        const double d = Distancia(sug->End(), atual->End());
+        // A tie goes to the lower hole.
+        if (d <= melhor) {
+            melhor = d;
+            continue;
+        }
+        // Hole h + 1 was better (hole 7 stays when it already was worse: the
+        // control holds 7 at most).
+        Avanca(8, 3);
+        Processa();
+        ctl_.edtFuro.SetValue(h + 1);
+        redesenho_.ReiniciaFisica();
+        EsperaAssentar();
+        return;
+    }
+}
+
+void AutomaticFit::PenduraNoFuro(int furo) {
+    // The hole's change handler restarts the simulation too; the explicit
+    // restart covers a hole the control already held.
+    ctl_.edtFuro.SetValue(furo);
+    redesenho_.ReiniciaFisica();
+    Avanca(10, 3);
+    EsperaAssentar();
+}
+
+void AutomaticFit::Conclui() {
+    redesenho_.ZoomAuto();
+    Avanca(8, 5);
+    Processa();
+    dlg_.SetProgress(dlg_.Max());
+    Processa();
+    platform_.Pause(kPausaFinalMs);
+    if (encerrado_) throw Parada{};
+}
+
+// ---------------------------------------------------------------- helpers
+
+void AutomaticFit::EsperaAssentar() {
+    do {
+        Processa();
+    } while (estado_.SimulacaoAtiva && redesenho_.FisicaRodando());
+    // A failed step stopped the physics (its error has been shown): no
+    // settled rig will come to compare.
+    if (estado_.SimulacaoAtiva) throw Parada{};
+}
+
+void AutomaticFit::Processa() {
+    platform_.ProcessMessages();
+    if (encerrado_) throw Parada{};
+}
+
+void AutomaticFit::Avanca(int base, int sorteio) {
+    const int extra = aleatorio_ ? aleatorio_(sorteio) : 0;
+    dlg_.SetProgress(dlg_.Progress() + base + extra);
+}
+
+void AutomaticFit::RotuloCaixa(int caixa) {
+    if (TextObject* r = obj_.RotuloCaixa.at(caixa).Get())
+        r->SetText(RigDrawing::TextoRotuloCaixa(caixa, estado_.AnguloCaixa[caixa]));
+}
+
+void AutomaticFit::MoveEixo(int caixa, double x, double y) {
+    LineObject* eixo = obj_.LinhaEixo.Get();
+    const LineObject* atual = obj_.LinhaAtual.at(caixa).Get();
+    if (!eixo || !atual) return;
+    // An axis nearly parallel to the chord meets it kilometres away, beyond
+    // whole millimetres in an int; the work line then keeps its direction and
+    // stops at kAlcanceEixoMm. The fit measures the exact point, not this line.
+    const IPoint p = atual->Start();
+    const double dx = x - p.x, dy = y - p.y;
+    const double comprimento = std::hypot(dx, dy);
+    const double f = comprimento > kAlcanceEixoMm ? kAlcanceEixoMm / comprimento : 1.0;
+    eixo->SetStart(p);
+    eixo->SetEnd({p.x + RoundHalfEven(dx * f), p.y + RoundHalfEven(dy * f)});
+    cd_.cdDrawbox1.Repaint();
+}
+
+} // namespace tavro

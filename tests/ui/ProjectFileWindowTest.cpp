@@ -1,0 +1,210 @@
+// The project file in the window: the "Arquivos" page's commands with their
+// real dialogs, the file's name in the ribbon, a file dropped on the window,
+// and the question before a close loses changes.
+
+#include "documents/ProjectFile.h"
+#include "support/PastaTemporaria.h"
+#include "ui/AppMenuView.h"
+#include "ui/FileDialogs.h"
+#include "ui/WindowFixture.h"
+
+#include <QDir>
+#include <QDropEvent>
+#include <QFileDialog>
+#include <QInputDialog>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMessageBox>
+#include <QMimeData>
+#include <QPushButton>
+#include <QSpinBox>
+#include <QStandardPaths>
+#include <QTest>
+#include <QTimer>
+#include <QUrl>
+#include <gtest/gtest.h>
+
+#include <functional>
+
+namespace tavro::ui {
+namespace {
+
+using test::LeBytes;
+using test::PastaTemporaria;
+
+class ProjectFileWindow : public WindowFixture {
+protected:
+    PastaTemporaria pasta;
+
+    /// Runs `passo` on the next modal dialog of type W as soon as it shows.
+    template <class W> void QuandoAbrir(std::function<void(W*)> passo) {
+        auto* timer = new QTimer(window.get());
+        timer->setInterval(5);
+        QObject::connect(timer, &QTimer::timeout, window.get(), [timer, passo] {
+            auto* w = qobject_cast<W*>(QApplication::activeModalWidget());
+            if (!w || !w->isVisible()) return;
+            timer->stop();
+            timer->deleteLater();
+            passo(w);
+        });
+        timer->start();
+    }
+
+    QPushButton* Comando(const char* nome) { return Find<QPushButton>(nome); }
+
+    MainForm& Form() { return window->Form(); }
+};
+
+TEST_F(ProjectFileWindow, TheArquivosPageShowsOpenAndSave) {
+    window->AppMenu()->Open(0);
+    QPushButton* abrir = Comando("bsAppMenuPageListBox2Items0");
+    QPushButton* salvar = Comando("bsAppMenuPageListBox2Items1");
+    ASSERT_TRUE(abrir && salvar);
+    EXPECT_TRUE(abrir->isVisible());
+    EXPECT_EQ(abrir->findChild<QLabel*>("appMenuCommandTitle")->text(), "Abrir");
+    EXPECT_EQ(abrir->findChild<QLabel*>("appMenuCommandCaption")->text(),
+              QString::fromUtf8(" Abrir um arquivo com configurações do line"));
+    EXPECT_EQ(salvar->findChild<QLabel*>("appMenuCommandTitle")->text(), "Salvar");
+    EXPECT_EQ(salvar->findChild<QLabel*>("appMenuCommandCaption")->text(),
+              QString::fromUtf8("Salvar as configurações atuais do line no arquivo"));
+}
+
+TEST_F(ProjectFileWindow, SaveAsksTheNameThenTheFileAndTheRibbonNamesIt) {
+    const QString arquivo = QString::fromStdString(pasta.Arquivo("palco"));
+    QString pastaInicial, titulo;
+    QStringList filtros;
+    QuandoAbrir<QInputDialog>([&](QInputDialog* d) {
+        EXPECT_EQ(d->windowTitle(), "Projeto");
+        EXPECT_EQ(d->labelText(), "Digite o nome e o local do projeto:");
+        d->setTextValue(QString::fromUtf8("Ginásio"));
+        QuandoAbrir<QFileDialog>([&](QFileDialog* f) {
+            titulo = f->windowTitle();
+            filtros = f->nameFilters();
+            pastaInicial = f->directory().absolutePath();
+            DigitaArquivo(f, arquivo); // typed without its extension
+            static_cast<QDialog*>(f)->accept();
+        });
+        d->accept();
+    });
+    window->AppMenu()->Open(0);
+    Comando("bsAppMenuPageListBox2Items1")->click();
+
+    EXPECT_EQ(titulo, QString::fromUtf8("Salvar configuração"));
+    ASSERT_EQ(filtros.size(), 1);
+    // Both spellings of the extension, as names on Linux are case-sensitive.
+    EXPECT_EQ(filtros[0], "Arquivos .TVP (*.tvp *.TVP)");
+    // Not the program's folder, which a user usually cannot write to.
+    EXPECT_NE(pastaInicial, QCoreApplication::applicationDirPath());
+    QString documentos = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
+    if (!QDir(documentos).exists()) documentos = QDir::homePath();
+    EXPECT_EQ(pastaInicial, QDir(documentos).absolutePath());
+
+    const std::string salvo = pasta.Arquivo("palco.tvp");
+    const auto bytes = LeBytes(salvo);
+    ASSERT_EQ(bytes.size(), kTamanhoRegistro);
+    EXPECT_EQ(bytes[0], 7);
+    EXPECT_EQ(bytes[4], 0xE1); // á in Windows-1252
+    EXPECT_TRUE(errors.empty());
+    auto* rotulo = Find<QLabel>("lblArquivo");
+    EXPECT_EQ(rotulo->text(), "palco.tvp");
+    EXPECT_EQ(rotulo->toolTip().toStdString(), salvo);
+    EXPECT_TRUE(rotulo->isVisible());
+}
+
+TEST_F(ProjectFileWindow, OpenFromTheMenuLoadsTheChosenFile) {
+    TProjeto p = Form().CapturaProjeto();
+    p.QtdCaixas = 4;
+    p.NomeProjeto = "Quatro";
+    RegistroProjeto r{};
+    GravaCampos(p, r);
+    const std::string arquivo = pasta.Arquivo("quatro.tvp");
+    test::EscreveBytes(arquivo, std::vector<std::uint8_t>(r.begin(), r.end()));
+
+    QString titulo;
+    QuandoAbrir<QFileDialog>([&](QFileDialog* f) {
+        titulo = f->windowTitle();
+        EXPECT_EQ(f->fileMode(), QFileDialog::ExistingFile);
+        DigitaArquivo(f, QString::fromStdString(arquivo));
+        static_cast<QDialog*>(f)->accept();
+    });
+    window->AppMenu()->Open(0);
+    Comando("bsAppMenuPageListBox2Items0")->click();
+    EXPECT_EQ(titulo, "Abrir arquivo");
+    EXPECT_EQ(Form().estado.QtdCaixas, 4);
+    EXPECT_EQ(Find<QSpinBox>("edtCaixas")->value(), 4);
+    EXPECT_EQ(Find<QLabel>("lblArquivo")->text(), "quatro.tvp");
+    EXPECT_TRUE(errors.empty());
+}
+
+TEST_F(ProjectFileWindow, AFileDroppedOnTheWindowOpensAndABadOneIsRefused) {
+    TProjeto p = Form().CapturaProjeto();
+    p.QtdSubs = 0;
+    p.QtdCaixas = 12;
+    RegistroProjeto r{};
+    GravaCampos(p, r);
+    const std::string bom = pasta.Arquivo("doze.tvp");
+    test::EscreveBytes(bom, std::vector<std::uint8_t>(r.begin(), r.end()));
+    const std::string ruim = pasta.Arquivo("ruim.tvp");
+    test::EscreveBytes(ruim, std::vector<std::uint8_t>(100, 0));
+
+    auto solta = [this](const std::string& arquivo) {
+        QMimeData dados;
+        dados.setUrls({QUrl::fromLocalFile(QString::fromStdString(arquivo))});
+        const QPoint onde = window->rect().center();
+        QDragEnterEvent entra(onde, Qt::CopyAction, &dados, Qt::LeftButton, Qt::NoModifier);
+        QApplication::sendEvent(window.get(), &entra);
+        EXPECT_TRUE(entra.isAccepted());
+        QDropEvent solta(onde, Qt::CopyAction, &dados, Qt::LeftButton, Qt::NoModifier);
+        QApplication::sendEvent(window.get(), &solta);
+        QApplication::processEvents();
+    };
+    solta(bom);
+    EXPECT_TRUE(errors.empty());
+    EXPECT_EQ(Form().estado.QtdCaixas, 12);
+
+    solta(ruim);
+    ASSERT_EQ(errors.size(), 1u);
+    EXPECT_NE(errors[0].find(ruim), std::string::npos);
+    EXPECT_EQ(Form().estado.QtdCaixas, 12);
+    EXPECT_EQ(Find<QLabel>("lblArquivo")->text(), "doze.tvp");
+
+    // The command line's file goes the same way.
+    EXPECT_FALSE(window->AbreArquivo(QString::fromStdString(pasta.Arquivo("falta.tvp"))));
+    EXPECT_EQ(errors.size(), 2u);
+}
+
+TEST_F(ProjectFileWindow, ClosingWithChangesAsksAndCancelKeepsTheWindow) {
+    window->SetSaveChangesAnswerer(nullptr); // the real question
+    Form().ctl.edtFuro.SetValue(6);
+    QString texto;
+    QStringList botoes;
+    QuandoAbrir<QMessageBox>([&](QMessageBox* m) {
+        texto = m->text();
+        for (QAbstractButton* b : m->buttons()) botoes << b->text();
+        m->findChild<QPushButton*>("Cancelar")->click();
+    });
+    window->close();
+    EXPECT_EQ(texto, QString::fromUtf8("Salvar as alterações do projeto?"));
+    botoes.sort();
+    EXPECT_EQ(botoes, (QStringList{"Cancelar", "Descartar", "Salvar"}));
+    EXPECT_TRUE(window->isVisible());
+    EXPECT_TRUE(Form().physics.TimerFisica().Enabled() || !Form().estado.SimulacaoAtiva);
+    // The design still answers edits.
+    Form().ctl.edtFuro.SetValue(2);
+    EXPECT_EQ(Find<QSpinBox>("edtFuro")->value(), 2);
+
+    QuandoAbrir<QMessageBox>(
+        [](QMessageBox* m) { m->findChild<QPushButton*>("Descartar")->click(); });
+    window->close();
+    EXPECT_FALSE(window->isVisible());
+    EXPECT_EQ(Form().physics.CenaRig(), nullptr);
+}
+
+TEST_F(ProjectFileWindow, SairWithoutChangesClosesWithoutAsking) {
+    Form().bsAppMenu1.Item(3).Click();
+    EXPECT_FALSE(window->isVisible());
+    EXPECT_TRUE(questions.empty());
+}
+
+} // namespace
+} // namespace tavro::ui
