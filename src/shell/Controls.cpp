@@ -351,6 +351,8 @@ void WidthPanel::SetWidth(int w) {
 WindowTimer::WindowTimer(std::string name, int intervalMs)
     : Control(std::move(name)), interval_(intervalMs) {
     SetEnabled(false);
+    // A timer's tick is the program's doing, not the end of a user's edit.
+    OnTimer.SetEncerraEdicao(false);
 }
 
 } // namespace tavro

@@ -86,10 +86,10 @@ public:
 protected:
     /// Tells every subscribed view to redraw.
     void NotifyViews();
-    /// Runs an event handler if one is assigned.
-    void Raise(const ControlEvent& event) {
-        if (event) event(*this);
-    }
+    /// Runs an event's handlers. An event without handlers still counts as
+    /// one that ran: the end of a user's edit is heard also when nothing is
+    /// wired to it (a slider let go whose value was handled while it moved).
+    void Raise(const ControlEvent& event) { event(*this); }
 
 private:
     std::string name_;

@@ -542,6 +542,7 @@ public:
     void ParaFisica() override { real_.ParaFisica(); }
     void ResetRig() override { real_.ResetRig(); }
     void ResetBumper() override { real_.ResetBumper(); }
+    void ProjetoAberto() override { real_.ProjetoAberto(); }
     void PosicionaZonas() override {
         if (falhas-- > 0) throw RangeError("falha no meio da carga");
         real_.PosicionaZonas();
