@@ -25,6 +25,11 @@ public:
     /// One step back or forward; the state to apply. Only when possible.
     const TProjeto& Desfaz();
     const TProjeto& Refaz();
+    /// The design as it came out of being applied. A record taken while a
+    /// range still waited for its rebuild (a set's position past the end of
+    /// a narrowed zone) comes back as the load brings it into range; that is
+    /// the state the next edit is compared with.
+    void AjustaAtual(const TProjeto& aplicado) { estados_.at(indice_) = SemNome(aplicado); }
     /// The state the design is in, as far as the history knows.
     const TProjeto& Atual() const { return estados_.at(indice_); }
     /// Steps that can be undone.

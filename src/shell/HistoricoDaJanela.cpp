@@ -57,6 +57,7 @@ void HistoricoDaJanela::Aplica(const TProjeto& p) {
     // The name belongs to the file, not to an edit.
     projeto.NomeProjeto = f_.ProjetoPadrao.NomeProjeto;
     f_.AplicaDesenho(projeto);
+    h_.AjustaAtual(f_.CapturaProjeto());
     Atualiza();
 }
 

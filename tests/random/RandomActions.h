@@ -39,6 +39,7 @@ enum class TipoAcao {
     Salva,           ///< "Salvar": a name (valor says which kind) and a file in `alvo`'s folder
     Abre,            ///< "Abrir": the file saved last, or bytes made from `valor` (`alvo` says how)
     Relatorio,       ///< "Gerar PDF"; the name typed is the text, an empty text cancels
+    Desfaz,          ///< undo (valor 0), redo (1), or undo then redo (2), by the keys
 };
 
 struct Acao {
@@ -85,6 +86,8 @@ public:
     /// Files saved, opened and refused.
     long salvos = 0, abertos = 0, recusados = 0;
     long relatorios = 0;
+    /// Undo and redo steps taken.
+    long desfeitos = 0;
 
 private:
     void VerificaSempre(std::vector<std::string>& falhas);
@@ -94,6 +97,9 @@ private:
     void VerificaAjuste(std::vector<std::string>& falhas);
     void ExecutaSalva(const Acao& a);
     void ExecutaAbre(const Acao& a);
+    void ExecutaDesfaz(const Acao& a);
+    /// What undo and redo found wrong, reported with the other checks.
+    std::vector<std::string> falhasDoHistorico_;
     /// The bytes an Abre action hands to the open.
     std::vector<std::uint8_t> BytesParaAbrir(const Acao& a);
 
@@ -129,7 +135,7 @@ private:
 
 struct Resultado {
     int acoes = 0;                  ///< actions run
-    long emRepouso = 0, janelasNovas = 0, resets = 0, ajustes = 0, relatorios = 0;
+    long emRepouso = 0, janelasNovas = 0, resets = 0, ajustes = 0, relatorios = 0, desfeitos = 0;
     long salvos = 0, abertos = 0, recusados = 0;
     std::vector<Acao> historico;    ///< every action of the run
     std::vector<std::string> falha; ///< the first failure, empty when none

@@ -54,7 +54,7 @@ TEST(AcoesAleatorias, FixedSeedsKeepEveryInvariant) {
     const double amostra = 0.05;
     long ajustes = 0;
     long salvos = 0, abertos = 0, recusados = 0;
-    long relatorios = 0;
+    long relatorios = 0, desfeitos = 0;
     for (unsigned semente : {11u, 23u, 2026u, 4242u}) {
         const Resultado r = Roda(semente, 1500, amostra);
         if (!r.falha.empty()) {
@@ -67,6 +67,7 @@ TEST(AcoesAleatorias, FixedSeedsKeepEveryInvariant) {
         abertos += r.abertos;
         recusados += r.recusados;
         relatorios += r.relatorios;
+        desfeitos += r.desfeitos;
     }
     EXPECT_GT(ajustes, 0) << "the automatic fit never ran";
     // The seeds reach the file commands each way.
@@ -75,6 +76,7 @@ TEST(AcoesAleatorias, FixedSeedsKeepEveryInvariant) {
     EXPECT_GT(recusados, 0);
     // The report's own checks ran among the other actions.
     EXPECT_GT(relatorios, 0);
+    EXPECT_GT(desfeitos, 0) << "undo and redo never took a step";
 }
 
 TEST(AcoesAleatorias, FromTheEnvironment) {
@@ -96,7 +98,7 @@ TEST(AcoesAleatorias, FromTheEnvironment) {
     }
     const int n = std::stoi(Env("TAVRO_ACOES", "10000"));
     long total = 0, repouso = 0, novas = 0, resets = 0, ajustes = 0, salvos = 0, abertos = 0,
-         recusados = 0, relatorios = 0;
+         recusados = 0, relatorios = 0, desfeitos = 0;
     const auto inicio = std::chrono::steady_clock::now();
     std::istringstream lista(sementes);
     unsigned semente = 0;
@@ -111,6 +113,7 @@ TEST(AcoesAleatorias, FromTheEnvironment) {
         abertos += r.abertos;
         recusados += r.recusados;
         relatorios += r.relatorios;
+        desfeitos += r.desfeitos;
         if (!r.falha.empty()) {
             Relata(semente, r, amostra);
             return;
@@ -122,7 +125,7 @@ TEST(AcoesAleatorias, FromTheEnvironment) {
               << " verificações em repouso, " << novas << " comparações com uma janela nova, "
               << resets << " resets, " << ajustes << " ajustes automáticos, " << salvos
               << " arquivos salvos, " << abertos << " abertos, " << recusados << " recusados, "
-              << relatorios << " relatórios)\n";
+              << relatorios << " relatórios, " << desfeitos << " passos desfeitos ou refeitos)\n";
 }
 
 } // namespace

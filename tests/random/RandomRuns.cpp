@@ -45,6 +45,7 @@ Resultado Roda(unsigned semente, int n, double amostra) {
     r.resets = m.resets;
     r.ajustes = m.ajustes;
     r.relatorios = m.relatorios;
+    r.desfeitos = m.desfeitos;
     r.salvos = m.salvos;
     r.abertos = m.abertos;
     r.recusados = m.recusados;

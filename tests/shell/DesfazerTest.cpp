@@ -37,7 +37,17 @@ struct Edicao {
     std::function<void(Desfazer&, MainForm&)> faz;
     /// What the design and window are before the edit, when not the defaults.
     std::function<void(MainForm&)> prepara = {};
+    /// Whether the design before the edit loads back exactly as it was.
+    bool exato = true;
 };
+
+// The design a new window shows after applying `p`: what undo must bring.
+TProjeto NaJanelaNova(const TProjeto& p) {
+    HeadlessForm nova;
+    nova.form->AplicaDesenho(p);
+    nova.Assenta();
+    return nova.form->CapturaProjeto();
+}
 
 class CadaEdicao : public Desfazer, public ::testing::WithParamInterface<Edicao> {};
 
@@ -60,17 +70,19 @@ TEST_P(CadaEdicao, IsOneStepUndoneAndRedoneExactly) {
 
     CtrlZ();
     Assenta();
-    EXPECT_EQ(f().CapturaProjeto(), antes);
+    EXPECT_EQ(f().CapturaProjeto(), NaJanelaNova(antes));
+    if (GetParam().exato) EXPECT_EQ(f().CapturaProjeto(), antes);
     EXPECT_FALSE(h().btnDesfazer.Enabled());
     EXPECT_TRUE(h().btnRefazer.Enabled());
 
     CtrlY();
     Assenta();
-    EXPECT_EQ(f().CapturaProjeto(), depois);
+    EXPECT_EQ(f().CapturaProjeto(), NaJanelaNova(depois));
     CtrlZ();
     CtrlShiftZ(); // the other redo key
     Assenta();
-    EXPECT_EQ(f().CapturaProjeto(), depois);
+    EXPECT_EQ(f().CapturaProjeto(), NaJanelaNova(depois));
+    if (GetParam().exato) EXPECT_EQ(f().CapturaProjeto(), depois);
     // Applying the history recorded nothing of its own.
     EXPECT_EQ(h().Estados().Passos(), 1);
     EXPECT_TRUE(platform.errors.empty());
@@ -96,6 +108,16 @@ INSTANTIATE_TEST_SUITE_P(
         Edicao{"Automatico", [](Desfazer&, MainForm& m) { m.ctl.btnAutomatico.Click(); }},
         Edicao{"DoisConjuntos", [](Desfazer&, MainForm& m) { m.ctl.sldQtdTAVRO.UserSetValue(2); },
                [](MainForm& m) { m.bsRibbon1.SetActivePage(1); }},
+        // A narrower zone leaves the set's position past its end until the
+        // plan view is rebuilt; the design comes back with the position as
+        // the load brings it into range, as a saved file of it would open.
+        Edicao{"LarguraDaZona",
+               [](Desfazer& t, MainForm& m) { t.Digita(m.ctl.edtLargFinAmb1, "-88"); },
+               [](MainForm& m) {
+                   m.ctl.edtLargIniAmb1.UserSetText("-12");
+                   m.ctl.edtLargIniAmb1.UserExit();
+               },
+               false},
         Edicao{"AnguloDoConjunto",
                [](Desfazer& t, MainForm& m) { t.Arrasta(*m.ctl.Set(1).sldAngulo, {-80, -70}); },
                [](MainForm& m) { m.bsRibbon1.SetActivePage(1); }}),
