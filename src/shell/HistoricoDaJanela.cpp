@@ -38,13 +38,21 @@ void HistoricoDaJanela::AoTerminar(bool encerrouEdicao) {
 }
 
 void HistoricoDaJanela::Desfazer() {
-    if (!PodeAgir() || !h_.PodeDesfazer()) return;
-    Aplica(h_.Desfaz());
+    if (!PodeAgir()) return;
+    // A change still in the user's hands (a slider held, a key pressed in
+    // the middle of a drag) is a step of its own first: undo takes it back
+    // and redo brings it again, as for any other edit.
+    h_.Registra(f_.CapturaProjeto());
+    if (h_.PodeDesfazer()) Aplica(h_.Desfaz());
+    Atualiza();
 }
 
 void HistoricoDaJanela::Refazer() {
-    if (!PodeAgir() || !h_.PodeRefazer()) return;
-    Aplica(h_.Refaz());
+    if (!PodeAgir()) return;
+    // A change in progress is a new edit: what could be redone is gone.
+    h_.Registra(f_.CapturaProjeto());
+    if (h_.PodeRefazer()) Aplica(h_.Refaz());
+    Atualiza();
 }
 
 void HistoricoDaJanela::Aplica(const TProjeto& p) {

@@ -550,9 +550,12 @@ void Mundo::ExecutaDesfaz(const Acao& a) {
     };
     auto falha = [this](const std::string& t) { falhasDoHistorico_.push_back(t); };
     const TProjeto antes = m.CapturaProjeto();
-    const int passos = h.Passos();
-    const bool podia = a.valor == 1 ? h.PodeRefazer() : h.PodeDesfazer();
     const bool livre = !m.Ocupado() && !m.ajuste.EmCurso();
+    // A change not yet let go (a slider held) becomes a step of its own
+    // before the history moves.
+    const bool pendente = livre && !(semNome(antes) == h.Atual());
+    const int passos = h.Passos() + (pendente ? 1 : 0);
+    const bool podia = a.valor == 1 ? !pendente && h.PodeRefazer() : pendente || h.PodeDesfazer();
     const std::string nome = m.ProjetoPadrao.NomeProjeto;
     const int pagina = m.bsRibbon1.ActivePage();
     const bool legendas = m.estado.LegendasVisiveis;

@@ -123,6 +123,79 @@ INSTANTIATE_TEST_SUITE_P(
                [](MainForm& m) { m.bsRibbon1.SetActivePage(1); }}),
     [](const auto& i) { return std::string(i.param.nome); });
 
+// A session of edits of every kind: undoing them all gives back the first
+// design with the rig hanging at the same tilt; redoing them all, the last.
+TEST_F(Desfazer, EveryStepBackToTheFirstDesignAndForwardToTheLast) {
+    const std::vector<std::function<void()>> edicoes = {
+        [&] { c().edtSubs.UserSetValue(0); },
+        [&] { c().edtCaixas.UserSetText("12"); },
+        [&] { c().Angulo(5).UserSetValue(4); },
+        [&] { c().Angulo(11).UserSetValue(10); },
+        [&] { c().edtFuro.UserSetValue(5); },
+        [&] { Digita(c().edtAlturaRig, "9,5"); },
+        [&] { c().gbAmbAtivo(2).SetChecked(true); },
+        [&] { Digita(c().edtAlturaOuvinte, "1,7"); },
+        [&] { f().bsRibbon1.SetActivePage(1); },
+        [&] { c().sldQtdTAVRO.UserSetValue(2); },
+        [&] { Arrasta(*c().Set(2).sldAngulo, {-100, -110}); },
+        [&] { f().bsRibbon1.SetActivePage(0); },
+        [&] { c().btnAutomatico.Click(); },
+        [&] { c().Angulo(3).UserSetValue(2); },
+        [&] { c().rgFixacao.SetItemIndex(1); },
+        [&] { c().edtCaixas.UserSetText("6"); },
+        [&] { f().bsRibbon1.Button(0).Click(); },
+        [&] { c().rgFixacao.SetItemIndex(0); },
+    };
+    const TProjeto primeiro = f().CapturaProjeto();
+    const double inclinacao = s().AnguloBumper;
+    for (const auto& edita : edicoes) {
+        edita();
+        Assenta();
+    }
+    const TProjeto ultimo = f().CapturaProjeto();
+    const double inclinacaoFinal = s().AnguloBumper;
+    const int passos = h().Estados().Passos();
+    EXPECT_GE(passos, 14); // page changes that move nothing are no step
+
+    for (int i = 0; i < passos; ++i) CtrlZ();
+    Assenta();
+    EXPECT_EQ(f().CapturaProjeto(), primeiro);
+    EXPECT_DOUBLE_EQ(s().AnguloBumper, inclinacao);
+    EXPECT_FALSE(h().btnDesfazer.Enabled());
+
+    for (int i = 0; i < passos; ++i) CtrlY();
+    Assenta();
+    EXPECT_EQ(f().CapturaProjeto(), ultimo);
+    EXPECT_DOUBLE_EQ(s().AnguloBumper, inclinacaoFinal);
+    EXPECT_FALSE(h().btnRefazer.Enabled());
+    EXPECT_TRUE(platform.errors.empty());
+}
+
+TEST_F(Desfazer, AnEditThatChangesNothingIsNoStepAndANewEditDropsTheRedo) {
+    c().Angulo(2).UserSetValue(0); // already 0
+    Digita(c().edtAlturaRig, "5");
+    f().bsRibbon1.Button(13).Click(); // a zoom is view, not design
+    EXPECT_EQ(h().Estados().Passos(), 0);
+    c().Angulo(2).UserSetValue(4);
+    c().Angulo(3).UserSetValue(6);
+    CtrlZ();
+    EXPECT_TRUE(h().btnRefazer.Enabled());
+    c().Angulo(4).UserSetValue(2);
+    EXPECT_FALSE(h().btnRefazer.Enabled());
+    CtrlY();
+    EXPECT_EQ(c().Angulo(3).Value(), 0);
+}
+
+TEST_F(Desfazer, AKeyPressedWhileASliderIsHeldTakesTheDragBack) {
+    Slider& s = *c().zone.at(1).sldComp;
+    const int antes = s.Value();
+    s.SetValue(antes + 4000);
+    CtrlZ();
+    EXPECT_EQ(s.Value(), antes);
+    CtrlY();
+    EXPECT_EQ(s.Value(), antes + 4000);
+}
+
 TEST_F(Desfazer, TypingAndDraggingAreOneStepTakenWhenTheyEnd) {
     NumericEdit& altura = c().edtAlturaRig;
     altura.UserSetText("7");
