@@ -17,15 +17,6 @@
 #include <filesystem>
 #include <limits>
 
-namespace tavro {
-void PrintTo(const TProjeto& p, std::ostream* os) {
-    *os << "{" << p.NomeProjeto << " caixas=" << p.QtdCaixas << " subs=" << p.QtdSubs
-        << " furo=" << p.Furo << " fix=" << p.Fixacao << " altura=" << p.AlturaRigMm
-        << " amb2=" << p.Amb2Ativo << "@" << p.DistAmb2 << " amb3=" << p.Amb3Ativo << "@"
-        << p.DistAmb3 << "}";
-}
-} // namespace tavro
-
 namespace tavro::test {
 namespace {
 
