@@ -190,6 +190,7 @@ bool Arquivos::Aplica(const RegistroProjeto& registro, const TProjeto& lido,
     registro_ = registro;
     referencia_ = Captura();
     DefineArquivoAtual(caminho);
+    w_.carga.ProjetoAberto();
     return true;
 }
 

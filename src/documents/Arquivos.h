@@ -42,6 +42,8 @@ public:
     virtual void ResetBumper() = 0;
     /// Places every audience zone where the controls just loaded say.
     virtual void PosicionaZonas() = 0;
+    /// The file's design is on screen: what came before is no longer undone.
+    virtual void ProjetoAberto() = 0;
 };
 
 /// What the file commands read and change in the window, handed over by the form.

@@ -24,4 +24,8 @@ void CargaDaJanela::PosicionaZonas() {
     f_.venue.PosicionaZonas();
 }
 
+void CargaDaJanela::ProjetoAberto() {
+    f_.historico.Inicia();
+}
+
 } // namespace tavro

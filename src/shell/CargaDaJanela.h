@@ -17,6 +17,7 @@ public:
     void ResetRig() override;
     void ResetBumper() override;
     void PosicionaZonas() override;
+    void ProjetoAberto() override;
 
 private:
     MainForm& f_;

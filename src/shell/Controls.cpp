@@ -4,6 +4,7 @@
 #include "shell/NumberFormat.h"
 
 #include <algorithm>
+#include <exception>
 #include <cmath>
 
 namespace tavro {
@@ -23,7 +24,58 @@ void ControlEvent::Add(Handler handler) {
 
 void ControlEvent::Replace(Handler handler) { owner_ = std::move(handler); }
 
+namespace {
+
+// Events run inside each other (a handler sets a control, whose event runs);
+// the outermost one ends when everything it set off has run.
+struct Terminos {
+    int profundidade = 0;
+    bool externoEncerra = false;
+    int proximo = 1;
+    std::vector<std::pair<int, std::function<void(bool)>>> ouvintes;
+};
+
+Terminos& Estado() {
+    static Terminos t;
+    return t;
+}
+
+class Nivel {
+public:
+    explicit Nivel(bool encerra) {
+        if (Estado().profundidade++ == 0) Estado().externoEncerra = encerra;
+    }
+    ~Nivel() {
+        Terminos& t = Estado();
+        if (--t.profundidade != 0 || std::uncaught_exceptions() > 0) return;
+        // A listener may leave (or come) while being told: tell the ones
+        // registered now that are still registered.
+        const auto ouvintes = t.ouvintes;
+        for (const auto& [token, f] : ouvintes) {
+            const bool ainda = std::any_of(t.ouvintes.begin(), t.ouvintes.end(),
+                                           [token = token](const auto& o) { return o.first == token; });
+            if (ainda) f(t.externoEncerra);
+        }
+    }
+    Nivel(const Nivel&) = delete;
+    Nivel& operator=(const Nivel&) = delete;
+};
+
+} // namespace
+
+int ControlEvent::AoTerminar(std::function<void(bool)> f) {
+    Terminos& t = Estado();
+    const int token = t.proximo++;
+    t.ouvintes.emplace_back(token, std::move(f));
+    return token;
+}
+
+void ControlEvent::RemoveAoTerminar(int token) {
+    std::erase_if(Estado().ouvintes, [token](const auto& o) { return o.first == token; });
+}
+
 void ControlEvent::operator()(Control& sender) const {
+    const Nivel nivel(encerra_);
     if (owner_) owner_(sender);
     // A listener may join while the event runs; the copy keeps the one being
     // called alive if the list grows under it.
@@ -82,7 +134,10 @@ void Control::NotifyViews() {
 NumericEdit::NumericEdit(std::string name, double min, double max, double value, int decimals,
                          int maxLength)
     : Control(std::move(name)), min_(min), max_(max), value_(value), committed_(value),
-      decimals_(decimals), maxLength_(maxLength), text_(FormatFixed(value, decimals)) {}
+      decimals_(decimals), maxLength_(maxLength), text_(FormatFixed(value, decimals)) {
+    // The text changes as the user types; the edit is done when it is left.
+    OnChange.SetEncerraEdicao(false);
+}
 
 void NumericEdit::Show(const std::string& text) {
     if (text == text_) return;
@@ -156,7 +211,10 @@ void TrackEdit::UserSetValue(int v) {
 
 Slider::Slider(std::string name, int min, int max, int increment, int value, bool vertical)
     : Control(std::move(name)), min_(min), max_(max), increment_(increment),
-      value_(std::clamp(value, min, max)), vertical_(vertical) {}
+      value_(std::clamp(value, min, max)), vertical_(vertical) {
+    // A drag changes the value many times; it is done when the slider is let go.
+    OnChange.SetEncerraEdicao(false);
+}
 
 void Slider::SetValue(int v) {
     v = std::clamp(v, min_, std::max(min_, max_));
@@ -293,6 +351,8 @@ void WidthPanel::SetWidth(int w) {
 WindowTimer::WindowTimer(std::string name, int intervalMs)
     : Control(std::move(name)), interval_(intervalMs) {
     SetEnabled(false);
+    // A timer's tick is the program's doing, not the end of a user's edit.
+    OnTimer.SetEncerraEdicao(false);
 }
 
 } // namespace tavro

@@ -39,9 +39,23 @@ public:
     /// Runs the owner, then the other listeners.
     void operator()(Control& sender) const;
 
+    /// Whether the event ends something the user did (leaving an edit,
+    /// letting a slider go, a click) rather than firing while the user is
+    /// still at it (typing, dragging). Events end one unless told otherwise.
+    bool EncerraEdicao() const { return encerra_; }
+    void SetEncerraEdicao(bool v) { encerra_ = v; }
+
+    /// Registers `f`, told each time the outermost running event has ended
+    /// (with everything it set off), with whether that event ended something
+    /// the user did. Not told when the event ended by an exception. Returns a
+    /// token for RemoveAoTerminar.
+    static int AoTerminar(std::function<void(bool encerrou)> f);
+    static void RemoveAoTerminar(int token);
+
 private:
     Handler owner_;
     std::vector<Handler> others_;
+    bool encerra_ = true;
 };
 
 /// Properties every control has: a component name, a hint, enabled and
@@ -72,10 +86,10 @@ public:
 protected:
     /// Tells every subscribed view to redraw.
     void NotifyViews();
-    /// Runs an event handler if one is assigned.
-    void Raise(const ControlEvent& event) {
-        if (event) event(*this);
-    }
+    /// Runs an event's handlers. An event without handlers still counts as
+    /// one that ran: the end of a user's edit is heard also when nothing is
+    /// wired to it (a slider let go whose value was handled while it moved).
+    void Raise(const ControlEvent& event) { event(*this); }
 
 private:
     std::string name_;

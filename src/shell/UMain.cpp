@@ -68,6 +68,11 @@ void MainForm::WireEvents() {
     ctl.btnAutomatico.OnClick = [this](Control&) { ajuste.btnAutomaticoClick(); };
     ProgressDlg.OnShow = [this](Control&) { ajuste.ProgressDlgShow(); };
     tmrAtivaAutomatico.OnTimer = [this](Control&) { ajuste.tmrAtivaAutomaticoTimer(); };
+    // The fit is the user's command; where it is not run inside the click,
+    // its timer's end is the end of that command.
+    tmrAtivaAutomatico.OnTimer.SetEncerraEdicao(true);
+    teclado.Desfazer = [this] { historico.Desfazer(); };
+    teclado.Refazer = [this] { historico.Refazer(); };
 }
 
 void MainForm::FormCreate() {
@@ -103,6 +108,8 @@ void MainForm::FormCreate() {
     vistaSuperior.AtualizaVistaSuperior();
     // Closing asks before it loses changes made from here on.
     arquivos.MarcaComoGravado();
+    // Undo starts from the design the window opened with.
+    historico.Inicia();
 }
 
 void MainForm::FormDestroy() {
@@ -160,6 +167,22 @@ void MainForm::Reinicia(bool reset) {
     // the positions of the design that was discarded.
     vistaSuperior.AtualizaVistaSuperior();
     platform.RestoreCursorPos();
+}
+
+void MainForm::AplicaDesenho(const TProjeto& projeto) {
+    ApagaMapa();
+    coordenador.ParaFisica();
+    ProjetoPadrao = projeto;
+    // The plan view keeps the sets where the record has them instead of
+    // centring them.
+    estado.AnguloAnteriorTAVRO1 = projeto.AnguloTAVRO1;
+    estado.AnguloAnteriorTAVRO2 = projeto.AnguloTAVRO2;
+    rig.AplicaProjeto(ProjetoPadrao);
+    physics.ResetBumper();
+    venue.PosicionaZonas();
+    // A plan view in front shows the design now; otherwise it is rebuilt
+    // when its page comes to the front.
+    if (bsRibbon1.ActivePage() == 1) vistaSuperior.AtualizaVistaSuperior();
 }
 
 TProjeto MainForm::CapturaProjeto() const {

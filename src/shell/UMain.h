@@ -21,6 +21,7 @@
 #include "shell/Coordenador.h"
 #include "shell/DesignControls.h"
 #include "shell/DesignState.h"
+#include "shell/HistoricoDaJanela.h"
 #include "shell/Menus.h"
 #include "shell/Platform.h"
 #include "shell/ProgressDialog.h"
@@ -69,6 +70,11 @@ public:
     /// physics restart (Reset, `reset` true, also brings the side view and
     /// the first zone tab to the front; a mode change does not).
     void Reinicia(bool reset);
+
+    /// Puts a design on screen as an opened file does (controls, drawing,
+    /// zones, sets, the physics restarted, the map taken off) but leaves the
+    /// page in front and the view as the user set it: undo and redo.
+    void AplicaDesenho(const TProjeto& projeto);
 
     /// The design on screen as a record, with `ProjetoPadrao`'s name.
     TProjeto CapturaProjeto() const;
@@ -155,6 +161,8 @@ public:
     /// current file and whether the design has changed since.
     CargaDaJanela cargaDoProjeto{*this};
     Arquivos arquivos{{platform, ctl, estado, ProjetoPadrao, bsRibbon1, cargaDoProjeto}};
+    /// Undo and redo of the design, and the unsaved-changes mark.
+    HistoricoDaJanela historico{*this};
 
 private:
     void WireEvents();

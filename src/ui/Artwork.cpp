@@ -398,4 +398,29 @@ QIcon AppMenuIcon() {
     return QIcon(pm);
 }
 
+QIcon HistoryIcon(bool refazer) {
+    QPixmap pm(24, 24);
+    pm.fill(Qt::transparent);
+    QPainter p(&pm);
+    p.setRenderHint(QPainter::Antialiasing);
+    if (refazer) {
+        // The redo arrow is the undo arrow seen in a mirror.
+        p.translate(24, 0);
+        p.scale(-1, 1);
+    }
+    p.setPen(QPen(Qt::white, 2.2, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
+    QPainterPath arco;
+    arco.moveTo(6, 10);
+    arco.lineTo(15, 10);
+    arco.cubicTo(21, 10, 21, 19, 15, 19);
+    arco.lineTo(10, 19);
+    p.drawPath(arco);
+    QPainterPath ponta;
+    ponta.moveTo(10, 5);
+    ponta.lineTo(5, 10);
+    ponta.lineTo(10, 15);
+    p.drawPath(ponta);
+    return QIcon(pm);
+}
+
 } // namespace tavro::ui

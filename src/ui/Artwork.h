@@ -44,5 +44,7 @@ QIcon RibbonIcon(int index);
 
 /// The small icon of the application-menu button.
 QIcon AppMenuIcon();
+/// A curved arrow turning back (undo) or forward (redo), for the dark top bar.
+QIcon HistoryIcon(bool refazer);
 
 } // namespace tavro::ui

@@ -140,6 +140,26 @@ void RibbonBar::MostraArquivo(Label& arquivo) {
     top_->insertWidget(top_->indexOf(title_), view);
 }
 
+void RibbonBar::MostraHistorico(Button& desfazer, Button& refazer) {
+    int posicao = top_->indexOf(appButton_) + 1;
+    for (Button* b : {&desfazer, &refazer}) {
+        auto* w = new QToolButton(this);
+        w->setObjectName(Q(b->Name()));
+        w->setIcon(HistoryIcon(b == &refazer));
+        w->setIconSize(QSize(20, 20));
+        w->setAutoRaise(true);
+        w->setFocusPolicy(Qt::NoFocus);
+        top_->insertWidget(posicao++, w);
+        connect(w, &QToolButton::clicked, this, [b] { Guard([b] { b->Click(); }); });
+        auto mostra = [w, b] {
+            w->setToolTip(Q(b->Hint()));
+            w->setEnabled(b->Enabled());
+        };
+        historyLinks_.push_back(std::make_unique<ModelLink>(*b, mostra));
+        mostra();
+    }
+}
+
 void RibbonBar::RefreshButton(int i) {
     RibbonButton& b = model_.Button(i);
     QToolButton* w = buttons_[i];

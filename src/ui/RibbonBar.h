@@ -44,6 +44,8 @@ public:
     /// Shows a label (the current project file) at the right of the page
     /// tabs, before the ribbon's title.
     void MostraArquivo(Label& arquivo);
+    /// Undo and redo beside the application button, where a user looks for them.
+    void MostraHistorico(Button& desfazer, Button& refazer);
 
 private:
     void Refresh();
@@ -56,6 +58,7 @@ private:
     QLabel* title_ = nullptr;
     std::vector<QToolButton*> buttons_;
     std::vector<std::unique_ptr<ModelLink>> buttonLinks_;
+    std::vector<std::unique_ptr<ModelLink>> historyLinks_;
     ModelLink link_;
 };
 

@@ -121,6 +121,13 @@ TfrmMain::TfrmMain(std::function<void(const std::string&)> errorSink)
 
     // The ribbon names the project file last opened or saved.
     ribbon_->MostraArquivo(form_->arquivos.lblArquivo);
+    ribbon_->MostraHistorico(form_->historico.btnDesfazer, form_->historico.btnRefazer);
+    // The title ends in a mark while the design has changes not saved.
+    links_.push_back(std::make_unique<ModelLink>(form_->historico.lblModificado, [this] {
+        const std::string& marca = form_->historico.lblModificado.Caption();
+        setWindowTitle(QString::fromUtf8(kCaption) +
+                       (marca.empty() ? QString() : QStringLiteral(" ") + QString::fromStdString(marca)));
+    }));
     // A project file dropped on the window is opened.
     setAcceptDrops(true);
 
@@ -247,7 +254,7 @@ void TfrmMain::ShowError(const std::string& text) {
         return;
     }
     mostrandoErro_ = true;
-    QMessageBox::critical(this, windowTitle(), QString::fromStdString(text));
+    QMessageBox::critical(this, QString::fromUtf8(kCaption), QString::fromStdString(text));
     mostrandoErro_ = false;
 }
 
@@ -325,7 +332,7 @@ std::optional<std::string> TfrmMain::OpenFileName(const std::string& title,
 
 SaveChangesAnswer TfrmMain::AskSaveChanges(const std::string& question) {
     if (saveChangesAnswerer_) return saveChangesAnswerer_(question);
-    QMessageBox box(QMessageBox::Question, windowTitle(), QString::fromStdString(question),
+    QMessageBox box(QMessageBox::Question, QString::fromUtf8(kCaption), QString::fromStdString(question),
                     QMessageBox::NoButton, this);
     box.setObjectName("perguntaSalvar");
     QPushButton* salvar = box.addButton(QStringLiteral("Salvar"), QMessageBox::AcceptRole);
@@ -433,6 +440,10 @@ int TfrmMain::CodigoTecla(int qtKey, Qt::KeyboardModifiers mods) {
         return tecla::kF;
     case Qt::Key_G:
         return tecla::kG;
+    case Qt::Key_Y:
+        return tecla::kY;
+    case Qt::Key_Z:
+        return tecla::kZ;
     case Qt::Key_Plus:
     case Qt::Key_Equal:
         return keypad ? tecla::kNumpadMais : tecla::kMais;
@@ -458,7 +469,10 @@ bool TfrmMain::eventFilter(QObject* watched, QEvent* e) {
             if (codigo != 0) {
                 const bool ctrl = k->modifiers().testFlag(Qt::ControlModifier);
                 const bool alt = k->modifiers().testFlag(Qt::AltModifier);
-                Guard([&] { form_->teclado.FormKeyDown(codigo, ctrl, alt); });
+                const bool shift = k->modifiers().testFlag(Qt::ShiftModifier);
+                bool tomada = false;
+                Guard([&] { tomada = form_->teclado.FormKeyDown(codigo, ctrl, alt, shift); });
+                if (tomada) return true;
             }
         }
     }

@@ -8,8 +8,15 @@
 
 namespace tavro {
 
-void Teclado::FormKeyDown(int key, bool ctrl, bool alt) {
+bool Teclado::FormKeyDown(int key, bool ctrl, bool alt, bool shift) {
     using namespace tecla;
+    // Ctrl+Z undoes; Ctrl+Shift+Z and Ctrl+Y redo.
+    if (ctrl && !alt && (key == kZ || key == kY)) {
+        const bool refaz = key == kY || shift;
+        const auto& comando = refaz ? Refazer : Desfazer;
+        if (comando) comando();
+        return true;
+    }
     // The service shortcuts first; a key with Ctrl and Alt also passes the
     // Ctrl-only tests below.
     if (ctrl && alt) {
@@ -28,6 +35,7 @@ void Teclado::FormKeyDown(int key, bool ctrl, bool alt) {
         if (key == kMais || key == kNumpadMais) zoom_.ZoomMais();
     }
     if (key == kEnter) platform_.FocusNextControl();
+    return false;
 }
 
 } // namespace tavro

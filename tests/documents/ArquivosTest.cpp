@@ -17,15 +17,6 @@
 #include <filesystem>
 #include <limits>
 
-namespace tavro {
-void PrintTo(const TProjeto& p, std::ostream* os) {
-    *os << "{" << p.NomeProjeto << " caixas=" << p.QtdCaixas << " subs=" << p.QtdSubs
-        << " furo=" << p.Furo << " fix=" << p.Fixacao << " altura=" << p.AlturaRigMm
-        << " amb2=" << p.Amb2Ativo << "@" << p.DistAmb2 << " amb3=" << p.Amb3Ativo << "@"
-        << p.DistAmb3 << "}";
-}
-} // namespace tavro
-
 namespace tavro::test {
 namespace {
 
@@ -542,6 +533,7 @@ public:
     void ParaFisica() override { real_.ParaFisica(); }
     void ResetRig() override { real_.ResetRig(); }
     void ResetBumper() override { real_.ResetBumper(); }
+    void ProjetoAberto() override { real_.ProjetoAberto(); }
     void PosicionaZonas() override {
         if (falhas-- > 0) throw RangeError("falha no meio da carga");
         real_.PosicionaZonas();

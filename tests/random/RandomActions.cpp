@@ -44,6 +44,7 @@ const char* NomeTipo(TipoAcao t) {
     case TipoAcao::Salva: return "salva";
     case TipoAcao::Abre: return "abre";
     case TipoAcao::Relatorio: return "relatorio";
+    case TipoAcao::Desfaz: return "desfaz";
     }
     return "?";
 }
@@ -269,7 +270,7 @@ std::optional<Acao> LeAcao(const std::string& linha) {
     int solta = 1, ctrl = 0, alt = 0;
     if (!(in >> tipo >> alvo >> a.valor >> solta >> ctrl >> alt)) return std::nullopt;
     bool achou = false;
-    for (int t = 0; t <= static_cast<int>(TipoAcao::Relatorio); ++t) {
+    for (int t = 0; t <= static_cast<int>(TipoAcao::Desfaz); ++t) {
         if (tipo == NomeTipo(static_cast<TipoAcao>(t))) {
             a.tipo = static_cast<TipoAcao>(t);
             achou = true;
@@ -330,6 +331,7 @@ bool Mundo::Alcancavel(const Acao& a) {
         return Livre(m.ctl.btnAutomatico) && NoPainelVisivel(m, m.ctl.btnAutomatico.Name());
     // The menu is out of reach while a slider is held.
     case TipoAcao::Relatorio: return !arrastoAltura;
+    case TipoAcao::Desfaz:
     case TipoAcao::Tecla:
     case TipoAcao::Tique:
     case TipoAcao::Assenta:
@@ -403,6 +405,7 @@ void Mundo::Executa(const Acao& a) {
         m.ctl.btnAutomatico.Click();
         break;
     case TipoAcao::Salva: ExecutaSalva(a); break;
+    case TipoAcao::Desfaz: ExecutaDesfaz(a); break;
     case TipoAcao::Abre: ExecutaAbre(a); break;
     case TipoAcao::Relatorio:
         ++relatorios;
@@ -536,9 +539,63 @@ void Mundo::ExecutaAbre(const Acao& a) {
         falha("o projeto aberto difere do aberto numa janela nova");
 }
 
+// ------------------------------------------------------------ undo and redo
+
+void Mundo::ExecutaDesfaz(const Acao& a) {
+    MainForm& m = f();
+    const HistoricoDeProjeto& h = m.historico.Estados();
+    auto semNome = [](TProjeto p) {
+        p.NomeProjeto.clear();
+        return p;
+    };
+    auto falha = [this](const std::string& t) { falhasDoHistorico_.push_back(t); };
+    const TProjeto antes = m.CapturaProjeto();
+    const bool livre = !m.Ocupado() && !m.ajuste.EmCurso();
+    // A change not yet let go (a slider held) becomes a step of its own
+    // before the history moves.
+    const bool pendente = livre && !(semNome(antes) == h.Atual());
+    const int passos = h.Passos() + (pendente ? 1 : 0);
+    const bool podia = a.valor == 1 ? !pendente && h.PodeRefazer() : pendente || h.PodeDesfazer();
+    const std::string nome = m.ProjetoPadrao.NomeProjeto;
+    const int pagina = m.bsRibbon1.ActivePage();
+    const bool legendas = m.estado.LegendasVisiveis;
+    auto tecla = [&m](bool refaz) { m.teclado.FormKeyDown(refaz ? tecla::kY : tecla::kZ, true, false); };
+    tecla(a.valor == 1);
+    if (a.valor == 2 && podia && livre) tecla(true);
+    if (!podia || !livre) {
+        if (!(m.CapturaProjeto() == antes)) falha("desfazer sem passo mudou o projeto");
+        return;
+    }
+    ++desfeitos;
+    if (m.ProjetoPadrao.NomeProjeto != nome) falha("desfazer mudou o nome do projeto");
+    if (m.bsRibbon1.ActivePage() != pagina) falha("desfazer trocou a página");
+    if (m.estado.LegendasVisiveis != legendas) falha("desfazer mexeu nas legendas");
+    if (m.estado.EscalaVisivel && a.valor != 2) falha("desfazer deixou o mapa");
+    const TProjeto depois = semNome(m.CapturaProjeto());
+    // What a new window shows with a record applied: the window that went
+    // back or forward must hold nothing else of what it showed before.
+    auto naJanelaNova = [](const TProjeto& p) {
+        HeadlessForm nova;
+        nova.form->AplicaDesenho(p);
+        return nova.form->CapturaProjeto();
+    };
+    if (a.valor == 2) {
+        // There and back: the design the user had, the history where it was.
+        if (!(depois == semNome(naJanelaNova(antes))))
+            falha("desfazer e refazer não voltou ao projeto");
+        if (h.Passos() != passos) falha("desfazer e refazer mudou o número de passos");
+        return;
+    }
+    if (!(depois == h.Atual())) falha("o projeto na tela não é o do histórico");
+    if (!(depois == semNome(naJanelaNova(depois)))) falha("o passo aplicado difere numa janela nova");
+    if (h.Passos() != passos + (a.valor == 1 ? 1 : -1)) falha("o histórico andou errado");
+}
+
 std::vector<std::string> Mundo::Verifica(const Acao& a) {
     std::vector<std::string> falhas = std::move(falhasDosArquivos_);
     falhasDosArquivos_.clear();
+    falhas.insert(falhas.end(), falhasDoHistorico_.begin(), falhasDoHistorico_.end());
+    falhasDoHistorico_.clear();
     for (const std::string& e : janela.platform.errors) falhas.push_back("erro mostrado: " + e);
     janela.platform.errors.clear();
     if (relatorioFeito_) {
@@ -959,14 +1016,17 @@ Acao Gerador::Proxima(Mundo& m) {
     } else if (sorteio < 76) {
         static const int teclas[] = {tecla::k0, tecla::kNumpad0, tecla::kMais, tecla::kMenos,
                                      tecla::kNumpadMais, tecla::kNumpadMenos, tecla::kR, tecla::kF,
-                                     tecla::kG, tecla::kEnter, 65};
+                                     tecla::kG, tecla::kEnter, tecla::kZ, tecla::kY, 65};
         a.tipo = TipoAcao::Tecla;
         a.valor = teclas[Int(0, static_cast<int>(std::size(teclas)) - 1)];
         a.ctrl = Chance(0.7);
         a.alt = Chance(0.3);
-    } else if (sorteio < 88) {
+    } else if (sorteio < 86) {
         a.tipo = TipoAcao::Tique;
         a.valor = Int(1, 25);
+    } else if (sorteio < 88) {
+        a.tipo = TipoAcao::Desfaz;
+        a.valor = Int(0, 2);
     } else if (sorteio < 89) {
         a.tipo = TipoAcao::Automatico;
     } else if (sorteio < 90) {

@@ -39,6 +39,7 @@ enum class TipoAcao {
     Salva,           ///< "Salvar": a name (valor says which kind) and a file in `alvo`'s folder
     Abre,            ///< "Abrir": the file saved last, or bytes made from `valor` (`alvo` says how)
     Relatorio,       ///< "Gerar PDF"; the name typed is the text, an empty text cancels
+    Desfaz,          ///< undo (valor 0), redo (1), or undo then redo (2), by the keys
 };
 
 struct Acao {
@@ -56,7 +57,30 @@ std::string Descreve(const Acao& a);
 std::optional<Acao> LeAcao(const std::string& linha);
 
 /// The window under test and what the harness knows about what it did to it.
-class Mundo {
+/// How often each kind of check and command ran: a run that never reached
+/// a feature proves nothing about it.
+struct Contagens {
+    long emRepouso = 0;    ///< checks at rest
+    long janelasNovas = 0; ///< comparisons with a new window
+    long resets = 0, ajustes = 0, relatorios = 0;
+    long salvos = 0, abertos = 0, recusados = 0; ///< files saved, opened, refused
+    long desfeitos = 0;                          ///< undo and redo steps taken
+
+    Contagens& operator+=(const Contagens& o) {
+        emRepouso += o.emRepouso;
+        janelasNovas += o.janelasNovas;
+        resets += o.resets;
+        ajustes += o.ajustes;
+        relatorios += o.relatorios;
+        salvos += o.salvos;
+        abertos += o.abertos;
+        recusados += o.recusados;
+        desfeitos += o.desfeitos;
+        return *this;
+    }
+};
+
+class Mundo : public Contagens {
 public:
     /// `amostraJanelaNova`: the share of rests at which the drawn pose is
     /// compared with a new window built from the same design (it costs a window).
@@ -77,14 +101,6 @@ public:
     /// sldAlturaRig moved and not let go: its value is not yet the rig's.
     bool arrastoAltura = false;
 
-    /// How often the checks at rest and the comparison with a new window ran.
-    long emRepouso = 0;
-    long janelasNovas = 0;
-    long resets = 0;
-    long ajustes = 0;
-    /// Files saved, opened and refused.
-    long salvos = 0, abertos = 0, recusados = 0;
-    long relatorios = 0;
 
 private:
     void VerificaSempre(std::vector<std::string>& falhas);
@@ -94,6 +110,9 @@ private:
     void VerificaAjuste(std::vector<std::string>& falhas);
     void ExecutaSalva(const Acao& a);
     void ExecutaAbre(const Acao& a);
+    void ExecutaDesfaz(const Acao& a);
+    /// What undo and redo found wrong, reported with the other checks.
+    std::vector<std::string> falhasDoHistorico_;
     /// The bytes an Abre action hands to the open.
     std::vector<std::uint8_t> BytesParaAbrir(const Acao& a);
 
@@ -127,10 +146,8 @@ private:
     std::mt19937 rng_;
 };
 
-struct Resultado {
+struct Resultado : Contagens {
     int acoes = 0;                  ///< actions run
-    long emRepouso = 0, janelasNovas = 0, resets = 0, ajustes = 0, relatorios = 0;
-    long salvos = 0, abertos = 0, recusados = 0;
     std::vector<Acao> historico;    ///< every action of the run
     std::vector<std::string> falha; ///< the first failure, empty when none
     int indiceFalha = -1;

@@ -52,9 +52,7 @@ TEST(AcoesAleatorias, DescriptionsReadBack) {
 // minute in the sanitizer build.
 TEST(AcoesAleatorias, FixedSeedsKeepEveryInvariant) {
     const double amostra = 0.05;
-    long ajustes = 0;
-    long salvos = 0, abertos = 0, recusados = 0;
-    long relatorios = 0;
+    Contagens soma;
     for (unsigned semente : {11u, 23u, 2026u, 4242u}) {
         const Resultado r = Roda(semente, 1500, amostra);
         if (!r.falha.empty()) {
@@ -62,19 +60,16 @@ TEST(AcoesAleatorias, FixedSeedsKeepEveryInvariant) {
             return;
         }
         EXPECT_EQ(r.acoes, 1500);
-        ajustes += r.ajustes;
-        salvos += r.salvos;
-        abertos += r.abertos;
-        recusados += r.recusados;
-        relatorios += r.relatorios;
+        soma += r;
     }
-    EXPECT_GT(ajustes, 0) << "the automatic fit never ran";
+    EXPECT_GT(soma.ajustes, 0) << "the automatic fit never ran";
     // The seeds reach the file commands each way.
-    EXPECT_GT(salvos, 0);
-    EXPECT_GT(abertos, 0);
-    EXPECT_GT(recusados, 0);
+    EXPECT_GT(soma.salvos, 0);
+    EXPECT_GT(soma.abertos, 0);
+    EXPECT_GT(soma.recusados, 0);
     // The report's own checks ran among the other actions.
-    EXPECT_GT(relatorios, 0);
+    EXPECT_GT(soma.relatorios, 0);
+    EXPECT_GT(soma.desfeitos, 0) << "undo and redo never took a step";
 }
 
 TEST(AcoesAleatorias, FromTheEnvironment) {
@@ -95,22 +90,15 @@ TEST(AcoesAleatorias, FromTheEnvironment) {
         return;
     }
     const int n = std::stoi(Env("TAVRO_ACOES", "10000"));
-    long total = 0, repouso = 0, novas = 0, resets = 0, ajustes = 0, salvos = 0, abertos = 0,
-         recusados = 0, relatorios = 0;
+    long total = 0;
+    Contagens c;
     const auto inicio = std::chrono::steady_clock::now();
     std::istringstream lista(sementes);
     unsigned semente = 0;
     while (lista >> semente) {
         const Resultado r = Roda(semente, n, amostra);
         total += r.acoes;
-        repouso += r.emRepouso;
-        novas += r.janelasNovas;
-        resets += r.resets;
-        ajustes += r.ajustes;
-        salvos += r.salvos;
-        abertos += r.abertos;
-        recusados += r.recusados;
-        relatorios += r.relatorios;
+        c += r;
         if (!r.falha.empty()) {
             Relata(semente, r, amostra);
             return;
@@ -118,11 +106,12 @@ TEST(AcoesAleatorias, FromTheEnvironment) {
     }
     const double s =
         std::chrono::duration<double>(std::chrono::steady_clock::now() - inicio).count();
-    std::cout << total << " ações sem falha em " << s << " s (" << repouso
-              << " verificações em repouso, " << novas << " comparações com uma janela nova, "
-              << resets << " resets, " << ajustes << " ajustes automáticos, " << salvos
-              << " arquivos salvos, " << abertos << " abertos, " << recusados << " recusados, "
-              << relatorios << " relatórios)\n";
+    std::cout << total << " ações sem falha em " << s << " s (" << c.emRepouso
+              << " verificações em repouso, " << c.janelasNovas
+              << " comparações com uma janela nova, " << c.resets << " resets, " << c.ajustes
+              << " ajustes automáticos, " << c.salvos << " arquivos salvos, " << c.abertos
+              << " abertos, " << c.recusados << " recusados, " << c.relatorios << " relatórios, "
+              << c.desfeitos << " passos desfeitos ou refeitos)\n";
 }
 
 } // namespace

@@ -40,14 +40,7 @@ Resultado Roda(unsigned semente, int n, double amostra) {
             break;
         }
     }
-    r.emRepouso = m.emRepouso;
-    r.janelasNovas = m.janelasNovas;
-    r.resets = m.resets;
-    r.ajustes = m.ajustes;
-    r.relatorios = m.relatorios;
-    r.salvos = m.salvos;
-    r.abertos = m.abertos;
-    r.recusados = m.recusados;
+    static_cast<Contagens&>(r) = m;
     return r;
 }
 

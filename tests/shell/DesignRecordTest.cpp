@@ -4,9 +4,11 @@
 
 #include "shell/UMain.h"
 #include "support/HeadlessForm.h"
+#include "support/Printers.h"
 #include "support/RandomDesign.h"
 
 #include <cmath>
+
 #include <gtest/gtest.h>
 #include <limits>
 
@@ -20,11 +22,6 @@ void Aplica(test::HeadlessForm& janela, const TProjeto& p) {
     janela.form->ResetRig();
     janela.form->physics.ResetBumper();
     janela.Assenta();
-}
-
-void PrintTo(const TProjeto& p, std::ostream* os) {
-    *os << "{" << p.NomeProjeto << " caixas=" << p.QtdCaixas << " subs=" << p.QtdSubs
-        << " furo=" << p.Furo << " fix=" << p.Fixacao << " altura=" << p.AlturaRigMm << "}";
 }
 
 TEST(DesignRecord, CaptureOfANewWindowIsTheDefaultRecord) {
