@@ -4,9 +4,7 @@
 // it; a repaint while it is shown; and the grid alone on one core and on all
 // of them.
 
-#include "support/HeadlessForm.h"
-#include "ui/DrawboxPainter.h"
-#include "ui/ScaleView.h"
+#include "CenaDoMapa.h"
 #include "venue/NivelPlateia.h"
 
 #include <QApplication>
@@ -16,37 +14,12 @@
 
 namespace {
 
-using tavro::test::HeadlessForm;
-
-// The window's side canvas and a font-metric measure like the window's.
-struct Cena {
-    HeadlessForm janela;
-    tavro::ui::ScreenTextMeasure medida;
-    QImage imagem{1016, 380, QImage::Format_ARGB32_Premultiplied};
-
-    Cena() {
-        tavro::MainForm& f = *janela.form;
-        f.mapa.SetTextMeasure(&medida);
-        f.mapa.EscolheTipo(tavro::TipoMapa::NivelEstimado);
-        f.ctl.edtSubs.SetValue(0);
-        f.ctl.edtCaixas.SetValue(12);
-        f.ctl.edtCompAmb(1).UserSetText("65");
-        f.ctl.edtCompAmb(1).UserExit();
-        janela.Assenta();
-    }
-    bool Pronta() const {
-        const tavro::MainForm& f = *janela.form;
-        return f.estado.QtdCaixas == 12 && f.ctl.sldCompAmb(1).Value() == 65000;
-    }
+// The level map's scene; it also says whether the map carries levels.
+struct Cena : tavro::bench::CenaDoMapa {
+    Cena() : CenaDoMapa(tavro::TipoMapa::NivelEstimado) {}
     bool MostraNiveis() const {
         const tavro::MainForm& f = *janela.form;
         return f.mapa.Gradiente1 && f.mapa.Gradiente1->Niveis() && janela.platform.errors.empty();
-    }
-    void Pinta() {
-        QPainter painter(&imagem);
-        tavro::ui::PaintDrawbox(janela.form->cd.cdDrawbox1, painter, imagem.size());
-        painter.end();
-        benchmark::DoNotOptimize(imagem.constBits());
     }
 };
 

@@ -3,9 +3,7 @@
 // with the first paint of the side view that shows it, and a repaint of the
 // side view while it is shown.
 
-#include "support/HeadlessForm.h"
-#include "ui/DrawboxPainter.h"
-#include "ui/ScaleView.h"
+#include "CenaDoMapa.h"
 
 #include <QApplication>
 #include <QImage>
@@ -14,33 +12,8 @@
 
 namespace {
 
-using tavro::test::HeadlessForm;
-
-// The window's side canvas and a font-metric measure like the window's.
-struct Cena {
-    HeadlessForm janela;
-    tavro::ui::ScreenTextMeasure medida;
-    QImage imagem{1016, 380, QImage::Format_ARGB32_Premultiplied};
-
-    Cena() {
-        tavro::MainForm& f = *janela.form;
-        f.mapa.SetTextMeasure(&medida);
-        f.ctl.edtSubs.SetValue(0);
-        f.ctl.edtCaixas.SetValue(12);
-        f.ctl.edtCompAmb(1).UserSetText("65");
-        f.ctl.edtCompAmb(1).UserExit();
-        janela.Assenta();
-    }
-    bool Pronta() const {
-        const tavro::MainForm& f = *janela.form;
-        return f.estado.QtdCaixas == 12 && f.ctl.sldCompAmb(1).Value() == 65000;
-    }
-    void Pinta() {
-        QPainter painter(&imagem);
-        tavro::ui::PaintDrawbox(janela.form->cd.cdDrawbox1, painter, imagem.size());
-        painter.end();
-        benchmark::DoNotOptimize(imagem.constBits());
-    }
+struct Cena : tavro::bench::CenaDoMapa {
+    Cena() : CenaDoMapa(tavro::TipoMapa::Distancia) {}
 };
 
 void BM_DesenhaEscalaWithFirstPaint(benchmark::State& state) {
