@@ -43,6 +43,18 @@ double PesoNaBandaLarga(int i, bool ponderadaA) {
 
 Previsao::Previsao(std::vector<Pistao> fontes, const CondicoesDoAr& ar, bool comAbsorcao)
     : fontes_(std::move(fontes)), ar_(ar), comAbsorcao_(comAbsorcao), c_(VelocidadeDoSom(ar)) {
+    // An axis read off rounded outlines is not quite of unit length; one of
+    // no length points along the venue.
+    for (Pistao& f : fontes_) {
+        const double n = std::hypot(f.eixoX, f.eixoY);
+        if (n > 0.0 && std::isfinite(n)) {
+            f.eixoX /= n;
+            f.eixoY /= n;
+        } else {
+            f.eixoX = 1.0;
+            f.eixoY = 0.0;
+        }
+    }
     for (int i = 0; i < kBandasDeOitava; ++i) {
         const auto f = FrequenciasDaOitava(i);
         for (std::size_t j = 0; j < f.size(); ++j)

@@ -49,8 +49,9 @@ inline constexpr double kNivelPistaoDb = 128.0;
 /// A piston is never cut into more slices than this.
 inline constexpr int kMaximoDeFatias = 16;
 
-/// One box as a source: the centre of its front, the unit vector of its
-/// axis (out of the front) and the front's height. Side-view millimetres.
+/// One box as a source: the centre of its front, the direction of its axis
+/// (out of the front; made a unit vector by the prediction) and the front's
+/// height. Side-view millimetres.
 struct Pistao {
     double x = 0.0;
     double y = 0.0;

@@ -131,6 +131,9 @@ std::vector<GradePrevisao> GradesDe(const Previsao& p, const MalhaDeCelulas& m,
             const float y = static_cast<float>((m.CentroY(j) - plano.origemYMm) * 1e-3);
             const std::size_t base = static_cast<std::size_t>(j) * static_cast<std::size_t>(m.colunas);
             for (int i0 = de; i0 <= ate; i0 += kBloco) {
+                // A long row of every band is a few milliseconds of work: a
+                // new design should not wait for it.
+                if (parar.stop_requested()) return;
                 const int n = std::min(kBloco, ate - i0 + 1);
                 for (int i = 0; i < n; ++i) {
                     e.x[i] = static_cast<float>((m.CentroX(i0 + i) - plano.origemXMm) * 1e-3);
@@ -144,8 +147,10 @@ std::vector<GradePrevisao> GradesDe(const Previsao& p, const MalhaDeCelulas& m,
                 }
             }
         });
+    // A stop that came after the last block leaves a whole map, but whoever
+    // stopped it no longer wants it.
     for (GradePrevisao& g : grades)
-        g.completa = completa;
+        g.completa = completa && !parar.stop_requested();
     return grades;
 }
 

@@ -49,13 +49,20 @@ TEST(Pistao, OnTheAxisFarAwayTheLevelSpreadsSphericallyLessTheAir) {
     };
     const Pistao caixa = CaixaInclinada(-7.0);
     const Previsao p({caixa});
+    // An axis read off a drawing is not of unit length; its direction is
+    // what counts.
+    Pistao longo = caixa;
+    longo.eixoX *= 3.5;
+    longo.eixoY *= 3.5;
+    const Previsao q({longo});
     for (const Caso& c : {Caso{1000, 4.66, 10}, Caso{1000, 4.66, 50}, Caso{4000, 29.7, 10},
                           Caso{4000, 29.7, 40}, Caso{8000, 105, 8}, Caso{8000, 105, 30},
                           Caso{8000, 105, 60}}) {
         SCOPED_TRACE(::testing::Message() << c.f << " Hz at " << c.metros << " m");
-        const RPoint q = Ponto(caixa, c.metros, 0.0);
+        const RPoint ponto = Ponto(caixa, c.metros, 0.0);
         const double esperado = 128.0 - 20.0 * std::log10(c.metros) - c.dbPorKm * c.metros / 1000.0;
-        EXPECT_NEAR(p.NivelNaFrequencia(c.f, q.x, q.y), esperado, 0.2);
+        EXPECT_NEAR(p.NivelNaFrequencia(c.f, ponto.x, ponto.y), esperado, 0.2);
+        EXPECT_NEAR(q.NivelNaFrequencia(c.f, ponto.x, ponto.y), esperado, 0.2);
     }
 }
 
