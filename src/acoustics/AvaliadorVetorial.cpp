@@ -3,6 +3,7 @@
 #include "acoustics/VectorMath.h"
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 #include <limits>
 #include <numbers>
@@ -71,8 +72,7 @@ constexpr float kDoisPi = 6.28318531f;
             float s, c;
             vetor::SenCosVoltas(vpm * r[i], s, c);
             const float u = voltasDaFace * seno[i];
-            float su, cu;
-            vetor::SenCosVoltas(u, su, cu);
+            const float su = vetor::SenVoltas(u);
             const float x = kDoisPi * u;
             const float x2 = x * x;
             // sin(x)/x, its series where x is too small to divide by (the
@@ -142,14 +142,17 @@ TAVRO_VETORIAL void AvaliaBloco(const PlanoVetorial& plano, EspacoVetorial& e, i
             perto2 = std::min(perto2, dx * dx + dy * dy);
         }
         const double perto = std::sqrt(static_cast<double>(perto2)) - 0.5 * f.h;
+        std::array<int, kMaximoDeTons> fatiasDoTom{};
+        for (int t = 0; t < tons; ++t)
+            fatiasDoTom[static_cast<std::size_t>(t)] =
+                FatiasDoPistao(f.h, plano.tons[static_cast<std::size_t>(t)].frequenciaHz, plano.c, perto);
         // Tones come lowest first, and the slices a tone needs never fall
         // as the frequency rises: each run of tones with the same count
         // shares one geometry.
         for (int t = 0; t < tons;) {
-            const int fatias = FatiasDoPistao(f.h, plano.tons[t].frequenciaHz, plano.c, perto);
+            const int fatias = fatiasDoTom[static_cast<std::size_t>(t)];
             int fim = t + 1;
-            while (fim < tons &&
-                   FatiasDoPistao(f.h, plano.tons[fim].frequenciaHz, plano.c, perto) == fatias)
+            while (fim < tons && fatiasDoTom[static_cast<std::size_t>(fim)] == fatias)
                 ++fim;
             Geometria(f, fatias, e);
             const float meiaFatia = 0.5f * f.h / static_cast<float>(fatias);
@@ -167,6 +170,23 @@ TAVRO_VETORIAL void AvaliaBloco(const PlanoVetorial& plano, EspacoVetorial& e, i
         const float* __restrict im = e.im[t];
         for (int i = 0; i < kBloco; ++i)
             pot[i] += kMedia * (re[i] * re[i] + im[i] * im[i]);
+    }
+}
+
+TAVRO_VETORIAL void NiveisDoBloco(const EspacoVetorial& e, std::span<const float> pesos,
+                                  float* saida) {
+    alignas(64) float soma[kBloco] = {};
+    for (std::size_t s = 0; s < pesos.size(); ++s) {
+        const float w = pesos[s];
+        const float* __restrict pot = e.potencia[s];
+        for (int i = 0; i < kBloco; ++i)
+            soma[i] += w * pot[i];
+    }
+    // 10 log10(p) = 10 log10(2) log2(p); silence (no box) is minus infinity.
+    constexpr float kDbPorOitava = 3.01029996f;
+    for (int i = 0; i < kBloco; ++i) {
+        const float db = static_cast<float>(kNivelPistaoDb) + kDbPorOitava * vetor::Log2(soma[i]);
+        saida[i] = soma[i] > 0.0f ? db : -std::numeric_limits<float>::infinity();
     }
 }
 

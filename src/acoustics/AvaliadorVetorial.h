@@ -51,6 +51,8 @@ struct alignas(64) EspacoVetorial {
     /// Mean square pressure of each slot's band at each point, in units of
     /// one box's far field on axis at 1 m.
     alignas(64) float potencia[kBandasDeOitava][kBloco];
+    /// Levels of one band, dB, from NiveisDoBloco.
+    alignas(64) float nivel[kBloco];
 
     alignas(64) float re[kMaximoDeTons][kBloco];
     alignas(64) float im[kMaximoDeTons][kBloco];
@@ -64,5 +66,10 @@ PlanoVetorial PlanoDa(const Previsao& p, std::span<const int> oitavas);
 
 /// Fills e.potencia for the first `n` (1..kBloco) points of e.x, e.y.
 void AvaliaBloco(const PlanoVetorial& plano, EspacoVetorial& e, int n);
+
+/// The level in dB SPL at each of the kBloco points whose band powers
+/// e.potencia holds: of the sum of the slots' powers weighted by `pesos`
+/// (one weight per slot of the plan).
+void NiveisDoBloco(const EspacoVetorial& e, std::span<const float> pesos, float* saida);
 
 } // namespace tavro::detalhe

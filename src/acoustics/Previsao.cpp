@@ -1,6 +1,7 @@
 #include "acoustics/Previsao.h"
 
 #include <algorithm>
+#include <bit>
 #include <cmath>
 #include <limits>
 #include <numbers>
@@ -26,10 +27,11 @@ int FatiasDoPistao(double alturaM, double frequenciaHz, double c, double rM) {
     // Beyond 8 (h / M)^2 / lambda the phase across a slice spreads by less
     // than pi/32, and the slice is a point with the line's directivity to a
     // tenth of a dB even beside the nulls, where the slices nearly cancel
-    // and their small errors show most.
-    const double precisa = alturaM * std::sqrt(8.0 * frequenciaHz / (c * rM));
+    // and their small errors show most. Squares rather than a root: a map
+    // asks this for every box and tone of every block of cells.
+    const double umaFatia = 8.0 * alturaM * alturaM * frequenciaHz / c;
     int m = 1;
-    while (m < precisa && m < kMaximoDeFatias)
+    while (m < kMaximoDeFatias && rM * m * m < umaFatia)
         m *= 2;
     return m;
 }
@@ -63,7 +65,7 @@ Previsao::Previsao(std::vector<Pistao> fontes, const CondicoesDoAr& ar, bool com
     for (int i = 0; i < kTercosDeOitava; ++i) {
         const auto f = FrequenciasDoTerco(i);
         for (std::size_t j = 0; j < f.size(); ++j)
-            tercos_[static_cast<std::size_t>(i)][j] = TomDe(f[j]);
+            tercos_[static_cast<std::size_t>(i) * f.size() + j] = TomDe(f[j]);
     }
 }
 
@@ -76,37 +78,62 @@ Previsao::Tom Previsao::TomDe(double frequenciaHz) const {
     return t;
 }
 
-std::complex<double> Previsao::PressaoDoTom(const Tom& t, double x, double y) const {
+void Previsao::Pressoes(std::span<const Tom> tons, double x, double y,
+                        std::span<std::complex<double>> saida) const {
+    std::fill(saida.begin(), saida.end(), std::complex<double>{});
     const double px = x * kMm, py = y * kMm;
-    double re = 0.0, im = 0.0;
+    // Where a face's slices are seen from: distance and sine off the axis
+    // (1 behind the face's plane), for each count of slices a tone asks.
+    struct Fatia {
+        double r, seno;
+    };
+    constexpr int kContagens = std::countr_zero(static_cast<unsigned>(kMaximoDeFatias)) + 1;
+    std::array<std::array<Fatia, kMaximoDeFatias>, kContagens> vistas{};
     for (const Pistao& f : fontes_) {
         const double h = f.alturaMm * kMm;
         const double cx = f.x * kMm, cy = f.y * kMm;
         // The face runs across the axis.
         const double ux = -f.eixoY, uy = f.eixoX;
         const double longe = std::hypot(px - cx, py - cy) - 0.5 * h;
-        const int fatias = FatiasDoPistao(h, t.frequenciaHz, c_, longe);
-        const double meiaFatia = 0.5 * h / fatias;
-        for (int m = 0; m < fatias; ++m) {
-            const double desvio = h * ((m + 0.5) / fatias - 0.5);
-            const double dx = px - (cx + ux * desvio);
-            const double dy = py - (cy + uy * desvio);
-            const double r = std::max(std::hypot(dx, dy), kDistanciaMinimaM);
-            const double ao = dx * f.eixoX + dy * f.eixoY;
-            const double seno = ao >= 0.0 ? std::fabs(dx * f.eixoY - dy * f.eixoX) / r : 1.0;
-            const double arg = t.k * meiaFatia * seno;
-            const double diretividade = std::fabs(arg) < 1e-4 ? 1.0 - arg * arg / 6.0
-                                                              : std::sin(arg) / arg;
-            const double a = diretividade * std::exp(-t.beta * r) / (fatias * r);
-            re += a * std::cos(t.k * r);
-            im -= a * std::sin(t.k * r);
+        std::array<bool, kContagens> feita{};
+        for (std::size_t t = 0; t < tons.size(); ++t) {
+            const Tom& tom = tons[t];
+            const int fatias = FatiasDoPistao(h, tom.frequenciaHz, c_, longe);
+            const int contagem = std::countr_zero(static_cast<unsigned>(fatias));
+            auto& vista = vistas[static_cast<std::size_t>(contagem)];
+            if (!feita[static_cast<std::size_t>(contagem)]) {
+                for (int m = 0; m < fatias; ++m) {
+                    const double desvio = h * ((m + 0.5) / fatias - 0.5);
+                    const double dx = px - (cx + ux * desvio);
+                    const double dy = py - (cy + uy * desvio);
+                    const double r = std::max(std::hypot(dx, dy), kDistanciaMinimaM);
+                    const double ao = dx * f.eixoX + dy * f.eixoY;
+                    vista[static_cast<std::size_t>(m)] = {
+                        r, ao >= 0.0 ? std::fabs(dx * f.eixoY - dy * f.eixoX) / r : 1.0};
+                }
+                feita[static_cast<std::size_t>(contagem)] = true;
+            }
+            const double meiaFatia = 0.5 * h / fatias;
+            double re = 0.0, im = 0.0;
+            for (int m = 0; m < fatias; ++m) {
+                const auto [r, seno] = vista[static_cast<std::size_t>(m)];
+                const double arg = tom.k * meiaFatia * seno;
+                const double diretividade =
+                    std::fabs(arg) < 1e-4 ? 1.0 - arg * arg / 6.0 : std::sin(arg) / arg;
+                const double a = diretividade * std::exp(-tom.beta * r) / (fatias * r);
+                re += a * std::cos(tom.k * r);
+                im -= a * std::sin(tom.k * r);
+            }
+            saida[t] += std::complex<double>(re, im);
         }
     }
-    return {re, im};
 }
 
 std::complex<double> Previsao::Pressao(double frequenciaHz, double x, double y) const {
-    return PressaoDoTom(TomDe(frequenciaHz), x, y);
+    const Tom tom[] = {TomDe(frequenciaHz)};
+    std::complex<double> p[1];
+    Pressoes(tom, x, y, p);
+    return p[0];
 }
 
 double Previsao::NivelNaFrequencia(double frequenciaHz, double x, double y) const {
@@ -114,9 +141,11 @@ double Previsao::NivelNaFrequencia(double frequenciaHz, double x, double y) cons
 }
 
 double Previsao::PotenciaDaOitava(int i, double x, double y) const {
+    std::array<std::complex<double>, kFrequenciasPorBanda> p;
+    Pressoes(oitavas_[static_cast<std::size_t>(i)], x, y, p);
     double soma = 0.0;
-    for (const Tom& t : oitavas_[static_cast<std::size_t>(i)])
-        soma += std::norm(PressaoDoTom(t, x, y));
+    for (const std::complex<double>& q : p)
+        soma += std::norm(q);
     return soma / kFrequenciasPorBanda;
 }
 
@@ -145,11 +174,14 @@ NiveisPorBanda Previsao::Niveis(double x, double y) const {
 }
 
 RespostaEmTercos Previsao::Resposta(double x, double y) const {
+    // Every tone of every band at once: each face's slices are placed once.
+    std::array<std::complex<double>, kTercosDeOitava * kFrequenciasPorBanda> p;
+    Pressoes(tercos_, x, y, p);
     RespostaEmTercos r;
     for (int i = 0; i < kTercosDeOitava; ++i) {
         double soma = 0.0;
-        for (const Tom& t : tercos_[static_cast<std::size_t>(i)])
-            soma += std::norm(PressaoDoTom(t, x, y));
+        for (int j = 0; j < kFrequenciasPorBanda; ++j)
+            soma += std::norm(p[static_cast<std::size_t>(i * kFrequenciasPorBanda + j)]);
         r.frequenciasHz[static_cast<std::size_t>(i)] = CentroNominalDoTerco(i);
         r.niveisDb[static_cast<std::size_t>(i)] =
             kNivelPistaoDb + Decibeis(soma / kFrequenciasPorBanda);

@@ -132,7 +132,10 @@ public:
     }
 
 private:
-    std::complex<double> PressaoDoTom(const Tom& t, double x, double y) const;
+    /// The pressures of `tons` at (x, y) into `saida`, each face's slices
+    /// placed once for all the tones that cut it alike.
+    void Pressoes(std::span<const Tom> tons, double x, double y,
+                  std::span<std::complex<double>> saida) const;
     double PotenciaDaOitava(int i, double x, double y) const;
 
     std::vector<Pistao> fontes_;
@@ -140,7 +143,8 @@ private:
     bool comAbsorcao_ = true;
     double c_ = 343.2;
     std::array<std::array<Tom, kFrequenciasPorBanda>, kBandasDeOitava> oitavas_{};
-    std::array<std::array<Tom, kFrequenciasPorBanda>, kTercosDeOitava> tercos_{};
+    /// The third-octave bands' tones, band after band.
+    std::array<Tom, kTercosDeOitava * kFrequenciasPorBanda> tercos_{};
 };
 
 /// Slices a piston of `alturaM` metres is cut into for a listener `rM`

@@ -98,15 +98,6 @@ std::array<float, kBandasDeOitava> PesosDe(Banda b, const PlanoVetorial& plano) 
     return w;
 }
 
-float NivelDoBloco(const EspacoVetorial& e, const std::array<float, kBandasDeOitava>& pesos,
-                   std::size_t faixas, int i) {
-    float soma = 0.0f;
-    for (std::size_t s = 0; s < faixas; ++s)
-        soma += pesos[s] * e.potencia[s][i];
-    return soma > 0.0f ? static_cast<float>(kNivelPistaoDb) + 10.0f * std::log10(soma)
-                       : -std::numeric_limits<float>::infinity();
-}
-
 // The grids of `bandas` over `m`: one task per row with cells.
 std::vector<GradePrevisao> GradesDe(const Previsao& p, const MalhaDeCelulas& m,
                                     std::span<const Banda> bandas, std::stop_token parar,
@@ -141,9 +132,10 @@ std::vector<GradePrevisao> GradesDe(const Previsao& p, const MalhaDeCelulas& m,
                 }
                 detalhe::AvaliaBloco(plano, e, n);
                 for (std::size_t g = 0; g < grades.size(); ++g) {
-                    float* saida = grades[g].niveis.data() + base + static_cast<std::size_t>(i0);
-                    for (int i = 0; i < n; ++i)
-                        saida[i] = NivelDoBloco(e, pesos[g], faixas, i);
+                    detalhe::NiveisDoBloco(e, std::span(pesos[g]).first(faixas), e.nivel);
+                    std::copy_n(e.nivel, n,
+                                grades[g].niveis.begin() +
+                                    static_cast<std::ptrdiff_t>(base + static_cast<std::size_t>(i0)));
                 }
             }
         });
@@ -171,8 +163,9 @@ void Previsao::NiveisNosPontos(Banda b, std::span<const RPoint> pontos, std::spa
             e.y[i] = static_cast<float>((pontos[inicio + i].y - plano.origemYMm) * 1e-3);
         }
         detalhe::AvaliaBloco(plano, e, k);
+        detalhe::NiveisDoBloco(e, std::span(pesos).first(plano.oitavas.size()), e.nivel);
         for (int i = 0; i < k; ++i)
-            saida[inicio + i] = NivelDoBloco(e, pesos, plano.oitavas.size(), i);
+            saida[inicio + static_cast<std::size_t>(i)] = e.nivel[i];
     });
 }
 

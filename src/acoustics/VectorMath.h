@@ -42,6 +42,41 @@ namespace tavro::vetor {
     cosseno = ((k + 1) & 2) ? -c1 : c1;
 }
 
+/// sin of 2 pi t, t in turns (|t| < 2^20): the reduction to a quarter turn
+/// either side of the nearest half and one odd series.
+[[gnu::always_inline]] inline float SenVoltas(float t) {
+    const float q = Arredonda(2.0f * t);
+    const float a = 6.28318531f * (t - 0.5f * q);
+    const float a2 = a * a;
+    // Taylor series to a^11: below 6e-8 at pi/2.
+    const float s =
+        a * (1.0f +
+             a2 * (-1.0f / 6.0f +
+                   a2 * (1.0f / 120.0f +
+                         a2 * (-1.0f / 5040.0f + a2 * (1.0f / 362880.0f + a2 * (-1.0f / 39916800.0f))))));
+    // Each half turn flips the sign.
+    return (static_cast<std::int32_t>(q) & 1) ? -s : s;
+}
+
+/// log2 of x for a normal x > 0: the exponent's bits, and the mantissa
+/// taken to [sqrt(1/2), sqrt(2)) where 2 atanh((m - 1) / (m + 1)) needs few
+/// terms.
+[[gnu::always_inline]] inline float Log2(float x) {
+    const std::int32_t bits = std::bit_cast<std::int32_t>(x);
+    std::int32_t e = ((bits >> 23) & 0xff) - 127;
+    float m = std::bit_cast<float>((bits & 0x7fffff) | 0x3f800000);
+    const bool acima = m > 1.41421356f;
+    m = acima ? 0.5f * m : m;
+    e = acima ? e + 1 : e;
+    const float z = (m - 1.0f) / (m + 1.0f);
+    const float z2 = z * z;
+    // ln m to z^9: below 1e-9 for |z| <= 0.172.
+    const float ln =
+        2.0f * z *
+        (1.0f + z2 * (1.0f / 3.0f + z2 * (1.0f / 5.0f + z2 * (1.0f / 7.0f + z2 * (1.0f / 9.0f)))));
+    return static_cast<float>(e) + 1.44269504f * ln;
+}
+
 /// 2^v for v <= 0; 2^-126 (about 1e-38) for anything below that.
 [[gnu::always_inline]] inline float Exp2(float v) {
     v = v < -126.0f ? -126.0f : v;
