@@ -76,7 +76,7 @@ struct ModeloRig {
 
 /// The array of a design turned by `anguloBumperAplicado` (degrees
 /// counter-clockwise about the pick-up point: what the window applies once the
-/// physics settles, minus the physics' clockwise `AnguloBumper`). The record is
+/// physics settles, the physics' clockwise `AnguloBumper` negated). The record is
 /// read as loading it reads it: counts within 0..2 subwoofers and 1..12
 /// boxes, the trim height within its mode's range (AlturaRigAplicadaMm), the
 /// splays rounded to whole degrees within their controls' ranges. A stack is
