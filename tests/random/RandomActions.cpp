@@ -5,6 +5,8 @@
 #include "drawing/SceneLookup.h"
 #include "drawing/SceneNames.h"
 #include "geometry/UTrig.h"
+#include "shell/ModeloPlateia.h"
+#include "shell/ModeloRig.h"
 #include "shell/NumberFormat.h"
 #include "shell/Rounding.h"
 #include "shell/Utf8.h"
@@ -205,6 +207,55 @@ Pose PoseDoRig(MainForm& f) {
 // The kind of map in force is the one ticked on button 2's menu; a shown
 // level map has a grid that covers its area with a level in every cell
 // inside it, a shown distance map none.
+// Whatever the edits were, the drawing is what the models give for the
+// design it holds: the record captured now and the bumper turn applied place
+// every drawn vertex of the rig within a millimetre, and every active zone's
+// floor and listener lines exactly.
+void VerificaModelos(MainForm& m, std::vector<std::string>& falhas) {
+    const TProjeto p = m.CapturaProjeto();
+    const ModeloRig rig = CalculaModeloRig(p, m.estado.AnguloBumperAplicado);
+    auto confere = [&](const PolygonObject* o, const Contorno& modelo, const std::string& parte) {
+        if (!o || o->VertexCount() != static_cast<int>(modelo.size())) return;
+        for (int i = 0; i < o->VertexCount(); ++i) {
+            const RPoint v = modelo[static_cast<std::size_t>(i)];
+            const IPoint d = o->Vertex(i);
+            if (std::hypot(d.x - v.x, d.y - v.y) > 1.0) {
+                falhas.push_back(parte + " vértice " + std::to_string(i) + " desenhado em (" +
+                                 std::to_string(d.x) + ", " + std::to_string(d.y) +
+                                 "), o modelo diz (" + FormatGeneral(v.x) + ", " +
+                                 FormatGeneral(v.y) + ")");
+                return;
+            }
+        }
+    };
+    confere(m.obj.Bumper.Get(), rig.bumper, "bumper");
+    for (int n = 1; n <= std::min(rig.qtdSubs, m.estado.QtdSubs); ++n)
+        confere(m.obj.Sub[n].Get(), rig.Sub(n), "sub " + std::to_string(n));
+    for (int k = 1; k <= std::min(rig.qtdCaixas, m.estado.QtdCaixas); ++k)
+        confere(m.obj.Caixa[k].Get(), rig.Caixa(k).contorno, "caixa " + std::to_string(k));
+
+    const ModeloPlateia plateia = CalculaModeloPlateia(p);
+    for (int k = 1; k <= 3; ++k) {
+        const ZonaPlateia& z = plateia.Zona(k);
+        if (!z.ativa) continue;
+        const std::pair<const LineObject*, RSegment> linhas[] = {
+            {m.obj.LinhaPiso[k].Get(), z.piso}, {m.obj.LinhaOuvinte[k].Get(), z.ouvinte}};
+        for (const auto& [l, seg] : linhas) {
+            if (!l) continue;
+            const RSegment desenhada{{double(l->Start().x), double(l->Start().y)},
+                                     {double(l->EndX()), double(l->EndY())}};
+            if (!(desenhada == seg))
+                falhas.push_back("zona " + std::to_string(k) + ": linha de (" +
+                                 std::to_string(l->Start().x) + ", " +
+                                 std::to_string(l->Start().y) + ") a (" +
+                                 std::to_string(l->EndX()) + ", " + std::to_string(l->EndY()) +
+                                 "), o modelo diz (" + FormatGeneral(seg.P1.x) + ", " +
+                                 FormatGeneral(seg.P1.y) + ") a (" + FormatGeneral(seg.P2.x) +
+                                 ", " + FormatGeneral(seg.P2.y) + ")");
+        }
+    }
+}
+
 void VerificaMapaDeNivel(MainForm& m, std::vector<std::string>& falhas) {
     const bool nivel = m.mapa.Tipo() == TipoMapa::NivelEstimado;
     if (m.mapa.miMapaNivelEstimado().Checked() != nivel ||
@@ -705,6 +756,7 @@ void Mundo::VerificaSempre(std::vector<std::string>& falhas) {
         }
     }
     if (c.gbAmbAtivo(3).Checked() && !c.gbAmbAtivo(2).Checked()) falha("zona 3 ativa sem a zona 2");
+    VerificaModelos(m, falhas);
 
     // Between actions no fit is running.
     if (s.AjusteEmCurso) falha("AjusteEmCurso ficou ligado");
