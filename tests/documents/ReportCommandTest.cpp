@@ -161,6 +161,26 @@ TEST_F(ReportCommand, AFileThatCannotBeWrittenIsReportedAfterTheWindowIsBack) {
     EXPECT_FALSE(f().relatorio.EmAndamento());
 }
 
+TEST_F(ReportCommand, TheNoticeNamesTheFileWrittenUntilAnotherReportIsMade) {
+    f().ProjetoPadrao.NomeProjeto = "Auditório";
+    Label& aviso = f().relatorio.lblPdfGravado;
+    EXPECT_EQ(aviso.Caption(), "");
+    platform.saveAnswers = {"/tmp/primeiro.pdf"};
+    Gera();
+    EXPECT_EQ(aviso.Caption(), "PDF gravado em /tmp/primeiro.pdf");
+    EXPECT_EQ(aviso.Hint(), "/tmp/primeiro.pdf");
+    // A cancelled dialog leaves the last report's notice; a failed write
+    // leaves none, as nothing was written.
+    platform.saveAnswers.clear();
+    Gera();
+    EXPECT_EQ(aviso.Hint(), "/tmp/primeiro.pdf");
+    platform.saveAnswers = {"/sem/pasta/x.pdf"};
+    platform.writeError = "Não foi possível gravar o arquivo PDF";
+    EXPECT_THROW(Gera(), FileError);
+    EXPECT_EQ(aviso.Caption(), "");
+    EXPECT_EQ(aviso.Hint(), "");
+}
+
 TEST_F(ReportCommand, AFailureWhileComposingRestoresTheWindowAndWritesNothing) {
     f().ProjetoPadrao.NomeProjeto = "Auditório";
     Poe({0, false, false});
