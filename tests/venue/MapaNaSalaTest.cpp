@@ -1,9 +1,11 @@
 // The side-view map stays in the room and in front of the array: the fan's
-// outline cut at the room's bounds and at the array's front, and maps of
-// arrays whose outer boxes face backwards.
+// outline cut at the room's bounds and at the array's front, maps of arrays
+// whose outer boxes face backwards, and a map asked for while the ribbon
+// changes page.
 
 #include "drawing/OutlineReference.h"
 #include "drawing/SceneLookup.h"
+#include "support/HeadlessForm.h"
 #include "venue/SplMap.h"
 #include "venue/Venue.h"
 #include "venue/VenueFixture.h"
@@ -19,6 +21,7 @@
 namespace tavro {
 namespace {
 
+using test::HeadlessForm;
 using test::VenueFixture;
 
 // ------------------------------------------------------------ the outline cut
@@ -180,6 +183,64 @@ INSTANTIATE_TEST_SUITE_P(
         // An ordinary design, whose map was always inside.
         CasoMapa{"Default", kFixacaoFlown, 1, 10, std::array<double, 12>{}, 0}),
     [](const ::testing::TestParamInfo<CasoMapa>& info) { return info.param.nome; });
+
+// ------------------------------------------------------------ page changes
+
+// A click on the map's button that waits in the queue while the ribbon
+// changes page (delivered by a physics tick the page change lets run) must
+// not leave a map on the page that goes; the side view then holds what a new
+// window with the same design and its map holds.
+class MapaNaPagina : public VenueFixture {};
+
+TEST_F(MapaNaPagina, AClickDuringAPageChangeLeavesNoAreaBehind) {
+    ASSERT_GE(Assenta(), 0);
+    c().edtFuro.UserSetValue(5); // the rig swings again: ticks are due
+    ASSERT_TRUE(f().physics.TimerFisica().Enabled());
+
+    int profundidade = 0;
+    bool clicou = false;
+    platform.laco = [&] {
+        struct Nivel {
+            int& n;
+            ~Nivel() { --n; }
+        } nivel{++profundidade};
+        if (profundidade == 1) {
+            // The page change lets the queue run: a physics tick, which lets
+            // it run in turn and so delivers the click.
+            f().physics.TimerFisica().Tick();
+        } else if (!clicou) {
+            clicou = true;
+            f().bsRibbon1.Button(2).Click();
+        }
+    };
+    f().bsRibbon1.SetActivePage(1);
+    ASSERT_TRUE(clicou);
+    platform.laco = [this] { janela.Laco(); };
+
+    // On the plan page nothing says a map is shown, and none is.
+    auto areas = [](const ObjectStore& store) {
+        int n = 0;
+        store.ForEach(
+            [&n](DrawObject& o) { n += dynamic_cast<GradientPolygonObject*>(&o) != nullptr; });
+        return n;
+    };
+    EXPECT_EQ(s().EscalaVisivel, areas(f().cd.cdDataModule2) > 0);
+    EXPECT_EQ(f().bsRibbon1.Button(2).ImageIndex(), s().EscalaVisivel ? 10 : 2);
+    EXPECT_EQ(areas(side()), 0);
+
+    ASSERT_GE(Assenta(), 0);
+    f().bsRibbon1.SetActivePage(0);
+    f().bsRibbon1.Button(2).Click();
+    ASSERT_TRUE(s().EscalaVisivel);
+    EXPECT_EQ(areas(side()), 1);
+
+    HeadlessForm nova;
+    nova.form->AplicaDesenho(f().CapturaProjeto());
+    ASSERT_GE(nova.Assenta(), 0);
+    nova.form->bsRibbon1.Button(2).Click();
+    EXPECT_EQ(side().Count(), nova.form->cd.cdDataModule1.Count());
+    EXPECT_TRUE(platform.errors.empty()) << platform.errors.front();
+}
 
 } // namespace
 } // namespace tavro
