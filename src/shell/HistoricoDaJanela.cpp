@@ -37,6 +37,15 @@ void HistoricoDaJanela::AoTerminar(bool encerrouEdicao) {
     Atualiza();
 }
 
+void HistoricoDaJanela::AlturaElevadaAoAssentar() {
+    if (!ativo_ || aplicando_) return;
+    const TProjeto agora = f_.CapturaProjeto();
+    TProjeto registrado = h_.Atual();
+    registrado.NomeProjeto = agora.NomeProjeto;
+    registrado.AlturaRigMm = agora.AlturaRigMm;
+    if (registrado == agora) h_.AjustaAtual(agora);
+}
+
 void HistoricoDaJanela::Desfazer() {
     if (!PodeAgir()) return;
     // A change still in the user's hands (a slider held, a key pressed in

@@ -42,6 +42,9 @@ public:
     virtual bool FisicaRodando() = 0;
     /// The physics put the rig to sleep: turn the drawing by the hanging angle.
     virtual void RigAssentou() = 0;
+    /// Raises the trim of a hung rig whose lowest box came closer than 100 mm
+    /// to the floor (the automatic fit, once it has chosen its hole).
+    virtual void MantemFolgaDoPiso() = 0;
 
     /// The default design for the fixing mode in the controls, applied as a
     /// whole; `reset` (the Reset command) also brings the side view and the
