@@ -13,6 +13,7 @@
 #include "ui/Skin.h"
 #include "ui/StatusLine.h"
 
+#include <QAbstractSpinBox>
 #include <QApplication>
 #include <QCloseEvent>
 #include <QCursor>
@@ -468,6 +469,17 @@ void TfrmMain::FocusNextControl() {
             }
         },
         Qt::QueuedConnection);
+}
+
+void TfrmMain::CommitFocusedEdit() {
+    // A spin box keeps what is typed into its field until it is left; the
+    // field has the focus, the box is its parent.
+    for (QWidget* w = focusWidget(); w; w = w->parentWidget()) {
+        if (auto* caixa = qobject_cast<QAbstractSpinBox*>(w)) {
+            caixa->interpretText();
+            return;
+        }
+    }
 }
 
 int TfrmMain::CodigoTecla(int qtKey, Qt::KeyboardModifiers mods) {

@@ -79,6 +79,7 @@ public:
     void CloseMainWindow() override;
     void ActivateZoomTool(int canvas) override;
     void FocusNextControl() override;
+    void CommitFocusedEdit() override;
     std::optional<std::string> SaveFileName(const std::string& title, const std::string& filter,
                                             const std::string& defaultExtension,
                                             const std::string& initialPath) override;
