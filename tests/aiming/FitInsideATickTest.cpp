@@ -1,0 +1,164 @@
+// The automatic fit run where the window can run it: its start timer falling
+// due inside a physics tick, so the whole fit and its waits for the rig to
+// settle run inside that tick's message processing. The form's ticks and
+// timers go through the window's message pump (support/LacoDeEventos.h).
+
+#include "support/HeadlessForm.h"
+#include "support/LacoDeEventos.h"
+#include "support/Printers.h"
+
+#include <gtest/gtest.h>
+
+#include <ostream>
+#include <vector>
+
+namespace tavro::test {
+namespace {
+
+struct Resultado {
+    int furo = 0;
+    std::vector<int> aberturas;
+    double anguloBumper = 0;
+    friend bool operator==(const Resultado&, const Resultado&) = default;
+    friend std::ostream& operator<<(std::ostream& os, const Resultado& r) {
+        os << "furo " << r.furo << ", aberturas";
+        for (int a : r.aberturas) os << ' ' << a;
+        return os << ", AnguloBumper " << r.anguloBumper;
+    }
+};
+
+Resultado ResultadoDe(MainForm& f) {
+    Resultado r{f.ctl.edtFuro.Value(), {}, f.estado.AnguloBumper};
+    for (int k = 1; k <= f.estado.QtdCaixas; ++k) r.aberturas.push_back(f.estado.AnguloCaixa[k]);
+    return r;
+}
+
+/// The default design fitted at rest, with the loop of a window doing nothing else.
+Resultado AjusteEmRepouso() {
+    HeadlessForm janela;
+    LacoDeEventos laco(janela);
+    laco.Espera(5000);
+    laco.Executa([&] { janela.form->ctl.btnAutomatico.Click(); });
+    return ResultadoDe(*janela.form);
+}
+
+constexpr int kEmRepouso = -1;
+
+struct Caso {
+    long custoTiqueUs;  ///< how long a tick takes on this machine
+    int tiquesAntes;    ///< ticks of the swing after Reset before the click, or kEmRepouso
+    bool dentroDoTique; ///< the click, its dialog and the fit run inside a tick
+};
+
+std::ostream& operator<<(std::ostream& os, const Caso& c) {
+    os << c.custoTiqueUs << " us por tique, clique ";
+    if (c.tiquesAntes == kEmRepouso) return os << "com o rig em repouso";
+    return os << "após " << c.tiquesAntes << " tiques";
+}
+
+class AjusteDentroDoTique : public ::testing::TestWithParam<Caso> {};
+
+// Reset, then "Automático" while the rig still swings: the click is handled
+// while a tick processes messages, so the dialog, its 300 ms start timer and
+// the whole fit run inside that tick. The fit must still hang the rig from
+// every hole it tries, end, and give what it gives at rest.
+TEST_P(AjusteDentroDoTique, ResetThenAutomaticFinishesWithTheResultAtRest) {
+    const Caso& caso = GetParam();
+    HeadlessForm janela;
+    MainForm& f = *janela.form;
+    LacoDeEventos laco(janela);
+    laco.custoTiqueUs = caso.custoTiqueUs;
+    laco.Espera(5000);
+    ASSERT_FALSE(f.estado.SimulacaoAtiva);
+
+    // Where the fit starts: its first step of progress comes from inside it.
+    bool viuInicio = false, comecouNoTique = false;
+    const int inscricao = f.ProgressDlg.Subscribe([&] {
+        if (viuInicio || f.ProgressDlg.Progress() == 0) return;
+        viuInicio = true;
+        comecouNoTique = f.physics.TimerFisica().InTick();
+    });
+
+    laco.Executa([&] { f.bsRibbon1.Button(0).Click(); });
+    ASSERT_TRUE(f.estado.SimulacaoAtiva) << "the rig swings after Reset";
+    if (caso.tiquesAntes == kEmRepouso) {
+        laco.Espera(5000);
+        ASSERT_FALSE(f.estado.SimulacaoAtiva);
+    } else {
+        laco.Voltas(caso.tiquesAntes);
+        ASSERT_TRUE(f.estado.SimulacaoAtiva) << "still swinging when the button is clicked";
+    }
+    try {
+        laco.Executa([&] { f.ctl.btnAutomatico.Click(); });
+    } catch (const LacoSemFim& e) {
+        f.ProgressDlg.Unsubscribe(inscricao);
+        FAIL() << e.what() << " (a fit that started inside a tick: " << comecouNoTique << ")";
+    }
+    f.ProgressDlg.Unsubscribe(inscricao);
+
+    EXPECT_EQ(comecouNoTique, caso.dentroDoTique);
+    EXPECT_FALSE(f.ProgressDlg.IsOpen());
+    EXPECT_EQ(f.ProgressDlg.Progress(), f.ProgressDlg.Max());
+    EXPECT_FALSE(f.ajuste.EmCurso());
+    EXPECT_FALSE(f.estado.SimulacaoAtiva);
+    EXPECT_TRUE(janela.platform.errors.empty()) << janela.platform.errors.front();
+    EXPECT_EQ(janela.platform.pauses, std::vector<int>{1000});
+    EXPECT_EQ(ResultadoDe(f), AjusteEmRepouso());
+    // The drawing hangs by the angle the physics found for the fitted rig.
+    EXPECT_DOUBLE_EQ(f.estado.AnguloBumperAplicado, -f.estado.AnguloBumper);
+
+    // The pump goes on afterwards: an edit hangs the rig again and it settles.
+    laco.Executa([&] { f.ctl.Angulo(3).UserSetValue(f.ctl.Angulo(3).Value() + 2); });
+    ASSERT_TRUE(f.estado.SimulacaoAtiva);
+    laco.Espera(20000);
+    EXPECT_FALSE(f.estado.SimulacaoAtiva);
+}
+
+INSTANTIATE_TEST_SUITE_P(Maquinas, AjusteDentroDoTique,
+                         ::testing::Values(Caso{100, 0, true}, Caso{100, 8, true},
+                                           Caso{20'000, 0, true}, Caso{40'000, 3, true},
+                                           // The fit outside any tick, as before.
+                                           Caso{20'000, kEmRepouso, false}));
+
+// Nothing the user does starts the fit inside a physics step, but a wait for
+// the settle must not outlive a physics that cannot step: from inside a step
+// no further step can come until the wait ends, so the fit stops there (as
+// it stops when a failed step has stopped the physics) instead of waiting
+// for ever, and the physics goes on once the step is over.
+TEST(AjusteDentroDoPasso, AWaitForTheSettleInsideAStepGivesUpAndThePhysicsGoesOn) {
+    HeadlessForm janela;
+    MainForm& f = *janela.form;
+    LacoDeEventos laco(janela);
+    laco.Espera(5000);
+    RigSimulation& sim = f.physics.Simulacao();
+    bool clicou = false;
+    auto aposPasso = sim.AposPasso;
+    sim.AposPasso = [&, aposPasso] {
+        aposPasso();
+        if (clicou || !f.estado.SimulacaoAtiva) return;
+        clicou = true;
+        f.ctl.btnAutomatico.Click();
+    };
+    laco.Executa([&] { f.ctl.Angulo(4).UserSetValue(6); });
+    try {
+        laco.Espera(2000);
+    } catch (const LacoSemFim& e) {
+        FAIL() << e.what();
+    }
+    sim.AposPasso = aposPasso;
+    ASSERT_TRUE(clicou);
+    EXPECT_FALSE(f.ProgressDlg.IsOpen());
+    EXPECT_FALSE(f.ajuste.EmCurso());
+    EXPECT_FALSE(f.estado.AjusteEmCurso);
+    EXPECT_TRUE(janela.platform.errors.empty());
+    laco.Espera(20000);
+    EXPECT_FALSE(f.estado.SimulacaoAtiva) << "the rig hangs still in the end";
+    for (int k = 1; k <= f.estado.QtdCaixas; ++k) {
+        EXPECT_EQ(f.estado.AnguloCaixa[k] % 2, 0) << "caixa " << k;
+        EXPECT_EQ(f.ctl.Angulo(k).Value(), f.estado.AnguloCaixa[k]) << "caixa " << k;
+    }
+    EXPECT_DOUBLE_EQ(f.estado.AnguloBumperAplicado, -f.estado.AnguloBumper);
+}
+
+} // namespace
+} // namespace tavro::test
