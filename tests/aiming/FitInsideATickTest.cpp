@@ -1,14 +1,16 @@
-// The automatic fit run where the window can run it: its start timer falling
-// due inside a physics tick, so the whole fit and its waits for the rig to
-// settle run inside that tick's message processing. The form's ticks and
-// timers go through the window's message pump (support/LacoDeEventos.h).
+// The automatic fit with the window's event loop around it: the fit run
+// where the window can run it, inside a physics tick, and what else the loop
+// delivers while the fit runs. The form's ticks and timers go through the
+// window's message pump (support/LacoDeEventos.h).
 
+#include "documents/ProjectFile.h"
 #include "support/HeadlessForm.h"
 #include "support/LacoDeEventos.h"
-#include "support/Printers.h"
+#include "support/PastaTemporaria.h"
 
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <ostream>
 #include <vector>
 
@@ -158,6 +160,83 @@ TEST(AjusteDentroDoPasso, AWaitForTheSettleInsideAStepGivesUpAndThePhysicsGoesOn
         EXPECT_EQ(f.ctl.Angulo(k).Value(), f.estado.AnguloCaixa[k]) << "caixa " << k;
     }
     EXPECT_DOUBLE_EQ(f.estado.AnguloBumperAplicado, -f.estado.AnguloBumper);
+}
+
+// "Abrir" while the fit runs: the window handles its messages all through
+// the fit, so a command can arrive at any moment of it. Opening a file there
+// would put another design under the fit (a file opened during the hole
+// search kept its odd splay beside the fit's hole and tilt). Like the report,
+// the fit holds the window from the click until its dialog closes: the open
+// is not taken, and the fit ends with the result it gives alone.
+TEST(AbrirDuranteOAjuste, TheOpenIsNotTakenAtAnyMomentOfTheFit) {
+    PastaTemporaria pasta;
+    const std::string arquivo = pasta.Arquivo("caixa3.tvp");
+    {
+        HeadlessForm outra;
+        TProjeto p = outra.form->CapturaProjeto();
+        p.AngulosCaixas[2] = 3;
+        RegistroProjeto r{};
+        GravaCampos(p, r);
+        EscreveBytes(arquivo, std::vector<std::uint8_t>(r.begin(), r.end()));
+    }
+    const Resultado sozinho = AjusteEmRepouso();
+
+    struct Momento {
+        const char* nome;
+        std::function<bool(MainForm&)> agora;
+    };
+    const Momento momentos[] = {
+        {"the dialog up, the fit not yet started",
+         [](MainForm& f) { return f.ProgressDlg.IsOpen() && f.ProgressDlg.Progress() == 0; }},
+        {"the splays being opened", [](MainForm& f) { return f.estado.AjusteEmCurso; }},
+        {"the hole search",
+         [](MainForm& f) {
+             return f.ajuste.EmCurso() && !f.estado.AjusteEmCurso && f.estado.SimulacaoAtiva &&
+                    f.ctl.edtFuro.Value() == 6;
+         }},
+    };
+    for (const Momento& m : momentos) {
+        SCOPED_TRACE(m.nome);
+        HeadlessForm janela;
+        MainForm& f = *janela.form;
+        LacoDeEventos laco(janela);
+        laco.Espera(5000);
+        janela.platform.openAnswers.push_back(arquivo);
+        bool chegou = false, tomado = true;
+        // The command is posted the moment the fit gets there and handled
+        // at the loop's next turn, still inside the fit.
+        auto olha = [&] {
+            if (chegou || !m.agora(f)) return;
+            chegou = true;
+            laco.Entrada([&] {
+                tomado = !f.Ocupado();
+                f.bsAppMenu1.Item(0).Item(0).Click();
+            });
+        };
+        const int a = f.ProgressDlg.Subscribe(olha), b = f.ctl.edtFuro.Subscribe(olha);
+        laco.Executa([&] { f.ctl.btnAutomatico.Click(); });
+        f.ProgressDlg.Unsubscribe(a);
+        f.ctl.edtFuro.Unsubscribe(b);
+
+        ASSERT_TRUE(chegou);
+        EXPECT_FALSE(tomado) << "the window is busy with the fit";
+        EXPECT_TRUE(janela.platform.openDialogs.empty()) << "no open dialog over the fit";
+        EXPECT_TRUE(f.arquivos.lblArquivo.Caption().empty());
+        EXPECT_FALSE(f.ProgressDlg.IsOpen());
+        EXPECT_FALSE(f.estado.SimulacaoAtiva);
+        EXPECT_EQ(ResultadoDe(f), sozinho);
+        for (int k = 1; k <= f.estado.QtdCaixas; ++k) {
+            EXPECT_EQ(f.ctl.Angulo(k).Value(), f.estado.AnguloCaixa[k]) << "caixa " << k;
+            EXPECT_EQ(f.obj.RotuloCaixa[k]->Text(),
+                      RigDrawing::TextoRotuloCaixa(k, f.estado.AnguloCaixa[k]))
+                << "caixa " << k;
+        }
+        // Once the fit is over the window is free again.
+        EXPECT_FALSE(f.Ocupado());
+        laco.Executa([&] { f.bsAppMenu1.Item(0).Item(0).Click(); });
+        EXPECT_EQ(janela.platform.openDialogs.size(), 1u);
+        EXPECT_EQ(f.arquivos.lblArquivo.Caption(), "caixa3.tvp");
+    }
 }
 
 } // namespace
