@@ -113,6 +113,7 @@ public:
             r.venceEm = us_ + 1000LL * r.timer->Interval();
             // Qt does not start a timer's handler again inside itself.
             r.disparando = true;
+            if (const TMSTimer* t = handler_.Timer(); t && t->InTick()) ++timersNoTique_;
             struct Fim {
                 bool& b;
                 ~Fim() { b = false; }
@@ -169,6 +170,8 @@ public:
 
     std::int64_t AgoraMs() const { return Ms(); }
     long Tiques() const { return tiques_; }
+    /// Window timers that fired inside a physics tick.
+    long TimersNoTique() const { return timersNoTique_; }
     int MaiorProfundidade() const { return maiorProfundidade_; }
 
 private:
@@ -258,6 +261,7 @@ private:
     long voltas_ = 0;
     int chamadas_ = 0;
     long tiques_ = 0;
+    long timersNoTique_ = 0;
     int profundidade_ = 0;
     int maiorProfundidade_ = 0;
     std::int64_t us_ = 1'000'000;
