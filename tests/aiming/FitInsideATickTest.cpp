@@ -7,42 +7,17 @@
 #include "support/HeadlessForm.h"
 #include "support/LacoDeEventos.h"
 #include "support/PastaTemporaria.h"
+#include "support/ResultadoDoAjuste.h"
 
 #include <gtest/gtest.h>
 
 #include <functional>
 #include <ostream>
+#include <string>
 #include <vector>
 
 namespace tavro::test {
 namespace {
-
-struct Resultado {
-    int furo = 0;
-    std::vector<int> aberturas;
-    double anguloBumper = 0;
-    friend bool operator==(const Resultado&, const Resultado&) = default;
-    friend std::ostream& operator<<(std::ostream& os, const Resultado& r) {
-        os << "furo " << r.furo << ", aberturas";
-        for (int a : r.aberturas) os << ' ' << a;
-        return os << ", AnguloBumper " << r.anguloBumper;
-    }
-};
-
-Resultado ResultadoDe(MainForm& f) {
-    Resultado r{f.ctl.edtFuro.Value(), {}, f.estado.AnguloBumper};
-    for (int k = 1; k <= f.estado.QtdCaixas; ++k) r.aberturas.push_back(f.estado.AnguloCaixa[k]);
-    return r;
-}
-
-/// The default design fitted at rest, with the loop of a window doing nothing else.
-Resultado AjusteEmRepouso() {
-    HeadlessForm janela;
-    LacoDeEventos laco(janela);
-    laco.Espera(5000);
-    laco.Executa([&] { janela.form->ctl.btnAutomatico.Click(); });
-    return ResultadoDe(*janela.form);
-}
 
 constexpr int kEmRepouso = -1;
 
@@ -105,7 +80,7 @@ TEST_P(AjusteDentroDoTique, ResetThenAutomaticFinishesWithTheResultAtRest) {
     EXPECT_FALSE(f.estado.SimulacaoAtiva);
     EXPECT_TRUE(janela.platform.errors.empty()) << janela.platform.errors.front();
     EXPECT_EQ(janela.platform.pauses, std::vector<int>{1000});
-    EXPECT_EQ(ResultadoDe(f), AjusteEmRepouso());
+    EXPECT_EQ(ResultadoDe(f), AjustePadraoEmRepouso());
     // The drawing hangs by the angle the physics found for the fitted rig.
     EXPECT_DOUBLE_EQ(f.estado.AnguloBumperAplicado, -f.estado.AnguloBumper);
 
@@ -179,7 +154,7 @@ TEST(AbrirDuranteOAjuste, TheOpenIsNotTakenAtAnyMomentOfTheFit) {
         GravaCampos(p, r);
         EscreveBytes(arquivo, std::vector<std::uint8_t>(r.begin(), r.end()));
     }
-    const Resultado sozinho = AjusteEmRepouso();
+    const Resultado sozinho = AjustePadraoEmRepouso();
 
     struct Momento {
         const char* nome;

@@ -5,6 +5,7 @@
 // Set TAVRO_FOTOS to a folder to keep pictures of the dialog at work.
 
 #include "support/HeadlessForm.h"
+#include "support/ResultadoDoAjuste.h"
 #include "ui/CanvasWidget.h"
 #include "ui/ProgressDialogView.h"
 #include "ui/UMain.h"
@@ -128,13 +129,7 @@ TEST_F(AjusteNaJanelaQt, TheFitRunsBehindItsDialogWhileTheWindowKeepsPainting) {
     Foto(window.get(), "ajuste-concluido.png");
 
     // The real event loop gives the result the synchronous one gives.
-    test::HeadlessForm sincrona;
-    sincrona.Assenta();
-    sincrona.form->ctl.btnAutomatico.Click();
-    EXPECT_EQ(f().ctl.edtFuro.Value(), sincrona.form->ctl.edtFuro.Value());
-    for (int k = 1; k <= f().estado.QtdCaixas; ++k)
-        EXPECT_EQ(f().estado.AnguloCaixa[k], sincrona.form->estado.AnguloCaixa[k]) << k;
-    EXPECT_EQ(f().estado.AnguloBumper, sincrona.form->estado.AnguloBumper);
+    EXPECT_EQ(test::ResultadoDe(f()), test::AjustePadraoEmRepouso());
     EXPECT_FALSE(f().estado.SimulacaoAtiva);
     EXPECT_FALSE(f().estado.AjusteEmCurso);
 }
@@ -199,14 +194,7 @@ TEST_F(AjusteNaJanelaQt, ResetThenAutomaticAtOnceFinishesWhenTheFitRunsInsideATi
     EXPECT_FALSE(f().ProgressDlg.IsOpen());
     EXPECT_EQ(f().ProgressDlg.Progress(), 100);
     EXPECT_FALSE(f().estado.SimulacaoAtiva);
-    // The result a fit at rest gives.
-    test::HeadlessForm sincrona;
-    sincrona.Assenta();
-    sincrona.form->ctl.btnAutomatico.Click();
-    EXPECT_EQ(f().ctl.edtFuro.Value(), sincrona.form->ctl.edtFuro.Value());
-    for (int k = 1; k <= f().estado.QtdCaixas; ++k)
-        EXPECT_EQ(f().estado.AnguloCaixa[k], sincrona.form->estado.AnguloCaixa[k]) << k;
-    EXPECT_EQ(f().estado.AnguloBumper, sincrona.form->estado.AnguloBumper);
+    EXPECT_EQ(test::ResultadoDe(f()), test::AjustePadraoEmRepouso());
 }
 
 struct Momento {
