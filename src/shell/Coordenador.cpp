@@ -46,7 +46,7 @@ void Coordenador::ParaFisica() {
 }
 
 bool Coordenador::FisicaRodando() {
-    return f_.physics.TimerFisica().Enabled();
+    return f_.physics.PodeAvancar();
 }
 
 void Coordenador::RigAssentou() {

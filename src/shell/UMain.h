@@ -91,8 +91,13 @@ public:
     TProjeto CapturaProjeto() const;
 
     /// A long command runs and lets the window handle its messages meanwhile
-    /// (the report, the automatic fit): a file is not opened under it.
-    bool Ocupado() const { return relatorio.EmAndamento() || estado.AjusteEmCurso; }
+    /// (the report, the automatic fit): a file is not opened under it. The
+    /// fit holds the window from its click until its dialog closes, not only
+    /// while `AjusteEmCurso` holds back the splay handlers (its hole search
+    /// runs without it).
+    bool Ocupado() const {
+        return relatorio.EmAndamento() || ajuste.EmCurso() || estado.AjusteEmCurso;
+    }
 
     /// Takes the sound-pressure map off the canvas when it is shown.
     void ApagaMapa() {

@@ -8,6 +8,7 @@
 #include "shell/NumberFormat.h"
 #include "support/ControlSnapshot.h"
 #include "support/FormFixture.h"
+#include "support/ResultadoDoAjuste.h"
 
 #include <algorithm>
 #include <cmath>
@@ -49,28 +50,6 @@ std::optional<double> DistanciaAoAlvo(MainForm& f, int i) {
 double DistanciaDoTopo(MainForm& f) {
     const IPoint s = f.obj.LinhaSugerida[1]->End(), a = f.obj.LinhaAtual[1]->End();
     return PointDistance(s.x, s.y, a.x, a.y);
-}
-
-struct Resultado {
-    int furo = 0;
-    std::vector<int> aberturas;
-    double anguloBumper = 0;
-    friend bool operator==(const Resultado&, const Resultado&) = default;
-    friend std::ostream& operator<<(std::ostream& os, const Resultado& r) {
-        os << "furo " << r.furo << ", aberturas";
-        for (int a : r.aberturas)
-            os << ' ' << a;
-        return os << ", AnguloBumper " << r.anguloBumper;
-    }
-};
-
-Resultado ResultadoDe(MainForm& f) {
-    Resultado r;
-    r.furo = f.ctl.edtFuro.Value();
-    for (int k = 1; k <= f.estado.QtdCaixas; ++k)
-        r.aberturas.push_back(f.estado.AnguloCaixa[k]);
-    r.anguloBumper = f.estado.AnguloBumper;
-    return r;
 }
 
 class AjusteNaJanela : public FormFixture {
