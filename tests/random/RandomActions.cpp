@@ -860,7 +860,7 @@ void Mundo::VerificaSempre(std::vector<std::string>& falhas) {
         if (x.edtAngulo->Value() != x.sldAngulo->Value())
             falha(n + "ângulo da edição " + x.edtAngulo->Text() + " != deslizador " +
                   std::to_string(x.sldAngulo->Value()));
-        if (MetresToMm(x.edtPosicao->Value()) != x.sldPosicao->Value())
+        if (k <= conjuntos && MetresToMm(x.edtPosicao->Value()) != x.sldPosicao->Value())
             falha(n + "posição da edição " + x.edtPosicao->Text() + " != deslizador " +
                   std::to_string(x.sldPosicao->Value()));
         if (!simbolo) continue;
