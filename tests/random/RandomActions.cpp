@@ -802,22 +802,19 @@ void Mundo::ExecutaDesfazComTexto(const Acao& a) {
     m.teclado.FormKeyDown(a.valor == 1 ? tecla::kY : tecla::kZ, true, false);
     if (Registro(m).edits.at(edit)->Digitando())
         falha("desfazer deixou o texto digitado sem entrar em " + edit);
-    if (a.valor == 0) {
-        // The entry was a step of its own (or changed nothing): the history's
-        // current step is on screen.
-        if (!(semNome(m.CapturaProjeto()) == h.Atual())) falha("o projeto na tela não é o do histórico");
-        return;
-    }
-    if (a.valor == 2) {
-        m.teclado.FormKeyDown(tecla::kY, true, false);
-        // There and back: the design with the text entered, not the one before it.
-        if (!(semNome(m.CapturaProjeto()) == comTexto))
-            falha("desfazer e refazer com texto digitado não voltou ao projeto com o texto");
-        return;
-    }
-    // Redo with text typed: the text is entered; what was undone is gone.
+    if (a.valor == 2) m.teclado.FormKeyDown(tecla::kY, true, false);
+    // The entry was a step of its own (or changed nothing): the history's
+    // current step is on screen.
+    if (!(semNome(m.CapturaProjeto()) == h.Atual())) falha("o projeto na tela não é o do histórico");
+    if (a.valor == 0) return;
+    // Redo with text typed: the entry is a new edit, so what was undone is gone.
+    if (a.valor == 1 && h.PodeRefazer()) falha("refazer com texto digitado deixou o que refazer");
+    // The height's range depends on how the rig hangs, which a new window
+    // has not settled yet; the other edits enter the same value in both.
+    if (edit == m.ctl.edtAlturaRig.Name()) return;
     if (!(semNome(m.CapturaProjeto()) == comTexto))
-        falha("refazer com texto digitado não deixou o projeto com o texto");
+        falha(std::string(a.valor == 2 ? "desfazer e refazer" : "refazer") +
+              " com texto digitado não deixou o projeto com o texto");
 }
 
 std::vector<std::string> Mundo::Verifica(const Acao& a) {
