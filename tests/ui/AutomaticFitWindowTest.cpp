@@ -172,13 +172,23 @@ TEST_F(AjusteNaJanelaQt, ResetThenAutomaticAtOnceFinishesWhenTheFitRunsInsideATi
     bool clicou = false, dentroDoTique = false;
     QTest::mouseClick(window->findChild<QToolButton*>("bsRibbon1Buttons0"), Qt::LeftButton);
     ASSERT_TRUE(f().estado.SimulacaoAtiva) << "the rig swings after Reset";
-    QTimer::singleShot(0, window.get(), [&] {
+    // The click goes in when a tick processes messages: a timer that fires
+    // at every turn of the loop waits for a turn inside a tick (on a busy
+    // machine the first turn may come between ticks), for a second at most.
+    QTimer clique;
+    clique.setInterval(0);
+    QElapsedTimer espera;
+    espera.start();
+    QObject::connect(&clique, &QTimer::timeout, [&] {
+        if (!fisica.InTick() && espera.elapsed() < 1000) return;
+        clique.stop();
         clicou = true;
         dentroDoTique = fisica.InTick();
         vigia.start(30000);
         QTest::mouseClick(botao, Qt::LeftButton);
         vigia.stop();
     });
+    clique.start();
     QElapsedTimer relogio;
     relogio.start();
     while (relogio.elapsed() < 60000 && (!clicou || f().ProgressDlg.IsOpen() || f().estado.SimulacaoAtiva))
