@@ -19,6 +19,13 @@ struct RPoint {
     friend bool operator==(const RPoint&, const RPoint&) = default;
 };
 
+/// A straight piece between two exact positions in millimetres, from P1 to P2.
+struct RSegment {
+    RPoint P1;
+    RPoint P2;
+    friend bool operator==(const RSegment&, const RSegment&) = default;
+};
+
 /// A point of the plane in doubles; Z is carried along and always 0.
 struct TPoint3D {
     double X = 0.0;

@@ -20,7 +20,7 @@ constexpr double kDeg = 3.14159265358979323846 / 180.0;
 // hinge (vertex 0 of the drawing's own template) at the origin, so the
 // pictures show the box the canvas draws.
 QPolygonF BoxOutline() {
-    const PontoReal dobradica = ContornoCaixa[0];
+    const RPoint dobradica = ContornoCaixa[0];
     QPolygonF p;
     for (std::size_t i = 1; i < ContornoCaixa.size(); ++i)
         p << QPointF(ContornoCaixa[i].x - dobradica.x, dobradica.y - ContornoCaixa[i].y);

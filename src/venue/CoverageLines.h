@@ -5,6 +5,7 @@
 // ribbon switches and the per-box visibility menu.
 
 #include "geometry/Point.h"
+#include "shell/ModeloRig.h"
 
 #include <cstdint>
 #include <optional>
@@ -31,11 +32,10 @@ std::optional<CordaPlateia> CordaDaPlateia(const DesignControls& c, const SideVi
 
 class CoverageLines {
 public:
-    /// Coverage half-angle of a box, degrees.
-    static constexpr double kMeioAnguloCobertura = 8.0;
-    /// ScaleSegment factor from a box's back and front middles to its apex,
-    /// where its coverage lines meet: 1.2175 box depths behind the back face.
-    static constexpr double kFatorApice = -48.7;
+    /// Coverage half-angle of a box, degrees, and the ScaleSegment factor
+    /// from a box's back and front middles to its apex: the array model's.
+    static constexpr double kMeioAnguloCobertura = ::tavro::kMeioAnguloCobertura;
+    static constexpr double kFatorApice = ::tavro::kFatorApice;
 
     /// Builds the per-box menu and wires ribbon buttons 5 to 7.
     CoverageLines(const DesignControls& ctl, DesignState& estado, DrawingComponents& cd,

@@ -5,6 +5,8 @@
 #include "drawing/SceneLookup.h"
 #include "drawing/SceneNames.h"
 #include "geometry/UTrig.h"
+#include "shell/ModeloPlateia.h"
+#include "shell/ModeloRig.h"
 #include "shell/NumberFormat.h"
 #include "shell/Rounding.h"
 #include "shell/Utf8.h"
@@ -14,6 +16,8 @@
 
 #include <algorithm>
 #include <cmath>
+#include <filesystem>
+#include <limits>
 #include <map>
 #include <sstream>
 
@@ -45,6 +49,8 @@ const char* NomeTipo(TipoAcao t) {
     case TipoAcao::Abre: return "abre";
     case TipoAcao::Relatorio: return "relatorio";
     case TipoAcao::Desfaz: return "desfaz";
+    case TipoAcao::Carga: return "carga";
+    case TipoAcao::Solta: return "solta";
     }
     return "?";
 }
@@ -205,7 +211,58 @@ Pose PoseDoRig(MainForm& f) {
 // The kind of map in force is the one ticked on button 2's menu; a shown
 // level map has a grid that covers its area with a level in every cell
 // inside it, a shown distance map none.
-void VerificaMapaDeNivel(MainForm& m, std::vector<std::string>& falhas) {
+// Whatever the edits were, the drawing is what the models give for the
+// design it holds: the record captured now and the bumper turn applied place
+// every drawn vertex of the rig within a millimetre, and every active zone's
+// floor and listener lines exactly.
+void VerificaModelos(MainForm& m, std::vector<std::string>& falhas) {
+    const TProjeto p = m.CapturaProjeto();
+    const ModeloRig rig = CalculaModeloRig(p, m.estado.AnguloBumperAplicado);
+    auto confere = [&](const PolygonObject* o, const Contorno& modelo, const std::string& parte) {
+        if (!o || o->VertexCount() != static_cast<int>(modelo.size())) return;
+        for (int i = 0; i < o->VertexCount(); ++i) {
+            const RPoint v = modelo[static_cast<std::size_t>(i)];
+            const IPoint d = o->Vertex(i);
+            if (std::hypot(d.x - v.x, d.y - v.y) > 1.0) {
+                falhas.push_back(parte + " vértice " + std::to_string(i) + " desenhado em (" +
+                                 std::to_string(d.x) + ", " + std::to_string(d.y) +
+                                 "), o modelo diz (" + FormatGeneral(v.x) + ", " +
+                                 FormatGeneral(v.y) + ")");
+                return;
+            }
+        }
+    };
+    confere(m.obj.Bumper.Get(), rig.bumper, "bumper");
+    for (int n = 1; n <= std::min(rig.qtdSubs, m.estado.QtdSubs); ++n)
+        confere(m.obj.Sub[n].Get(), rig.Sub(n), "sub " + std::to_string(n));
+    for (int k = 1; k <= std::min(rig.qtdCaixas, m.estado.QtdCaixas); ++k)
+        confere(m.obj.Caixa[k].Get(), rig.Caixa(k).contorno, "caixa " + std::to_string(k));
+
+    const ModeloPlateia plateia = CalculaModeloPlateia(p);
+    for (int k = 1; k <= 3; ++k) {
+        const ZonaPlateia& z = plateia.Zona(k);
+        if (!z.ativa) continue;
+        const std::pair<const LineObject*, RSegment> linhas[] = {
+            {m.obj.LinhaPiso[k].Get(), z.piso}, {m.obj.LinhaOuvinte[k].Get(), z.ouvinte}};
+        for (const auto& [l, seg] : linhas) {
+            if (!l) continue;
+            const RSegment desenhada{{double(l->Start().x), double(l->Start().y)},
+                                     {double(l->EndX()), double(l->EndY())}};
+            if (!(desenhada == seg))
+                falhas.push_back("zona " + std::to_string(k) + ": linha de (" +
+                                 std::to_string(l->Start().x) + ", " +
+                                 std::to_string(l->Start().y) + ") a (" +
+                                 std::to_string(l->EndX()) + ", " + std::to_string(l->EndY()) +
+                                 "), o modelo diz (" + FormatGeneral(seg.P1.x) + ", " +
+                                 FormatGeneral(seg.P1.y) + ") a (" + FormatGeneral(seg.P2.x) +
+                                 ", " + FormatGeneral(seg.P2.y) + ")");
+        }
+    }
+}
+
+// `rigParado`: the map shown was drawn with the rig at rest, where it still
+// hangs; one drawn while the rig swung was clipped at the front it had then.
+void VerificaMapaDeNivel(MainForm& m, bool rigParado, std::vector<std::string>& falhas) {
     const bool nivel = m.mapa.Tipo() == TipoMapa::NivelEstimado;
     if (m.mapa.miMapaNivelEstimado().Checked() != nivel ||
         m.mapa.miMapaDistancia().Checked() == nivel)
@@ -217,6 +274,27 @@ void VerificaMapaDeNivel(MainForm& m, std::vector<std::string>& falhas) {
             dynamic_cast<const GradientPolygonObject*>(FindPolygon(vista, nomes::Gradiente(k)));
         if (!area) continue;
         const std::string n = "área " + std::to_string(k) + ": ";
+        if (m.bsRibbon1.ActivePage() == 0) {
+            // The side view's map stays in the room and never reaches
+            // behind the array's front faces.
+            const int L = m.ctl.sldCompAmb(1).Value();
+            const int H = AlturaDoQuadroMm(m.ctl, m.obj);
+            int frente = rigParado ? L : std::numeric_limits<int>::min() / 2;
+            for (int c = 1; rigParado && c <= m.estado.QtdCaixas; ++c)
+                if (const PolygonObject* cx = m.obj.Caixa[c].Get())
+                    // The front corners (3 and 6) as well as the face between them.
+                    for (int v = 3; v <= 6; ++v) frente = std::min(frente, cx->Vertex(v).x);
+            for (int i = 0; i < area->VertexCount(); ++i) {
+                const IPoint v = area->Vertex(i);
+                if (v.y < -1 || v.y > H + 1 || v.x > L + 1 || v.x < frente - 1) {
+                    falhas.push_back(n + "vértice (" + std::to_string(v.x) + ", " +
+                                     std::to_string(v.y) + ") fora da sala " + std::to_string(L) +
+                                     " x " + std::to_string(H) + " ou atrás da frente " +
+                                     std::to_string(frente));
+                    break;
+                }
+            }
+        }
         const GradeNivel* g = area->Niveis().get();
         if ((g != nullptr) != nivel) {
             falhas.push_back(n +
@@ -270,7 +348,7 @@ std::optional<Acao> LeAcao(const std::string& linha) {
     int solta = 1, ctrl = 0, alt = 0;
     if (!(in >> tipo >> alvo >> a.valor >> solta >> ctrl >> alt)) return std::nullopt;
     bool achou = false;
-    for (int t = 0; t <= static_cast<int>(TipoAcao::Desfaz); ++t) {
+    for (int t = 0; t <= static_cast<int>(TipoAcao::Solta); ++t) {
         if (tipo == NomeTipo(static_cast<TipoAcao>(t))) {
             a.tipo = static_cast<TipoAcao>(t);
             achou = true;
@@ -336,21 +414,61 @@ bool Mundo::Alcancavel(const Acao& a) {
     case TipoAcao::Tique:
     case TipoAcao::Assenta:
     case TipoAcao::Salva:
-    case TipoAcao::Abre: return true;
+    case TipoAcao::Abre:
+    case TipoAcao::Carga:
+    case TipoAcao::Solta: return true;
     }
     return false;
 }
 
 void Mundo::Executa(const Acao& a) {
     ajustou_ = false;
-    if (!Alcancavel(a)) return;
+    switch (a.tipo) {
+    // Time passes: the loop turns, and the physics and the timers go on in it.
+    case TipoAcao::Tique:
+        laco.Voltas(a.valor);
+        timersNoTique = laco.TimersNoTique();
+        return;
+    case TipoAcao::Assenta:
+        laco.Espera(500);
+        timersNoTique = laco.TimersNoTique();
+        return;
+    case TipoAcao::Carga: laco.custoTiqueUs = std::max(a.valor, 1); return;
+    // The drop is handed over; the window takes it at its next turn.
+    case TipoAcao::Solta: ExecutaSolta(a); return;
+    default: break;
+    }
+    // Input waits its turn behind what is pending: a tick of a swinging rig
+    // handles it inside itself.
+    laco.Executa([this, &a] {
+        if (Alcancavel(a)) ExecutaEntrada(a);
+    });
+    timersNoTique = laco.TimersNoTique();
+}
+
+void Mundo::ExecutaEntrada(const Acao& a) {
     MainForm& m = f();
     Registro r(m);
+    // Any other input leaves the edit the user typed into, which enters its
+    // text; undo, redo and save are keys and commands that must enter it themselves.
+    if (!editPendente.empty() && a.tipo != TipoAcao::Desfaz && a.tipo != TipoAcao::Salva &&
+        !(a.tipo == TipoAcao::Texto && a.alvo == editPendente)) {
+        Acha(r.edits, editPendente)->UserExit();
+        editPendente.clear();
+    }
     switch (a.tipo) {
     case TipoAcao::Texto: {
         NumericEdit& e = *Acha(r.edits, a.alvo);
         e.UserSetText(a.texto);
-        e.UserExit();
+        // Now and then the user stays in the edit: the text is entered by
+        // whatever comes next (leaving it, or undo, redo and save, which
+        // enter it themselves).
+        if (a.solta) {
+            e.UserExit();
+            editPendente.clear();
+        } else {
+            editPendente = a.alvo;
+        }
         break;
     }
     case TipoAcao::TextoTrilha: Acha(r.trilhas, a.alvo)->UserSetText(a.texto); break;
@@ -389,19 +507,15 @@ void Mundo::Executa(const Acao& a) {
     }
     case TipoAcao::Tecla: m.teclado.FormKeyDown(a.valor, a.ctrl, a.alt); break;
     case TipoAcao::Tique:
-        for (int i = 0; i < a.valor && m.physics.TimerFisica().Enabled(); ++i) {
-            janela.relogio += 0.1;
-            m.physics.Simulacao().OnTick(0.1, janela.relogio);
-        }
-        break;
     case TipoAcao::Assenta:
-        if (m.tmrAllSleep.Enabled()) m.tmrAllSleep.Fire();
-        break;
+    case TipoAcao::Carga:
+    case TipoAcao::Solta: break; // not input: see Executa
     case TipoAcao::Rola: Acha(r.paineis, a.alvo)->SetRolledUp(a.valor != 0); break;
     case TipoAcao::Aba: Acha(r.abas, a.alvo)->UserSelect(a.valor); break;
     case TipoAcao::Automatico:
         ajustou_ = true;
         pausasAntes_ = janela.platform.pauses.size();
+        if (m.physics.TimerFisica().InTick()) ++ajustesNoTique;
         m.ctl.btnAutomatico.Click();
         break;
     case TipoAcao::Salva: ExecutaSalva(a); break;
@@ -440,9 +554,18 @@ void Mundo::ExecutaSalva(const Acao& a) {
     const TProjeto antes = m.ProjetoPadrao;
     p.answers.clear();
     p.saveAnswers.clear();
+    // "Salvar" from the menu, as the user saves while still in an edit;
+    // whether it saved is whether the file is there again.
+    auto salva = [&] {
+        if (editPendente.empty()) return m.arquivos.Salva();
+        std::error_code erro;
+        std::filesystem::remove(arquivo, erro);
+        m.bsAppMenu1.Item(0).Item(1).Click();
+        return std::filesystem::exists(arquivo, erro);
+    };
     if (tipo == 5) {
         // The name prompt cancelled: nothing at all happens.
-        const bool salvo = m.arquivos.Salva();
+        const bool salvo = salva();
         if (salvo || !(m.ProjetoPadrao == antes))
             falhasDosArquivos_.push_back("salvar cancelado mudou o projeto");
         return;
@@ -453,8 +576,15 @@ void Mundo::ExecutaSalva(const Acao& a) {
         p.answers.push_back(nome);
     }
     p.saveAnswers.push_back(arquivo);
-    const TProjeto naTela = m.CapturaProjeto();
-    const bool salvo = m.arquivos.Salva();
+    const bool textoPendente = !editPendente.empty();
+    TProjeto naTela = m.CapturaProjeto();
+    const bool salvo = salva();
+    if (textoPendente) {
+        // The save entered the typed text first: the file holds what the
+        // screen shows with it entered, and the edit holds it no more.
+        editPendente.clear();
+        naTela = m.CapturaProjeto();
+    }
     const std::size_t esperados = (tipo == 2 ? 1u : 0u) + (sumida ? 1u : 0u);
     if (p.errors.size() - errosAntes != esperados)
         falhasDosArquivos_.push_back("salvar mostrou " + std::to_string(p.errors.size() - errosAntes) +
@@ -475,6 +605,15 @@ void Mundo::ExecutaSalva(const Acao& a) {
     if (!(LeCampos(RegistroDosBytes(bytes, arquivo)) == esperado))
         falhasDosArquivos_.push_back("o arquivo salvo não é o projeto na tela");
     if (m.arquivos.Modificado()) falhasDosArquivos_.push_back("salvo e ainda modificado");
+    // What was saved opens, in a new window, to the design that was on screen.
+    ++reabertos;
+    HeadlessForm nova;
+    if (!nova.form->arquivos.AbreArquivo(arquivo)) {
+        falhasDosArquivos_.push_back("a janela nova recusou o arquivo salvo");
+        return;
+    }
+    if (!(nova.form->CapturaProjeto() == esperado))
+        falhasDosArquivos_.push_back("o arquivo salvo abre numa janela nova com outro projeto");
 }
 
 std::vector<std::uint8_t> Mundo::BytesParaAbrir(const Acao& a) {
@@ -502,14 +641,49 @@ void Mundo::ExecutaAbre(const Acao& a) {
     FakePlatform& p = janela.platform;
     const std::string arquivo = pasta_.Arquivo("aberto.tvp");
     EscreveBytes(arquivo, BytesParaAbrir(a));
+    VerificaAbertura(arquivo, [&] {
+        p.openAnswers.clear();
+        p.openAnswers.push_back(arquivo);
+        m.bsAppMenu1.Item(0).Item(0).Click();
+    });
+}
+
+void Mundo::ExecutaSolta(const Acao& a) {
+    // The file is there when it is dropped; the window opens it once the
+    // drop is over, at a later turn of its loop, unless a long command holds
+    // the window then (the report, the fit: nothing is opened under them).
+    const std::string arquivo = pasta_.Arquivo("solto.tvp");
+    laco.Entrada([this, arquivo, bytes = BytesParaAbrir(a)] {
+        EscreveBytes(arquivo, bytes);
+        laco.Entrada([this, arquivo] { AbreSolto(arquivo); });
+    });
+}
+
+void Mundo::AbreSolto(const std::string& arquivo) {
+    MainForm& m = f();
+    // Whatever shows a long command on screen keeps files out.
+    const bool longo = m.ProgressDlg.IsOpen() || m.relatorio.EmAndamento();
+    if (m.Ocupado()) {
+        ++soltosOcupado;
+        return;
+    }
+    if (longo) {
+        falhasDosArquivos_.push_back("arquivo solto aberto sob um comando longo (diálogo do "
+                                     "ajuste ou relatório em andamento)");
+        return;
+    }
+    VerificaAbertura(arquivo, [&] { m.arquivos.AbreArquivo(arquivo); });
+}
+
+void Mundo::VerificaAbertura(const std::string& arquivo, const std::function<void()>& abre) {
+    MainForm& m = f();
+    FakePlatform& p = janela.platform;
     const TProjeto naTela = m.CapturaProjeto(), padrao = m.ProjetoPadrao;
     const int pagina = m.bsRibbon1.ActivePage();
     const bool fisica = m.physics.TimerFisica().Enabled();
     const bool modificado = m.arquivos.Modificado();
     const std::size_t errosAntes = p.errors.size();
-    p.openAnswers.clear();
-    p.openAnswers.push_back(arquivo);
-    m.bsAppMenu1.Item(0).Item(0).Click();
+    abre();
     const std::size_t erros = p.errors.size() - errosAntes;
     auto falha = [this](const std::string& t) { falhasDosArquivos_.push_back(t); };
     if (erros > 0) {
@@ -551,6 +725,17 @@ void Mundo::ExecutaDesfaz(const Acao& a) {
     auto falha = [this](const std::string& t) { falhasDoHistorico_.push_back(t); };
     const TProjeto antes = m.CapturaProjeto();
     const bool livre = !m.Ocupado() && !m.ajuste.EmCurso();
+    if (!editPendente.empty() && livre && h.PodeDesfazer()) {
+        ExecutaDesfazComTexto(a);
+        return;
+    }
+    if (!editPendente.empty()) {
+        // Nothing to go back to: the user leaves the edit first.
+        Registro(m).edits.at(editPendente)->UserExit();
+        editPendente.clear();
+        ExecutaDesfaz(a);
+        return;
+    }
     // A change not yet let go (a slider held) becomes a step of its own
     // before the history moves.
     const bool pendente = livre && !(semNome(antes) == h.Atual());
@@ -591,6 +776,50 @@ void Mundo::ExecutaDesfaz(const Acao& a) {
     if (h.Passos() != passos + (a.valor == 1 ? 1 : -1)) falha("o histórico andou errado");
 }
 
+void Mundo::ExecutaDesfazComTexto(const Acao& a) {
+    MainForm& m = f();
+    const HistoricoDeProjeto& h = m.historico.Estados();
+    auto semNome = [](TProjeto p) {
+        p.NomeProjeto.clear();
+        return p;
+    };
+    auto falha = [this](const std::string& t) { falhasDoHistorico_.push_back(t); };
+    ++desfeitos;
+    ++desfeitosComTexto;
+    // What the design is once the typed text is entered: the same text
+    // entered in a new window holding the design.
+    const std::string edit = editPendente;
+    const std::string texto = Registro(m).edits.at(edit)->Text();
+    HeadlessForm nova;
+    nova.form->AplicaDesenho(m.CapturaProjeto());
+    {
+        NumericEdit& e = *Registro(*nova.form).edits.at(edit);
+        e.UserSetText(texto);
+        e.UserExit();
+    }
+    const TProjeto comTexto = semNome(nova.form->CapturaProjeto());
+    editPendente.clear();
+    m.teclado.FormKeyDown(a.valor == 1 ? tecla::kY : tecla::kZ, true, false);
+    if (Registro(m).edits.at(edit)->Digitando())
+        falha("desfazer deixou o texto digitado sem entrar em " + edit);
+    if (a.valor == 0) {
+        // The entry was a step of its own (or changed nothing): the history's
+        // current step is on screen.
+        if (!(semNome(m.CapturaProjeto()) == h.Atual())) falha("o projeto na tela não é o do histórico");
+        return;
+    }
+    if (a.valor == 2) {
+        m.teclado.FormKeyDown(tecla::kY, true, false);
+        // There and back: the design with the text entered, not the one before it.
+        if (!(semNome(m.CapturaProjeto()) == comTexto))
+            falha("desfazer e refazer com texto digitado não voltou ao projeto com o texto");
+        return;
+    }
+    // Redo with text typed: the text is entered; what was undone is gone.
+    if (!(semNome(m.CapturaProjeto()) == comTexto))
+        falha("refazer com texto digitado não deixou o projeto com o texto");
+}
+
 std::vector<std::string> Mundo::Verifica(const Acao& a) {
     std::vector<std::string> falhas = std::move(falhasDosArquivos_);
     falhasDosArquivos_.clear();
@@ -602,6 +831,9 @@ std::vector<std::string> Mundo::Verifica(const Acao& a) {
         relatorioFeito_ = false;
         VerificaRelatorio(janela, antesRelatorio_, falhas);
     }
+    // While the user is still typing into an edit, its text is not yet the
+    // design: the controls and the drawing are compared once it is entered.
+    if (!editPendente.empty()) return falhas;
     VerificaSempre(falhas);
     const bool emRepouso = !f().estado.SimulacaoAtiva && !arrastoAltura;
     if (emRepouso) {
@@ -668,7 +900,7 @@ void Mundo::VerificaSempre(std::vector<std::string>& falhas) {
         if (c.sldAlturaRig.Value() != s.AlturaRigMm)
             falha("altura: deslizador " + std::to_string(c.sldAlturaRig.Value()) + " != rig " +
                   std::to_string(s.AlturaRigMm));
-        if (c.edtAlturaRig.Text() != Format00(s.AlturaRigMm / 1000.0))
+        if (!c.edtAlturaRig.Digitando() && c.edtAlturaRig.Text() != Format00(s.AlturaRigMm / 1000.0))
             falha("altura: edição '" + c.edtAlturaRig.Text() + "' != rig " +
                   std::to_string(s.AlturaRigMm));
         if (PolygonObject* b = m.obj.Bumper.Get(); b && b->ReferenceY() != s.AlturaRigMm)
@@ -705,6 +937,7 @@ void Mundo::VerificaSempre(std::vector<std::string>& falhas) {
         }
     }
     if (c.gbAmbAtivo(3).Checked() && !c.gbAmbAtivo(2).Checked()) falha("zona 3 ativa sem a zona 2");
+    VerificaModelos(m, falhas);
 
     // Between actions no fit is running.
     if (s.AjusteEmCurso) falha("AjusteEmCurso ficou ligado");
@@ -730,7 +963,9 @@ void Mundo::VerificaSempre(std::vector<std::string>& falhas) {
         }
         if (m.bsRibbon1.Button(2).ImageIndex() != 8 * s.EscalaVisivel + 2)
             falha("imagem do botão 2 não diz se o mapa está mostrado");
-        VerificaMapaDeNivel(m, falhas);
+        if (!m.estado.EscalaVisivel) mapaNoBalanco_ = false;
+        else if (m.estado.SimulacaoAtiva) mapaNoBalanco_ = true;
+        VerificaMapaDeNivel(m, !mapaNoBalanco_ && !m.estado.SimulacaoAtiva, falhas);
     }
 
     // Plan view: one symbol per set, edits and sliders of each set agree, the
@@ -739,18 +974,21 @@ void Mundo::VerificaSempre(std::vector<std::string>& falhas) {
     // view it may show the venue as it was.
     if (m.bsRibbon1.ActivePage() != 1) return;
     const int conjuntos = c.sldQtdTAVRO.Value();
-    const ContornoZona1 zona = ContornoAmb1(c.edtLargIniAmb1.Value(), c.edtLargFinAmb1.Value(),
-                                            c.edtCompAmb(1).Value());
+    // What the plan view draws: half-typed widths are not yet drawn.
+    const ContornoZona1 zona =
+        ContornoAmb1(c.edtLargIniAmb1.CommittedValue(), c.edtLargFinAmb1.CommittedValue(),
+                     c.edtCompAmb(1).CommittedValue());
     const int larguraMax = std::max({zona.P0.y, zona.P1.y, zona.P2.y, zona.P3.y});
     for (int k = 1; k <= 2; ++k) {
         const std::string n = "conjunto " + std::to_string(k) + ": ";
         const SetControls& x = c.set[static_cast<std::size_t>(k)];
         const PolygonObject* simbolo = FindPolygon(m.cd.cdDataModule2, nomes::TAVRO(k));
         if ((simbolo != nullptr) != (k <= conjuntos)) falha(n + "símbolo desenhado errado");
-        if (x.edtAngulo->Value() != x.sldAngulo->Value())
+        if (!x.edtAngulo->Digitando() && x.edtAngulo->Value() != x.sldAngulo->Value())
             falha(n + "ângulo da edição " + x.edtAngulo->Text() + " != deslizador " +
                   std::to_string(x.sldAngulo->Value()));
-        if (MetresToMm(x.edtPosicao->Value()) != x.sldPosicao->Value())
+        if (k <= conjuntos && !x.edtPosicao->Digitando() &&
+            MetresToMm(x.edtPosicao->Value()) != x.sldPosicao->Value())
             falha(n + "posição da edição " + x.edtPosicao->Text() + " != deslizador " +
                   std::to_string(x.sldPosicao->Value()));
         if (!simbolo) continue;
@@ -825,6 +1063,18 @@ void Mundo::VerificaEmRepouso(std::vector<std::string>& falhas) {
             if (TextoNivelPlateia(p).find("Variação na plateia: ") == std::string::npos)
                 falha("leitura da plateia sem a variação");
         }
+    }
+
+    // A flown rig keeps its lowest box 100 mm over the floor after any edit,
+    // unless the trim is already as high as it goes.
+    if (c.rgFixacao.ItemIndex() == kFixacaoFlown && !m.ajuste.EmCurso() &&
+        c.edtAlturaRig.Value() < c.edtAlturaRig.Max()) {
+        int baixo = std::numeric_limits<int>::max();
+        for (int k = 1; k <= s.QtdCaixas; ++k)
+            if (const PolygonObject* cx = m.obj.Caixa[k].Get())
+                for (int i = 0; i < cx->VertexCount(); ++i) baixo = std::min(baixo, cx->Vertex(i).y);
+        if (baixo < 99)
+            falha("a caixa mais baixa está a " + std::to_string(baixo) + " mm do piso");
     }
 
     // Lines start at their box, point where it points and end in the room.
@@ -934,8 +1184,35 @@ std::string Gerador::TextoInteiro(int lo, int hi) {
 }
 
 Acao Gerador::Proxima(Mundo& m) {
+    Acao a = Escolhe(m);
+    anterior_ = a.tipo;
+    return a;
+}
+
+Acao Gerador::Escolhe(Mundo& m) {
     MainForm& f = m.f();
     Registro r(f);
+    // A file dropped, and at once a long command: the window takes the drop
+    // only at its next turn, when the command may already hold it.
+    if (anterior_ == TipoAcao::Solta && Chance(0.5)) {
+        Acao a;
+        a.tipo = Chance(0.5) ? TipoAcao::Automatico : TipoAcao::Relatorio;
+        return a;
+    }
+    // Text typed and the user still in the edit: often the very next thing
+    // is undo, redo or save, which must enter it first.
+    if (!m.editPendente.empty() && Chance(0.4)) {
+        Acao a;
+        if (Chance(0.8)) {
+            a.tipo = TipoAcao::Desfaz;
+            a.valor = Int(0, 2);
+        } else {
+            a.tipo = TipoAcao::Salva;
+            a.alvo = "pasta";
+            a.valor = Int(0, 1'000'000);
+        }
+        return a;
+    }
     // A third of the input comes while the rig still swings: the physics
     // advances only now and then.
     const int sorteio = Int(0, 99);
@@ -948,7 +1225,8 @@ Acao Gerador::Proxima(Mundo& m) {
             a.alvo = Chance(0.9) ? "pasta" : "sumida";
         } else {
             static const char* fontes[] = {"salvo", "salvo", "curto", "mutado", "mutado", "aleatorio"};
-            a.tipo = TipoAcao::Abre;
+            // Opened from the menu, or dropped on the window.
+            a.tipo = Chance(0.3) ? TipoAcao::Solta : TipoAcao::Abre;
             a.alvo = fontes[Int(0, static_cast<int>(std::size(fontes)) - 1)];
         }
         a.valor = Int(0, 1'000'000);
@@ -964,6 +1242,7 @@ Acao Gerador::Proxima(Mundo& m) {
         a.tipo = TipoAcao::Texto;
         a.alvo = it->first;
         a.texto = TextoReal(it->second->Min(), it->second->Max());
+        a.solta = Chance(0.85);
     } else if (sorteio < 34) {
         const auto it = qualquer(r.trilhas);
         a.tipo = TipoAcao::TextoTrilha;
@@ -1021,9 +1300,15 @@ Acao Gerador::Proxima(Mundo& m) {
         a.valor = teclas[Int(0, static_cast<int>(std::size(teclas)) - 1)];
         a.ctrl = Chance(0.7);
         a.alt = Chance(0.3);
-    } else if (sorteio < 86) {
+    } else if (sorteio < 85) {
         a.tipo = TipoAcao::Tique;
         a.valor = Int(1, 25);
+    } else if (sorteio < 86) {
+        // A fast machine, or one so loaded that the window timers fall due
+        // inside a physics tick.
+        static const int cargas[] = {100, 100, 2'000, 20'000, 60'000};
+        a.tipo = TipoAcao::Carga;
+        a.valor = cargas[Int(0, static_cast<int>(std::size(cargas)) - 1)];
     } else if (sorteio < 88) {
         a.tipo = TipoAcao::Desfaz;
         a.valor = Int(0, 2);

@@ -10,6 +10,14 @@ namespace tavro {
 
 inline void PrintTo(const IPoint& p, std::ostream* os) { *os << "(" << p.x << ", " << p.y << ")"; }
 
+inline void PrintTo(const RPoint& p, std::ostream* os) { *os << "(" << p.x << ", " << p.y << ")"; }
+
+inline void PrintTo(const RSegment& s, std::ostream* os) {
+    PrintTo(s.P1, os);
+    *os << " -> ";
+    PrintTo(s.P2, os);
+}
+
 inline void PrintTo(const TPoint3D& p, std::ostream* os) {
     *os << "(" << p.X << ", " << p.Y << ", " << p.Z << ")";
 }

@@ -1,0 +1,193 @@
+#include "acoustics/AvaliadorVetorial.h"
+
+#include "acoustics/VectorMath.h"
+
+#include <algorithm>
+#include <array>
+#include <cmath>
+#include <limits>
+#include <numbers>
+
+// The block is compiled for the machine's vector units, chosen when the
+// program starts: AVX-512, AVX2 with FMA, or the baseline x86-64 (SSE2)
+// that every machine has. Elsewhere it is compiled once for the target.
+#if defined(__GNUC__) && !defined(__clang__) && defined(__x86_64__) && defined(__linux__)
+#define TAVRO_VETORIAL __attribute__((target_clones("arch=x86-64-v4", "arch=x86-64-v3", "default")))
+#else
+#define TAVRO_VETORIAL
+#endif
+
+namespace tavro::detalhe {
+
+namespace {
+
+constexpr float kDistanciaMinimaM2 = 0.01f * 0.01f;
+constexpr float kDoisPi = 6.28318531f;
+
+// Geometry of the `fatias` slices of box `f` seen from the block's points:
+// distance, sine of the angle off the axis (1 behind the front's plane) and
+// the slice's share of the amplitude over the distance.
+[[gnu::always_inline]] inline void Geometria(const FonteVetorial& f, int fatias,
+                                             EspacoVetorial& e) {
+    const float fracao = 1.0f / static_cast<float>(fatias);
+    for (int m = 0; m < fatias; ++m) {
+        const float desvio = f.h * ((static_cast<float>(m) + 0.5f) * fracao - 0.5f);
+        const float cx = f.cx + f.ux * desvio;
+        const float cy = f.cy + f.uy * desvio;
+        float* __restrict r = e.r[m];
+        float* __restrict seno = e.seno[m];
+        float* __restrict peso = e.peso[m];
+        const float* __restrict px = e.x;
+        const float* __restrict py = e.y;
+        for (int i = 0; i < kBloco; ++i) {
+            const float dx = px[i] - cx;
+            const float dy = py[i] - cy;
+            const float d2 = dx * dx + dy * dy;
+            const float d = std::sqrt(d2 < kDistanciaMinimaM2 ? kDistanciaMinimaM2 : d2);
+            const float ao = dx * f.ax + dy * f.ay;
+            const float cruz = std::fabs(dx * f.ay - dy * f.ax);
+            // Both sides of each choice are computed and one is kept, so
+            // that the loop runs without branches.
+            const float fora = cruz / d;
+            r[i] = d;
+            seno[i] = ao >= 0.0f ? fora : 1.0f;
+            peso[i] = fracao / d;
+        }
+    }
+}
+
+// One tone of one box's slices added into the tone's pressure sums.
+[[gnu::always_inline]] inline void Acumula(const TomVetorial& t, float meiaFatia, int fatias,
+                                           EspacoVetorial& e, float* __restrict re,
+                                           float* __restrict im) {
+    // The directivity's argument in turns per unit of sine.
+    const float voltasDaFace = t.voltasPorMetro * meiaFatia;
+    const float vpm = t.voltasPorMetro;
+    const float perda = t.exp2PorMetro;
+    for (int m = 0; m < fatias; ++m) {
+        const float* __restrict r = e.r[m];
+        const float* __restrict seno = e.seno[m];
+        const float* __restrict peso = e.peso[m];
+        for (int i = 0; i < kBloco; ++i) {
+            float s, c;
+            vetor::SenCosVoltas(vpm * r[i], s, c);
+            const float u = voltasDaFace * seno[i];
+            const float su = vetor::SenVoltas(u);
+            const float x = kDoisPi * u;
+            const float x2 = x * x;
+            // sin(x)/x, its series where x is too small to divide by (the
+            // quotient is worked out anyway and dropped there).
+            const float quociente = su / x;
+            const float dir = x2 < 1e-6f ? 1.0f - x2 * (1.0f / 6.0f) : quociente;
+            const float a = peso[i] * dir * vetor::Exp2(perda * r[i]);
+            re[i] += a * c;
+            im[i] -= a * s;
+        }
+    }
+}
+
+} // namespace
+
+PlanoVetorial PlanoDa(const Previsao& p, std::span<const int> oitavas) {
+    PlanoVetorial plano;
+    plano.c = p.Velocidade();
+    if (!p.Fontes().empty()) {
+        plano.origemXMm = p.Fontes().front().x;
+        plano.origemYMm = p.Fontes().front().y;
+    }
+    for (const Pistao& f : p.Fontes()) {
+        FonteVetorial v{};
+        v.cx = static_cast<float>((f.x - plano.origemXMm) * 1e-3);
+        v.cy = static_cast<float>((f.y - plano.origemYMm) * 1e-3);
+        v.ax = static_cast<float>(f.eixoX);
+        v.ay = static_cast<float>(f.eixoY);
+        v.ux = static_cast<float>(-f.eixoY);
+        v.uy = static_cast<float>(f.eixoX);
+        v.h = static_cast<float>(f.alturaMm * 1e-3);
+        plano.fontes.push_back(v);
+    }
+    std::vector<int> ordem(oitavas.begin(), oitavas.end());
+    std::sort(ordem.begin(), ordem.end());
+    for (int i : ordem) {
+        const int faixa = static_cast<int>(plano.oitavas.size());
+        plano.oitavas.push_back(i);
+        for (const Previsao::Tom& t : p.TonsDaOitava(i)) {
+            TomVetorial v{};
+            v.frequenciaHz = t.frequenciaHz;
+            v.voltasPorMetro = static_cast<float>(t.frequenciaHz / plano.c);
+            v.exp2PorMetro = static_cast<float>(-t.beta / std::numbers::ln2);
+            v.faixa = faixa;
+            plano.tons.push_back(v);
+        }
+    }
+    return plano;
+}
+
+TAVRO_VETORIAL void AvaliaBloco(const PlanoVetorial& plano, EspacoVetorial& e, int n) {
+    // The lanes past the last point repeat it; their results are not read.
+    for (int i = n; i < kBloco; ++i) {
+        e.x[i] = e.x[n - 1];
+        e.y[i] = e.y[n - 1];
+    }
+    const int tons = static_cast<int>(plano.tons.size());
+    for (int t = 0; t < tons; ++t) {
+        std::fill_n(e.re[t], kBloco, 0.0f);
+        std::fill_n(e.im[t], kBloco, 0.0f);
+    }
+    for (const FonteVetorial& f : plano.fontes) {
+        // How close the block comes to the face: it decides the slices.
+        float perto2 = std::numeric_limits<float>::infinity();
+        for (int i = 0; i < n; ++i) {
+            const float dx = e.x[i] - f.cx, dy = e.y[i] - f.cy;
+            perto2 = std::min(perto2, dx * dx + dy * dy);
+        }
+        const double perto = std::sqrt(static_cast<double>(perto2)) - 0.5 * f.h;
+        std::array<int, kMaximoDeTons> fatiasDoTom{};
+        for (int t = 0; t < tons; ++t)
+            fatiasDoTom[static_cast<std::size_t>(t)] =
+                FatiasDoPistao(f.h, plano.tons[static_cast<std::size_t>(t)].frequenciaHz, plano.c, perto);
+        // Tones come lowest first, and the slices a tone needs never fall
+        // as the frequency rises: each run of tones with the same count
+        // shares one geometry.
+        for (int t = 0; t < tons;) {
+            const int fatias = fatiasDoTom[static_cast<std::size_t>(t)];
+            int fim = t + 1;
+            while (fim < tons && fatiasDoTom[static_cast<std::size_t>(fim)] == fatias)
+                ++fim;
+            Geometria(f, fatias, e);
+            const float meiaFatia = 0.5f * f.h / static_cast<float>(fatias);
+            for (; t < fim; ++t)
+                Acumula(plano.tons[t], meiaFatia, fatias, e, e.re[t], e.im[t]);
+        }
+    }
+    const int faixas = static_cast<int>(plano.oitavas.size());
+    for (int b = 0; b < faixas; ++b)
+        std::fill_n(e.potencia[b], kBloco, 0.0f);
+    constexpr float kMedia = 1.0f / kFrequenciasPorBanda;
+    for (int t = 0; t < tons; ++t) {
+        float* __restrict pot = e.potencia[plano.tons[t].faixa];
+        const float* __restrict re = e.re[t];
+        const float* __restrict im = e.im[t];
+        for (int i = 0; i < kBloco; ++i)
+            pot[i] += kMedia * (re[i] * re[i] + im[i] * im[i]);
+    }
+}
+
+TAVRO_VETORIAL void NiveisDoBloco(const EspacoVetorial& e, std::span<const float> pesos,
+                                  float* saida) {
+    alignas(64) float soma[kBloco] = {};
+    for (std::size_t s = 0; s < pesos.size(); ++s) {
+        const float w = pesos[s];
+        const float* __restrict pot = e.potencia[s];
+        for (int i = 0; i < kBloco; ++i)
+            soma[i] += w * pot[i];
+    }
+    // 10 log10(p) = 10 log10(2) log2(p); silence (no box) is minus infinity.
+    constexpr float kDbPorOitava = 3.01029996f;
+    for (int i = 0; i < kBloco; ++i) {
+        const float db = static_cast<float>(kNivelPistaoDb) + kDbPorOitava * vetor::Log2(soma[i]);
+        saida[i] = soma[i] > 0.0f ? db : -std::numeric_limits<float>::infinity();
+    }
+}
+
+} // namespace tavro::detalhe

@@ -1,0 +1,187 @@
+// Previsao's vector path: maps and point lists, blocks of points shared out
+// among threads.
+
+#include "acoustics/AvaliadorVetorial.h"
+#include "acoustics/Previsao.h"
+
+#include <algorithm>
+#include <atomic>
+#include <cmath>
+#include <exception>
+#include <limits>
+#include <memory>
+#include <mutex>
+#include <system_error>
+#include <thread>
+
+namespace tavro {
+
+namespace {
+
+using detalhe::EspacoVetorial;
+using detalhe::kBloco;
+using detalhe::PlanoVetorial;
+
+// Runs fazer(tarefa, espaco) for tarefa = 0 .. tarefas - 1 on `threads`
+// threads (0: one per core), each thread with working arrays of its own,
+// the tasks handed out one at a time so that a slow row does not hold up a
+// whole share. Stops handing out tasks once `parar` is requested. Returns
+// whether every task ran.
+template <class Fazer>
+bool EmParalelo(int tarefas, int threads, std::stop_token parar, const Fazer& fazer) {
+    int n = threads > 0 ? threads : static_cast<int>(std::thread::hardware_concurrency());
+    n = std::clamp(n, 1, std::max(tarefas, 1));
+    std::atomic<int> proxima{0};
+    std::atomic<int> feitas{0};
+    std::exception_ptr erro;
+    std::mutex guarda;
+    auto trabalha = [&] {
+        try {
+            auto espaco = std::make_unique<EspacoVetorial>();
+            while (!parar.stop_requested()) {
+                const int t = proxima.fetch_add(1);
+                if (t >= tarefas) break;
+                fazer(t, *espaco);
+                feitas.fetch_add(1);
+            }
+        } catch (...) {
+            const std::lock_guard<std::mutex> l(guarda);
+            if (!erro) erro = std::current_exception();
+            // The others stop taking tasks: the result is lost anyway.
+            proxima.store(tarefas);
+        }
+    };
+    {
+        std::vector<std::jthread> equipe;
+        for (int k = 1; k < n; ++k) {
+            try {
+                equipe.emplace_back(trabalha);
+            } catch (const std::system_error&) {
+                break; // fewer threads: the others take their tasks
+            }
+        }
+        trabalha();
+    }
+    if (erro) std::rethrow_exception(erro);
+    return feitas.load() == tarefas;
+}
+
+// Octave bands a set of wanted bands needs.
+std::vector<int> OitavasPara(std::span<const Banda> bandas) {
+    std::array<bool, kBandasDeOitava> usa{};
+    for (Banda b : bandas) {
+        const int i = IndiceDaOitava(b);
+        if (i >= 0) {
+            usa[static_cast<std::size_t>(i)] = true;
+        } else {
+            for (int o = kPrimeiraOitavaLarga; o <= kUltimaOitavaLarga; ++o)
+                usa[static_cast<std::size_t>(o)] = true;
+        }
+    }
+    std::vector<int> oitavas;
+    for (int i = 0; i < kBandasDeOitava; ++i)
+        if (usa[static_cast<std::size_t>(i)]) oitavas.push_back(i);
+    return oitavas;
+}
+
+// Weight of each of the plan's slots in band b's power.
+std::array<float, kBandasDeOitava> PesosDe(Banda b, const PlanoVetorial& plano) {
+    std::array<float, kBandasDeOitava> w{};
+    const int i = IndiceDaOitava(b);
+    for (std::size_t s = 0; s < plano.oitavas.size(); ++s) {
+        const int o = plano.oitavas[s];
+        if (i >= 0)
+            w[s] = o == i ? 1.0f : 0.0f;
+        else
+            w[s] = static_cast<float>(PesoNaBandaLarga(o, b == Banda::BandaLargaA));
+    }
+    return w;
+}
+
+// The grids of `bandas` over `m`: one task per row with cells.
+std::vector<GradePrevisao> GradesDe(const Previsao& p, const MalhaDeCelulas& m,
+                                    std::span<const Banda> bandas, std::stop_token parar,
+                                    int threads) {
+    const std::vector<int> oitavas = OitavasPara(bandas);
+    const PlanoVetorial plano = detalhe::PlanoDa(p, oitavas);
+    std::vector<std::array<float, kBandasDeOitava>> pesos;
+    std::vector<GradePrevisao> grades;
+    for (Banda b : bandas) {
+        pesos.push_back(PesosDe(b, plano));
+        grades.push_back(GradeVaziaDa(m, b));
+    }
+    std::vector<int> linhas;
+    for (int j = 0; j < m.linhas && j < static_cast<int>(m.trechos.size()); ++j)
+        if (m.trechos[static_cast<std::size_t>(j)].second >= m.trechos[static_cast<std::size_t>(j)].first)
+            linhas.push_back(j);
+    const std::size_t faixas = plano.oitavas.size();
+    const bool completa = EmParalelo(
+        static_cast<int>(linhas.size()), threads, parar, [&](int tarefa, EspacoVetorial& e) {
+            const int j = linhas[static_cast<std::size_t>(tarefa)];
+            const auto [de, ate] = m.trechos[static_cast<std::size_t>(j)];
+            const float y = static_cast<float>((m.CentroY(j) - plano.origemYMm) * 1e-3);
+            const std::size_t base = static_cast<std::size_t>(j) * static_cast<std::size_t>(m.colunas);
+            for (int i0 = de; i0 <= ate; i0 += kBloco) {
+                // A long row of every band is a few milliseconds of work: a
+                // new design should not wait for it.
+                if (parar.stop_requested()) return;
+                const int n = std::min(kBloco, ate - i0 + 1);
+                for (int i = 0; i < n; ++i) {
+                    e.x[i] = static_cast<float>((m.CentroX(i0 + i) - plano.origemXMm) * 1e-3);
+                    e.y[i] = y;
+                }
+                detalhe::AvaliaBloco(plano, e, n);
+                for (std::size_t g = 0; g < grades.size(); ++g) {
+                    detalhe::NiveisDoBloco(e, std::span(pesos[g]).first(faixas), e.nivel);
+                    std::copy_n(e.nivel, n,
+                                grades[g].niveis.begin() +
+                                    static_cast<std::ptrdiff_t>(base + static_cast<std::size_t>(i0)));
+                }
+            }
+        });
+    // A stop that came after the last block leaves a whole map, but whoever
+    // stopped it no longer wants it.
+    for (GradePrevisao& g : grades)
+        g.completa = completa && !parar.stop_requested();
+    return grades;
+}
+
+} // namespace
+
+void Previsao::NiveisNosPontos(Banda b, std::span<const RPoint> pontos, std::span<float> saida,
+                               int threads) const {
+    const Banda bandas[] = {b};
+    const PlanoVetorial plano = detalhe::PlanoDa(*this, OitavasPara(bandas));
+    const auto pesos = PesosDe(b, plano);
+    const std::size_t n = std::min(pontos.size(), saida.size());
+    const int blocos = static_cast<int>((n + kBloco - 1) / kBloco);
+    EmParalelo(blocos, threads, {}, [&](int tarefa, EspacoVetorial& e) {
+        const std::size_t inicio = static_cast<std::size_t>(tarefa) * kBloco;
+        const int k = static_cast<int>(std::min<std::size_t>(kBloco, n - inicio));
+        for (int i = 0; i < k; ++i) {
+            e.x[i] = static_cast<float>((pontos[inicio + i].x - plano.origemXMm) * 1e-3);
+            e.y[i] = static_cast<float>((pontos[inicio + i].y - plano.origemYMm) * 1e-3);
+        }
+        detalhe::AvaliaBloco(plano, e, k);
+        detalhe::NiveisDoBloco(e, std::span(pesos).first(plano.oitavas.size()), e.nivel);
+        for (int i = 0; i < k; ++i)
+            saida[inicio + static_cast<std::size_t>(i)] = e.nivel[i];
+    });
+}
+
+GradePrevisao Previsao::Grade(const MalhaDeCelulas& m, Banda b, std::stop_token parar,
+                              int threads) const {
+    const Banda bandas[] = {b};
+    return std::move(GradesDe(*this, m, bandas, std::move(parar), threads).front());
+}
+
+std::array<GradePrevisao, kBandas> Previsao::Grades(const MalhaDeCelulas& m,
+                                                    std::stop_token parar, int threads) const {
+    std::vector<GradePrevisao> v = GradesDe(*this, m, kTodasAsBandas, std::move(parar), threads);
+    std::array<GradePrevisao, kBandas> a;
+    for (std::size_t i = 0; i < a.size(); ++i)
+        a[i] = std::move(v[i]);
+    return a;
+}
+
+} // namespace tavro
