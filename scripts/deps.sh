@@ -11,7 +11,7 @@ packages=(
   libbox2d-dev
   libgtest-dev libgmock-dev
   libbenchmark-dev
-  clang libclang-rt-14-dev
+  clang libclang-rt-14-dev llvm
   xvfb xauth
   desktop-file-utils libxml2-utils
   poppler-utils
