@@ -20,7 +20,8 @@ std::vector<Pistao> PistoesDoRig(const ModeloRig& rig) {
 
 AlvoDaPlateia CalculaAlvoDaPlateia(const ModeloPlateia& plateia, double quedaDb) {
     AlvoDaPlateia a;
-    for (const ZonaPlateia& z : plateia.zonas) {
+    for (int k = 1; k <= 3; ++k) {
+        const ZonaPlateia& z = plateia.Zona(k);
         if (!z.ativa) continue;
         const RPoint p0 = z.ouvinte.P1, p1 = z.ouvinte.P2;
         const double comprimento = std::hypot(p1.x - p0.x, p1.y - p0.y);
@@ -28,6 +29,7 @@ AlvoDaPlateia CalculaAlvoDaPlateia(const ModeloPlateia& plateia, double quedaDb)
         for (int i = 0; i <= passos; ++i) {
             const double t = passos > 0 ? static_cast<double>(i) / passos : 0.0;
             a.lugares.push_back({p0.x + t * (p1.x - p0.x), p0.y + t * (p1.y - p0.y)});
+            a.zonas.push_back(k);
         }
     }
     if (a.lugares.empty()) return a;
@@ -79,7 +81,8 @@ AvaliacaoPlateia AvaliaPlateia(const TProjeto& projeto, double anguloBumperAplic
     static_cast<PontuacaoPlateia&>(a) = Pontua(niveis, alvo.alvoDb);
     a.lugares.reserve(niveis.size());
     for (std::size_t i = 0; i < niveis.size(); ++i)
-        a.lugares.push_back({alvo.lugares[i].x, alvo.lugares[i].y, niveis[i], alvo.alvoDb[i]});
+        a.lugares.push_back(
+            {alvo.lugares[i].x, alvo.lugares[i].y, alvo.zonas[i], niveis[i], alvo.alvoDb[i]});
     return a;
 }
 

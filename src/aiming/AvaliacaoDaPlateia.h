@@ -34,6 +34,8 @@ struct AlvoDaPlateia {
     /// both ends included, evenly no more than kPassoDosLugaresMm apart;
     /// zone 1 first. Side-view mm.
     std::vector<RPoint> lugares;
+    /// The zone (1..3) of each seat.
+    std::vector<int> zonas;
     /// The wanted level at each seat relative to the nearest one, dB: 0 at
     /// the smallest x, -queda at the largest, straight in x between.
     std::vector<double> alvoDb;
@@ -62,6 +64,8 @@ PontuacaoPlateia Pontua(std::span<const float> niveisDb, std::span<const double>
 struct NivelNoLugar {
     double xMm = 0.0;
     double yMm = 0.0;
+    /// Its zone, 1..3: a plot draws each zone's seats as a line of their own.
+    int zona = 1;
     double nivelDb = 0.0;
     /// The wanted line through the seats at this seat, dB relative to the nearest seat.
     double alvoDb = 0.0;

@@ -34,7 +34,7 @@ constexpr int kPassoAlturaMm = 100;
 constexpr int kPassoAbertura = 2;
 constexpr int kFuros = 7;
 // Coordinate descents stop after this many sweeps without having settled;
-// in practice they settle after three to six.
+// over the evaluation table they settle after two to four, ten at most.
 constexpr int kVarredurasMaximas = 12;
 constexpr int kVarredurasDeAcabamento = 3;
 constexpr std::array<int, 8> kPassosDeAltura{-3000, -1000, -300, -100, 100, 300, 1000, 3000};
@@ -101,6 +101,7 @@ AlvoDaPlateia Amostra(const AlvoDaPlateia& todos, std::size_t quantos) {
             std::lround(static_cast<double>(i) * static_cast<double>(n - 1) /
                         static_cast<double>(quantos - 1)));
         a.lugares.push_back(todos.lugares[j]);
+        a.zonas.push_back(todos.zonas[j]);
         a.alvoDb.push_back(todos.alvoDb[j]);
     }
     return a;
@@ -135,7 +136,8 @@ class Busca {
 public:
     Busca(const TProjeto& inicio, const OpcoesOtimizador& opcoes,
           const ProgressoOtimizador& progresso, std::stop_token parar)
-        : base_(inicio), opcoes_(opcoes), progresso_(progresso), parar_(std::move(parar)) {
+        : base_(inicio), opcoes_(opcoes), progresso_(progresso), parar_(std::move(parar)),
+          ar_({}, opcoes.ar) {
         empilhado_ = inicio.Fixacao == kFixacaoStacked;
         n_ = std::clamp<int32_t>(inicio.QtdCaixas, 1, kMaxCaixas);
         faixa_ = FaixaDoModo(inicio);
@@ -144,14 +146,18 @@ public:
                                       : static_cast<int>(std::thread::hardware_concurrency());
         todos_ = CalculaAlvoDaPlateia(CalculaModeloPlateia(inicio), opcoes.quedaDb);
         amostra_ = Amostra(todos_, kLugaresNaBusca);
-        // A guess of the work, for the gauge: the starts, four descents of a
-        // few sweeps each and the final choice.
-        int vizinhos = empilhado_ ? 0 : kFuros - 1;
-        for (int k = 1; k <= n_; ++k)
-            vizinhos += MaiorAbertura(k) / kPassoAbertura;
-        vizinhos += 2 * (n_ - 1) + (opcoes.altura ? static_cast<int>(kPassosDeAltura.size()) : 0);
-        previstas_ = 12 + vizinhos * (4 * 4 + 2);
     }
+
+    /// The gauge runs from `de` to `ate` percent over the work that follows.
+    void Fase(double de, double ate) {
+        faseDe_ = de;
+        faseAte_ = ate;
+        fracaoDaFase_ = 0.0;
+    }
+
+    /// From now on the trim height is chosen too; until then every design
+    /// hangs at the start's (raised where the floor needs it).
+    void LiberaAltura() { alturaLivre_ = true; }
 
     bool Parado() const { return parado_; }
     int Avaliacoes() const { return avaliacoes_; }
@@ -182,7 +188,7 @@ public:
             c.furo = std::clamp(c.furo, 1, kFuros);
             c.angulo = AnguloDeEquilibrio(RigDoProjeto(Projeto(c)));
         }
-        if (!opcoes_.altura) c.alturaMm = alturaBase_;
+        if (!alturaLivre_) c.alturaMm = alturaBase_;
         c.alturaMm = std::clamp(c.alturaMm, faixa_.minimo, faixa_.maximo);
         const int minima = AlturaMinimaDoRigMm(Projeto(c), c.angulo);
         if (c.alturaMm < minima)
@@ -192,7 +198,7 @@ public:
 
     /// The score of a candidate hanging at `angulo` heard at the seats of `alvo`.
     Nota Ouve(const Candidato& c, double angulo, const AlvoDaPlateia& alvo) const {
-        const Previsao previsao(PistoesDoRig(CalculaModeloRig(Projeto(c), angulo)), opcoes_.ar);
+        const Previsao previsao = ar_.ComFontes(PistoesDoRig(CalculaModeloRig(Projeto(c), angulo)));
         std::vector<float> niveis(alvo.lugares.size());
         previsao.NiveisNosPontos(Banda::BandaLargaA, alvo.lugares, niveis, 1);
         return NotaDe(Pontua(niveis, alvo.alvoDb));
@@ -223,10 +229,7 @@ public:
             });
         for (std::size_t i : faltam)
             memoria.emplace(cs[i].ChaveDe(), notas[i]);
-        // An evaluation at every seat costs about as much as two at the sample's.
         avaliacoes_ += static_cast<int>(faltam.size());
-        feitas_ += static_cast<int>(faltam.size()) *
-                   (completo && alvo.lugares.size() > kLugaresNaBusca ? 2 : 1);
         return notas;
     }
 
@@ -235,8 +238,8 @@ public:
         if (parado_) return true;
         if (parar_.stop_requested()) parado_ = true;
         if (!parado_ && progresso_) {
-            const int p = std::clamp(feitas_ * 100 / std::max(previstas_, 1), 0, 99);
-            if (p > ultimoPorcento_) ultimoPorcento_ = p;
+            const double feito = faseDe_ + (faseAte_ - faseDe_) * fracaoDaFase_;
+            ultimoPorcento_ = std::max(ultimoPorcento_, std::clamp(static_cast<int>(feito), 0, 99));
             if (!progresso_(ultimoPorcento_)) parado_ = true;
         }
         return parado_;
@@ -293,7 +296,7 @@ public:
             }
             grupos.push_back(std::move(g));
         }
-        if (opcoes_.altura) {
+        if (alturaLivre_) {
             std::vector<Candidato> g;
             for (int d : kPassosDeAltura) {
                 Candidato v = c;
@@ -315,6 +318,10 @@ public:
             for (std::size_t g = 0; g < grupos.size(); ++g) {
                 const std::vector<Candidato>& grupo = grupos[g];
                 if (grupo.empty()) continue;
+                // How many sweeps a descent takes is not known beforehand:
+                // the gauge moves fast at first and slows, two sweeps are half.
+                const double x = v + static_cast<double>(g) / static_cast<double>(grupos.size());
+                fracaoDaFase_ = x / (x + 2.0);
                 const std::vector<Nota> notas = Lote(grupo, completo);
                 if (notas.empty()) return c;
                 std::size_t melhor = grupo.size();
@@ -436,13 +443,17 @@ private:
     int threads_ = 1;
     AlvoDaPlateia todos_;
     AlvoDaPlateia amostra_;
+    /// The venue's air without boxes: each candidate's prediction takes its tones.
+    Previsao ar_;
     std::map<Candidato::Chave, Nota> memoria_;
     std::map<Candidato::Chave, Nota> memoriaCompleta_;
     int avaliacoes_ = 0;
-    int feitas_ = 0;
-    int previstas_ = 1;
+    double faseDe_ = 0.0;
+    double faseAte_ = 0.0;
+    double fracaoDaFase_ = 0.0;
     int ultimoPorcento_ = 0;
     bool parado_ = false;
+    bool alturaLivre_ = false;
 };
 
 // Whether a suggestion differs from the start only in what the optimiser
@@ -514,6 +525,7 @@ ResultadoOtimizacao Otimiza(const TProjeto& inicio, double anguloBumperAssentado
         sugestoes.push_back(&s);
         partidas.push_back(busca.Legaliza(CandidatoDo(s.projeto)));
     }
+    busca.Fase(0, 5);
     const std::vector<Candidato> mirados = busca.Mirados(partidas.front());
     std::vector<Nota> notasMirados = busca.Lote(mirados, false);
     std::vector<Nota> notasPartidas = busca.Lote(partidas, false);
@@ -530,10 +542,20 @@ ResultadoOtimizacao Otimiza(const TProjeto& inicio, double anguloBumperAssentado
         notasPartidas.push_back(notasMirados[ordem[i]]);
     }
 
+    // The gauge: a share for each descent, two for the polish at every seat.
+    const std::size_t descidas = partidas.size() + (opcoes.altura ? 2 : 0) + 2;
+    std::size_t descida = 0;
+    auto proximaFase = [&](std::size_t partes) {
+        const double de = 5.0 + 90.0 * static_cast<double>(descida) / descidas;
+        descida += partes;
+        busca.Fase(de, 5.0 + 90.0 * static_cast<double>(descida) / descidas);
+    };
+
     // A descent from each start at the search's seats.
     std::vector<Candidato> chegadas;
     std::vector<Nota> notasChegadas;
     for (std::size_t i = 0; i < partidas.size(); ++i) {
+        proximaFase(1);
         Nota nota = notasPartidas[i];
         const Candidato c = busca.Desce(partidas[i], nota, false, kVarredurasMaximas);
         if (busca.Parado()) return cancelado();
@@ -541,10 +563,30 @@ ResultadoOtimizacao Otimiza(const TProjeto& inicio, double anguloBumperAssentado
         notasChegadas.push_back(nota);
     }
 
+    // With the trim height free, the two best arrivals go on with it: the
+    // search first finds its way at the start's height, so that freeing the
+    // height cannot leave it worse off than keeping it.
+    std::vector<std::size_t> ordemChegadas(chegadas.size());
+    for (std::size_t i = 0; i < ordemChegadas.size(); ++i)
+        ordemChegadas[i] = i;
+    std::stable_sort(ordemChegadas.begin(), ordemChegadas.end(), [&](std::size_t a, std::size_t b) {
+        return Melhor(notasChegadas[a], notasChegadas[b]);
+    });
+    if (opcoes.altura) {
+        busca.LiberaAltura();
+        for (std::size_t i = 0; i < std::min<std::size_t>(2, ordemChegadas.size()); ++i) {
+            const std::size_t j = ordemChegadas[i];
+            proximaFase(1);
+            chegadas[j] = busca.Desce(chegadas[j], notasChegadas[j], false, kVarredurasMaximas);
+            if (busca.Parado()) return cancelado();
+        }
+    }
+
     // The best arrival heard at every seat and polished there.
     std::size_t melhor = 0;
     for (std::size_t i = 1; i < chegadas.size(); ++i)
         if (Melhor(notasChegadas[i], notasChegadas[melhor])) melhor = i;
+    proximaFase(2);
     std::vector<Nota> notaFinal = busca.Lote({chegadas[melhor]}, true);
     if (notaFinal.empty()) return cancelado();
     Nota nota = notaFinal.front();
@@ -554,6 +596,8 @@ ResultadoOtimizacao Otimiza(const TProjeto& inicio, double anguloBumperAssentado
     // The search's design must beat the start and every suggestion hung
     // anywhere within the settle's reach of its equilibrium; each of those
     // is heard where it really hung.
+    busca.Fase(95, 100);
+    if (busca.Interrompe()) return cancelado();
     Nota pior = nota;
     for (double d : kFolgasDoAssentoGraus) {
         if (empilhado) break;

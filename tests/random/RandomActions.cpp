@@ -1,4 +1,5 @@
 #include "RandomActions.h"
+#include "aiming/EquilibrioDoRig.h"
 
 #include "documents/ProjectFile.h"
 #include "drawing/OutlineReference.h"
@@ -860,6 +861,15 @@ void Mundo::VerificaEmRepouso(std::vector<std::string>& falhas) {
         const std::string esperado =
             c.rgFixacao.ItemIndex() == kFixacaoFlown ? m.placement.TextoRotuloBumper() : "";
         if (r->Text() != esperado) falha("rótulo do bumper '" + r->Text() + "' != '" + esperado + "'");
+    }
+
+    // A hung rig at rest hangs where the optimiser expects a design to: at
+    // the static equilibrium of the record the window holds.
+    if (c.rgFixacao.ItemIndex() == kFixacaoFlown) {
+        const double equilibrio = AnguloDeEquilibrio(m.CapturaProjeto());
+        if (std::fabs(equilibrio - s.AnguloBumperAplicado) > 0.35)
+            falha("rig em repouso a " + FormatGeneral(s.AnguloBumperAplicado) +
+                  " graus, o equilíbrio do registro diz " + FormatGeneral(equilibrio));
     }
 
     // The level along the audience is read from the rig at rest.
