@@ -64,8 +64,7 @@ void BM_SalvaProjeto(benchmark::State& state) {
     tavro::test::PastaTemporaria pasta;
     Janela j;
     MainForm& f = *j.form;
-    f.ProjetoPadrao = Projeto();
-    f.ResetRig();
+    f.Aplica(Projeto(), tavro::MotivoAplicacao::Abertura);
     const std::string arquivo = pasta.Arquivo("ginasio.tvp");
     for (auto _ : state) {
         j.platform.answers.push_back(f.ProjetoPadrao.NomeProjeto);

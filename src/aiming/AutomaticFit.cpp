@@ -249,6 +249,9 @@ void AutomaticFit::PenduraNoFuro(int furo) {
 }
 
 void AutomaticFit::Conclui() {
+    // The holes tried on the way may each have hung the rig lower; the trim
+    // follows only the one kept.
+    redesenho_.MantemFolgaDoPiso();
     redesenho_.ZoomAuto();
     Avanca(8, 5);
     Processa();

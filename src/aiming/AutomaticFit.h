@@ -52,6 +52,8 @@ public:
     void Interrompe();
     /// From the click until the dialog has closed.
     bool EmCurso() const { return emCurso_; }
+    /// The fit itself runs: phases 1 to 4 and the finish.
+    bool Ajustando() const { return ajustando_; }
 
 private:
     /// Phase 1: every splay back to 0 and the array hanging straight.

@@ -10,7 +10,6 @@
 #include "ui/UiResources.h"
 
 #include <QApplication>
-#include <QIcon>
 #include <QMessageBox>
 #include <QThread>
 #include <cstdio>
@@ -37,7 +36,7 @@ int AbreJanela(const LinhaDeComando& pedido) {
         QCoreApplication::processEvents();
         QThread::msleep(200);
         window = std::make_unique<tavro::ui::TfrmMain>();
-        window->show();
+        window->MostraNaTela();
         splash->hide();
     } catch (const std::exception& e) {
         splash.reset();
@@ -71,28 +70,23 @@ void SoErrosDoQt(QtMsgType tipo, const QMessageLogContext& contexto, const QStri
 } // namespace
 
 int main(int argc, char** argv) {
-    // A run that writes a file and ends needs no display: it is set up on the
-    // offscreen platform before the application object picks one, unless the
-    // user chose a platform himself.
     QStringList brutos;
     for (int i = 0; i < argc; ++i)
         brutos << QString::fromLocal8Bit(argv[i]);
-    const bool semJanela = tavro::ui::DispensaJanela(brutos);
-    const bool forcouOffscreen = semJanela && qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM");
-    if (forcouOffscreen) qputenv("QT_QPA_PLATFORM", "offscreen");
-    if (semJanela) tratadorDoQt = qInstallMessageHandler(SoErrosDoQt);
 
-    QApplication app(argc, argv);
-    QCoreApplication::setApplicationName("tavro12");
-    QCoreApplication::setApplicationVersion(QStringLiteral(TAVRO_VERSION));
-    tavroPrepareApplication();
-    QGuiApplication::setApplicationDisplayName(tavro::ui::TfrmMain::kCaption);
-    // The desktop matches the window to the installed entry and its icon.
-    QGuiApplication::setDesktopFileName(QStringLiteral("tavro12"));
-    QApplication::setWindowIcon(QIcon(QStringLiteral(":/desktop/tavro12.svg")));
-
-    const LinhaDeComando pedido =
-        tavro::ui::InterpretaLinhaDeComando(QCoreApplication::arguments());
+    // The arguments are read before anything needs a window system, without
+    // the options the window's application object would take for itself: a
+    // mistake, the help and the version need no display, and a run that
+    // writes a file and ends is set up without one. A plain application
+    // object lends the reading its Portuguese texts and goes again.
+    LinhaDeComando pedido;
+    {
+        int soONome = 1;
+        QCoreApplication leitura(soONome, argv);
+        QCoreApplication::setApplicationName("tavro12");
+        QCoreApplication::setApplicationVersion(QStringLiteral(TAVRO_VERSION));
+        pedido = tavro::ui::InterpretaLinhaDeComando(tavro::ui::SemOpcoesDoQt(brutos));
+    }
     switch (pedido.acao) {
     case LinhaDeComando::Acao::Ajuda:
     case LinhaDeComando::Acao::Versao:
@@ -102,21 +96,27 @@ int main(int argc, char** argv) {
         Escreve(stderr, QStringLiteral("tavro12: ") + pedido.texto + QLatin1Char('\n'));
         return tavro::ui::kSaidaUsoIncorreto;
     case LinhaDeComando::Acao::Pdf:
-    case LinhaDeComando::Acao::Png: {
+    case LinhaDeComando::Acao::Png:
+    case LinhaDeComando::Acao::Janela:
+        break;
+    }
+
+    // A run that writes a file and ends needs no display: it goes on the
+    // offscreen platform, unless the user chose a platform himself.
+    const bool semJanela = pedido.acao != LinhaDeComando::Acao::Janela;
+    if (semJanela && qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
+        qputenv("QT_QPA_PLATFORM", "offscreen");
+    if (semJanela) tratadorDoQt = qInstallMessageHandler(SoErrosDoQt);
+
+    QApplication app(argc, argv);
+    QCoreApplication::setApplicationVersion(QStringLiteral(TAVRO_VERSION));
+    tavroPrepareApplication();
+
+    if (semJanela) {
         const tavro::ui::ResultadoSemJanela r = tavro::ui::ExecutaSemJanela(pedido);
         if (r.status != tavro::ui::kSaidaOk)
             Escreve(stderr, QStringLiteral("tavro12: ") + r.erro + QLatin1Char('\n'));
         return r.status;
-    }
-    case LinhaDeComando::Acao::Janela:
-        // Qt took a window option written with two dashes, after the window
-        // had already been sent offscreen.
-        if (forcouOffscreen) {
-            Escreve(stderr, QString::fromUtf8("tavro12: as opções da janela levam um traço só "
-                                              "(por exemplo -style)\n"));
-            return tavro::ui::kSaidaUsoIncorreto;
-        }
-        break;
     }
     return AbreJanela(pedido);
 }

@@ -152,32 +152,16 @@ bool Arquivos::Aplica(const RegistroProjeto& registro, const TProjeto& lido,
                       w_.ribbon.ActivePage(),
                       w_.ctl.PageControlAmbiente.ActiveIndex()};
     try {
-        w_.carga.ApagaMapa();
-        w_.carga.ParaFisica();
-        // The side view and the first zone in front; leaving the plan view
-        // rebuilds it from the design still on screen.
-        w_.ribbon.SetActivePage(0);
-        w_.ctl.PageControlAmbiente.SetActiveIndex(0);
-        w_.projeto = lido;
-        // The next plan-view build keeps the sets where the file put them
-        // instead of centring them.
-        w_.estado.AnguloAnteriorTAVRO1 = lido.AnguloTAVRO1;
-        w_.estado.AnguloAnteriorTAVRO2 = lido.AnguloTAVRO2;
-        // The splays, counts and hole go in with the rest of the record.
-        w_.carga.ResetRig();
-        w_.carga.ResetBumper();
-        w_.carga.PosicionaZonas();
+        w_.carga.Aplica(lido);
     } catch (...) {
         const std::string erro = TextoDoErro(std::current_exception());
-        // Half a design is never left on screen: the one before comes back.
+        // Half a design is never left on screen: the one before comes back,
+        // with the record, the plan view's pending centring and the page.
         try {
-            w_.projeto = antes.naTela;
+            w_.carga.Aplica(antes.naTela);
+            w_.projeto = antes.projeto;
             w_.estado.AnguloAnteriorTAVRO1 = antes.anguloAnterior1;
             w_.estado.AnguloAnteriorTAVRO2 = antes.anguloAnterior2;
-            w_.carga.ResetRig();
-            w_.carga.ResetBumper();
-            w_.carga.PosicionaZonas();
-            w_.projeto = antes.projeto;
             w_.ribbon.SetActivePage(antes.pagina);
             w_.ctl.PageControlAmbiente.SetActiveIndex(antes.aba);
         } catch (...) {

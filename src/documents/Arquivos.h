@@ -31,17 +31,11 @@ struct TProjeto;
 class CargaDoProjeto {
 public:
     virtual ~CargaDoProjeto() = default;
-    /// Takes the sound-pressure map off the canvas when it is shown.
-    virtual void ApagaMapa() = 0;
-    /// Stops the physics timer; no tick reaches the rig being replaced.
-    virtual void ParaFisica() = 0;
-    /// Loads `ProjetoPadrao` into the controls and rebuilds the side view,
-    /// with the view state of a new design.
-    virtual void ResetRig() = 0;
-    /// Restarts the rig physics from the controls.
-    virtual void ResetBumper() = 0;
-    /// Places every audience zone where the controls just loaded say.
-    virtual void PosicionaZonas() = 0;
+    /// Puts the record on screen as an opened file: in `ProjetoPadrao` and
+    /// the controls, the side view rebuilt with the view state of a new
+    /// design and in front, the zones placed, the physics restarted. Throws
+    /// when a step fails, with whatever it had changed left as it is.
+    virtual void Aplica(const TProjeto& projeto) = 0;
     /// The file's design is on screen: what came before is no longer undone.
     virtual void ProjetoAberto() = 0;
 };

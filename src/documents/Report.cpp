@@ -108,7 +108,16 @@ void Relatorio::bsAppMenuPageListBox1Items1Click() {
     PedeNome();
     const auto arquivo = w_.platform.SaveFileName(kTituloDialogo, kFiltroDialogo, kExtensao);
     if (!arquivo) return;
-    if (Gera(*arquivo)) w_.platform.OpenDocument(*arquivo);
+    // A notice of an earlier report must not stand for this one.
+    lblPdfGravado.SetHint("");
+    lblPdfGravado.SetCaption("");
+    if (!Gera(*arquivo)) return;
+    // Where the file went, whether or not a viewer shows it: a desktop
+    // without a PDF viewer leaves the user nothing else to go by.
+    const bool aberto = w_.platform.OpenDocument(*arquivo);
+    lblPdfGravado.SetHint(*arquivo);
+    lblPdfGravado.SetCaption(std::string(kPdfGravado) + *arquivo +
+                             (aberto ? "" : std::string(" ") + kSemVisualizador));
 }
 
 bool Relatorio::Gera(const std::string& arquivo) {

@@ -7,6 +7,7 @@
 
 #include "documents/DrawCommands.h"
 #include "documents/ReportWindow.h"
+#include "shell/Controls.h"
 
 #include <string>
 
@@ -17,6 +18,8 @@ public:
     static constexpr const char* kTituloDialogo = "Salvar PDF";
     static constexpr const char* kFiltroDialogo = "Arquivos PDF|*.PDF";
     static constexpr const char* kExtensao = "pdf";
+    static constexpr const char* kPdfGravado = "PDF gravado em ";
+    static constexpr const char* kSemVisualizador = "(nenhum visualizador de PDF pôde ser aberto)";
 
     explicit Relatorio(const ReportWindow& window);
     Relatorio(const Relatorio&) = delete;
@@ -25,6 +28,11 @@ public:
     /// Calls into the map, the colour scale, the labels and the height
     /// dimension; the form wires them.
     ReportHooks hooks;
+
+    /// What the last "Gerar PDF" wrote: "PDF gravado em <caminho>", with a
+    /// word when no viewer could show it; its hint is the file's path. Empty
+    /// until a report is written, and again while the next one is made.
+    Label lblPdfGravado{"lblPdfGravado", ""};
 
     /// "Gerar PDF". Cancelling the name prompt makes the report without a
     /// name; cancelling the file dialog changes nothing. Whatever happens,

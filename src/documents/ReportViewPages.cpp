@@ -123,14 +123,15 @@ Tamanho Reduz(Tamanho t, int larguraMax, int alturaMax) {
 }
 
 PageRect RetanguloFigura(Tamanho t) {
-    const int offX = (1040 - t.largura) / 2;
-    const int offY = (kFiguraAlturaMax - t.altura) / 2;
-    return {static_cast<double>(offX + 10), static_cast<double>(offY + 170),
-            static_cast<double>(offX + 10 + t.largura), static_cast<double>(offY + 170 + t.altura)};
+    const int offX = (kFiguraLarguraMax - t.largura) / 2 + kFiguraEsquerda;
+    const int offY = (kFiguraAlturaMax - t.altura) / 2 + 170;
+    return {static_cast<double>(offX), static_cast<double>(offY),
+            static_cast<double>(offX + t.largura), static_cast<double>(offY + t.altura)};
 }
 
 PageRect RetanguloEscala(Tamanho t) {
-    return {1020, 170, 1020.0 + t.largura, 170.0 + t.altura};
+    return {static_cast<double>(kEscalaEsquerda), 170, static_cast<double>(kEscalaEsquerda) + t.largura,
+            170.0 + t.altura};
 }
 
 ReportViewPages::ReportViewPages(const ReportWindow& window, const ReportHooks& hooks)

@@ -27,18 +27,25 @@ struct Tamanho {
 /// either is larger than allowed, so the picture keeps its proportions.
 Tamanho Reduz(Tamanho t, int larguraMax, int alturaMax);
 
-/// Largest view picture and the band it is centred in.
-inline constexpr int kFiguraLarguraMax = 980;
-inline constexpr int kFiguraAlturaMax = 460;
 /// Largest colour scale.
 inline constexpr int kEscalaLarguraMax = 100;
 inline constexpr int kEscalaAlturaMax = 450;
+/// Where the colour scale begins: the widest one ends 10 pixels inside the
+/// right edge of the page's body frame (x = 1090).
+inline constexpr int kEscalaEsquerda = 980;
+/// The band the view picture is centred in: from 10 pixels inside the body
+/// frame's left edge (x = 30) to 10 pixels short of the colour scale, so
+/// that picture and scale stand side by side within the frame.
+inline constexpr int kFiguraEsquerda = 40;
+inline constexpr int kFiguraLarguraMax = kEscalaEsquerda - 10 - kFiguraEsquerda;
+inline constexpr int kFiguraAlturaMax = 460;
 
-/// Where a view picture of (already reduced) size `t` stands: centred in a
-/// band 1040 wide from x = 10 and 460 high from y = 170.
+/// Where a view picture of (already reduced) size `t` stands: centred in
+/// the band kFiguraLarguraMax wide from x = kFiguraEsquerda and 460 high
+/// from y = 170.
 PageRect RetanguloFigura(Tamanho t);
 /// Where a colour scale of (already reduced) size `t` stands: top left at
-/// (1020, 170), at the right of the view picture.
+/// (kEscalaEsquerda, 170), at the right of the view picture.
 PageRect RetanguloEscala(Tamanho t);
 
 /// What one view page shows: the map area (drawn as an image), the drawing

@@ -121,6 +121,7 @@ void RigPlacement::sldAngulo1Change(Control& sender) {
         aplicado = v;
         if (TextObject* rotulo = obj_.RotuloCaixa[k].Get())
             rotulo->SetText(RigDrawing::TextoRotuloCaixa(k, v));
+        MantemFolgaDoPiso();
     }
     ctl_.ImageView1.SetImageIndex(v / 2 + 8 * ctl_.rgFixacao.ItemIndex());
     redesenho_.AtualizaLinhasDoRig();
@@ -145,51 +146,72 @@ void RigPlacement::sldAlturaRigMouseUp() {
     ConfirmaAltura();
 }
 
+int RigPlacement::AlturaMinimaMm() const {
+    const DesignControls& c = ctl_;
+    const DesignState& s = estado_;
+    const int maximo = RoundHalfEven(c.edtAlturaRig.Max() * 1000);
+    if (c.rgFixacao.ItemIndex() == kFixacaoStacked) return std::min(0, maximo);
+    int minimo = RoundHalfEven(c.edtAlturaRig.Min() * 1000);
+    const PolygonObject* bumper = obj_.Bumper.Get();
+    if (bumper) {
+        // Every box, not only the last: splays that add up past a right
+        // angle curl the chain's end back up, above a box higher in it.
+        for (int k = 1; k <= s.QtdCaixas; ++k)
+            if (const PolygonObject* caixa = obj_.Caixa.at(k).Get())
+                minimo = std::max(minimo, bumper->ReferenceY() - OutlineBottomY(*caixa) + 100);
+    }
+    // A short rig never opens the slider below the edit's range, and no rig
+    // asks for more than the slider holds.
+    return std::min(minimo, maximo);
+}
+
 void RigPlacement::ConfirmaAltura() {
     DesignControls& c = ctl_;
-    DesignState& s = estado_;
-    const bool empilhado = c.rgFixacao.ItemIndex() == kFixacaoStacked;
-
-    // The lowest a hung rig may go: its lowest box 100 mm above the floor,
-    // and never below what the height edit itself allows (a short rig would
-    // otherwise open the slider below the edit's range).
-    const int minimoEdit = RoundHalfEven(c.edtAlturaRig.Min() * 1000);
+    // The lowest a hung rig may go first: every box 100 mm above the floor.
+    const int minimo = AlturaMinimaMm();
     const int maximo = RoundHalfEven(c.edtAlturaRig.Max() * 1000);
-    int minimo = empilhado ? 0 : minimoEdit;
-    if (!empilhado) {
-        PolygonObject* bumper = obj_.Bumper.Get();
-        PolygonObject* ultima = obj_.Caixa.at(c.edtCaixas.Value()).Get();
-        if (bumper && ultima)
-            minimo = std::max(minimo, bumper->ReferenceY() - OutlineBottomY(*ultima) + 100);
-    }
-    minimo = std::min(minimo, maximo);
 
     // The typed height to one decimal first, then into the allowed range: a
     // limit that is no multiple of 100 mm stays exactly the limit.
     const double digitado = std::clamp(c.edtAlturaRig.Value(), c.edtAlturaRig.Min(),
                                        c.edtAlturaRig.Max());
     const int a = std::clamp(RoundHalfEven(ArredondaDecimais(digitado, 1) * 1000), minimo, maximo);
+    AplicaAltura(minimo, a);
+    redesenho_.ZoomAuto();
+}
 
+bool RigPlacement::MantemFolgaDoPiso() {
+    if (ctl_.rgFixacao.ItemIndex() != kFixacaoFlown) return false;
+    // Another box or subwoofer, a splay closed or opened, or the new angle
+    // the rig settles at can bring a box down; the trim goes up by what the
+    // floor needs and never down, so a rig that still clears the floor stays
+    // where the user put it.
+    const int minimo = AlturaMinimaMm();
+    if (estado_.AlturaRigMm >= minimo) return false;
+    AplicaAltura(minimo, minimo);
+    return true;
+}
+
+void RigPlacement::AplicaAltura(int minimoMm, int alturaMm) {
+    DesignControls& c = ctl_;
+    DesignState& s = estado_;
     // Edit, slider, label and drawing take the same value.
-    c.sldAlturaRig.SetMin(minimo);
-    c.sldAlturaRig.SetValue(a);
-    c.edtAlturaRig.SetValue(a / 1000.0);
+    c.sldAlturaRig.SetMin(minimoMm);
+    c.sldAlturaRig.SetValue(alturaMm);
+    c.edtAlturaRig.SetValue(alturaMm / 1000.0);
     AtualizaRotuloBumper();
 
-    if (a == s.AlturaRigMm) {
-        redesenho_.AtualizaLinhasSugeridas();
-    } else {
-        const int d = a - s.AlturaRigMm;
-        s.AlturaRigMm = a;
+    if (alturaMm != s.AlturaRigMm) {
+        const int d = alturaMm - s.AlturaRigMm;
+        s.AlturaRigMm = alturaMm;
         if (PolygonObject* bumper = obj_.Bumper.Get()) bumper->MoveBy(0, d);
         for (int m = 1; m <= s.QtdSubs; ++m)
             if (PolygonObject* sub = obj_.Sub.at(m).Get()) sub->MoveBy(0, d);
         for (int k = 1; k <= s.QtdCaixas; ++k)
             if (PolygonObject* caixa = obj_.Caixa.at(k).Get()) caixa->MoveBy(0, d);
-        redesenho_.AtualizaLinhasSugeridas();
     }
+    redesenho_.AtualizaLinhasSugeridas();
     redesenho_.AtualizaCotas();
-    redesenho_.ZoomAuto();
 }
 
 void RigPlacement::sldAlturaRigChange() {
@@ -248,6 +270,7 @@ void RigPlacement::edtSubsChange() {
             rig_.RemoveCaixa();
         AjustaAbas();
     }
+    MantemFolgaDoPiso();
     c.edtCaixas.SetMax(limite);
     c.edtCaixas.SetValue(s.QtdCaixas);
     redesenho_.ReiniciaFisica();
@@ -269,6 +292,7 @@ void RigPlacement::edtCaixasChange() {
             rig_.RemoveCaixa();
         AjustaAbas();
     }
+    MantemFolgaDoPiso();
     c.PageControlKDX10.SetActiveIndex(s.QtdCaixas - 1);
     MostraFiguraCaixa(s.QtdCaixas - 1);
     redesenho_.AtualizaMenusDeLinhas();

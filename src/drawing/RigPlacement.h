@@ -34,6 +34,15 @@ public:
     /// Rewrites the bumper label (flown only) and gives it the labels' visibility.
     void AtualizaRotuloBumper();
 
+    /// The lowest trim height, mm, the rig may take as it is drawn now: hung,
+    /// every box 100 mm above the floor, and never below the height edit's
+    /// own minimum nor above its maximum; standing, 0.
+    int AlturaMinimaMm() const;
+    /// Raises a hung rig whose drawing came lower than AlturaMinimaMm to that
+    /// height, as a height commit would (edit, slider, label, drawing, lines
+    /// and height dimension agree). True when it raised the rig.
+    bool MantemFolgaDoPiso();
+
     // Handlers of the rig controls.
     void sldAngulo1Change(Control& sender);
     void PageControlKDX10Change();
@@ -49,6 +58,9 @@ public:
 
 private:
     void ConfirmaAltura();
+    /// Puts edit, slider, label and drawing at `alturaMm` with the slider
+    /// starting at `minimoMm`.
+    void AplicaAltura(int minimoMm, int alturaMm);
     void MostraFiguraCaixa(int aba);
     void AjustaAbas();
     /// Opening of the box and subwoofer count handlers; false while loading or building.

@@ -30,6 +30,13 @@ std::string Mira(int caixa, double abaixo) {
     return t + Graus(std::fabs(abaixo)) + (abaixo > 0 ? " abaixo" : " acima") + " da horizontal";
 }
 
+// Short forms: an arrow says up or down, the full text says which way what
+// points.
+std::string Seta(double acima) {
+    if (Nulo(acima)) return Graus(0.0);
+    return Graus(std::fabs(acima)) + (acima > 0 ? " ↑" : " ↓");
+}
+
 } // namespace
 
 LeituraRig LeRig(const ObjectStore& lateral, const DesignControls& controles,
@@ -80,6 +87,24 @@ std::string TextoLeituraRig(const LeituraRig& l) {
     // Under the lowest box of a hung rig, to the top of a stack.
     t += kSeparador;
     t += l.suspenso ? "Altura livre: " : "Altura do topo: ";
+    return t + FormatFixed(l.alturaM, 2) + " m";
+}
+
+std::string TextoCurtoLeituraRig(const LeituraRig& l) {
+    if (!l.valida) return {};
+    constexpr const char* kPonto = " · ";
+    std::string t;
+    if (l.suspenso) {
+        if (l.calculando) return "Bumper: calculando…" + std::string(kPonto) + "Furo " +
+                                 std::to_string(l.furo);
+        t = "Bumper: " + Seta(l.inclinacaoBumper) + kPonto + "Furo " + std::to_string(l.furo) +
+            kPonto;
+    }
+    auto caixa = [](int k, double abaixo) { return "Cx " + std::to_string(k) + ": " + Seta(-abaixo); };
+    t += caixa(l.caixaTopo, l.miraTopo);
+    if (l.caixaBase != l.caixaTopo) t += kPonto + caixa(l.caixaBase, l.miraBase);
+    t += kPonto;
+    t += l.suspenso ? "Livre: " : "Topo: ";
     return t + FormatFixed(l.alturaM, 2) + " m";
 }
 

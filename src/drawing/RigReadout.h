@@ -45,4 +45,9 @@ LeituraRig LeRig(const ObjectStore& lateral, const DesignControls& controles,
 /// number format; empty when there is nothing to read.
 std::string TextoLeituraRig(const LeituraRig& leitura);
 
+/// The same readout in few words, for a narrow status line: arrows for up
+/// and down ("Bumper: 2,95° ↑ · Furo 3 · Cx 1: 2,95° ↑ · Cx 10: 4,05° ↓ ·
+/// Livre: 2,27 m"); empty when there is nothing to read.
+std::string TextoCurtoLeituraRig(const LeituraRig& leitura);
+
 } // namespace tavro

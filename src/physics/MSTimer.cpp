@@ -88,10 +88,17 @@ void TASAPHandler::SetTimer(TMSTimer* timer, bool postFirstTick) {
     if (timer_ && hooked_) timer_->PostFirstTick = nullptr;
     timer_ = timer;
     hooked_ = timer_ != nullptr && postFirstTick;
-    if (hooked_) timer_->PostFirstTick = [this] { host_.PostTick(); };
+    if (hooked_) timer_->PostFirstTick = [this] { Posta(); };
+}
+
+void TASAPHandler::Posta() {
+    if (aCaminho_) return;
+    aCaminho_ = true;
+    host_.PostTick();
 }
 
 void TASAPHandler::HandleMessage(Message message, std::int64_t postTimeMs, std::int64_t nowMs) {
+    if (message == Message::TimerTick) aCaminho_ = false;
     // 1. The fall-back timer fires once.
     if (message == Message::FallbackTimer) {
         host_.KillFallbackTimer();
@@ -114,18 +121,19 @@ void TASAPHandler::HandleMessage(Message message, std::int64_t postTimeMs, std::
     // 3. Ticks are dropped while the fall-back is pending; its message restarts the loop.
     if (fallbackPending_) return;
 
-    // 4. Not re-entrant: Tick processes pending messages, which may deliver another one here.
-    if (busy_) return;
-    busy_ = true;
-    struct Limpa {
-        bool& b;
-        ~Limpa() { b = false; }
-    } limpa{busy_};
-
+    Contador emCurso(profundidade_);
     // A local copy: the timer cannot die during its own tick (its destructor
     // refuses), but the ui may detach it from the handler meanwhile.
     TMSTimer* const timer = timer_;
     if (timer == nullptr || !timer->Enabled()) return;
+    // 4. A message may arrive inside a tick, since the tick processes pending
+    // messages before it steps. Then that tick has not stepped yet and this
+    // one steps now: whatever runs in there (a modal dialog, an automatic fit
+    // waiting for the rig to settle) sees the physics go on, where dropping
+    // the message would stop it for as long as the tick waits. The waiting
+    // tick steps when it returns, as one more tick. While
+    // a tick steps (its handler runs), the world must not be stepped inside
+    // the step: the message is kept by posting it again.
     if (timer->Nesting() == 0) {
         if (host_.ApplicationTerminating()) {
             timer->SetEnabled(false);
@@ -141,7 +149,7 @@ void TASAPHandler::HandleMessage(Message message, std::int64_t postTimeMs, std::
             }
         }
     }
-    host_.PostTick();
+    Posta();
 }
 
 } // namespace tavro

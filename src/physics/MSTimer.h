@@ -7,6 +7,14 @@
 // 1 ms fall-back timer message, decides whether to tick, and keeps the loop
 // going by posting the next "TimerTick". The ui supplies the message queue
 // through `TASAPHost` (posting, the fall-back timer, error display).
+//
+// A tick lets the application process its pending messages before it steps,
+// so anything may run inside a tick: input, window timers, a modal dialog
+// with a whole automatic fit and its waits for the rig to settle, and further
+// tick messages. None of them is lost: a tick message delivered while a tick
+// waits in its message processing steps at once (the waiting one steps
+// afterwards), and one delivered while a tick steps is kept for later.
+// At most one "TimerTick" is on its way at any time.
 
 #include <cstdint>
 #include <functional>
@@ -39,6 +47,11 @@ public:
     double CurrentTime();
     /// One tick: process pending messages, then call OnTimer(delta, time + offset).
     void Tick();
+    /// While enabled, makes sure a tick is on its way: whoever waits for the
+    /// next step may wait inside a tick that holds the loop's only message.
+    void PedeTique() {
+        if (enabled_ && PostFirstTick) PostFirstTick();
+    }
 
     double Speed() const { return speed_; }
     void SetSpeed(double speed) { speed_ = speed; }
@@ -61,7 +74,8 @@ public:
     std::function<void(double delta, double time)> OnTimer;
     /// "Let the application process all pending messages" (Tick step 2).
     std::function<void()> ProcessMessages;
-    /// Called when the timer becomes enabled: post the first "TimerTick".
+    /// Called when the timer becomes enabled, and by PedeTique: post a
+    /// "TimerTick" unless one is already on its way.
     std::function<void()> PostFirstTick;
 
 private:
@@ -107,26 +121,33 @@ public:
     explicit TASAPHandler(TASAPHost& host) : host_(host) {}
 
     /// The timer it drives (`TimerFisica`), or nullptr. With `postFirstTick`
-    /// the timer's PostFirstTick is wired to the host's PostTick (and unwired
-    /// again when another timer or nullptr is set). Detach (nullptr) before
-    /// the timer or this handler is destroyed.
+    /// the timer's PostFirstTick is wired to Posta (and unwired again when
+    /// another timer or nullptr is set). Detach (nullptr) before the timer or
+    /// this handler is destroyed.
     void SetTimer(TMSTimer* timer, bool postFirstTick = true);
     TMSTimer* Timer() const { return timer_; }
 
     /// One delivered message. `postTimeMs` is the time it was posted and
     /// `nowMs` the current tick count, both in milliseconds of one clock.
     void HandleMessage(Message message, std::int64_t postTimeMs, std::int64_t nowMs);
+    /// Posts one "TimerTick" through the host unless one is already on its
+    /// way: the loop needs exactly one, and a second would double its pace.
+    void Posta();
 
     int TooFastCount() const { return tooFast_; }
     bool FallbackPending() const { return fallbackPending_; }
-    bool Busy() const { return busy_; }
+    /// A message is being handled (possibly several, one inside another).
+    bool Busy() const { return profundidade_ > 0; }
+    /// A "TimerTick" has been posted and not yet delivered.
+    bool TickACaminho() const { return aCaminho_; }
 
 private:
     TASAPHost& host_;
     TMSTimer* timer_ = nullptr;
     int tooFast_ = 0;
     bool fallbackPending_ = false;
-    bool busy_ = false;
+    int profundidade_ = 0;
+    bool aCaminho_ = false;
     bool hooked_ = false;
 };
 

@@ -73,6 +73,13 @@ void RigPhysics::Abandona() {
     estado_.SimulacaoAtiva = false;
 }
 
+bool RigPhysics::PodeAvancar() {
+    TMSTimer& t = sim_.TimerFisica();
+    if (!t.Enabled() || t.Nesting() > 0) return false;
+    t.PedeTique();
+    return true;
+}
+
 void RigPhysics::Encerra() {
     sim_.Stop();
     sim_.FreeScene();

@@ -28,6 +28,11 @@ public:
     /// Abandons a running simulation without a result: the timer and the
     /// settle check stop and `SimulacaoAtiva` is cleared.
     void Abandona();
+    /// For a wait for the settle: whether another step can still come. False
+    /// once the timer has stopped (a failed step stops it for good) and when
+    /// asked from inside a step, which cannot end before its caller's wait
+    /// does. While true, a tick is on its way.
+    bool PodeAvancar();
 
     /// Whether the settle is taken in the step in which the rig falls asleep
     /// (the default) or only by the 500 ms check. Both give the same pose: a

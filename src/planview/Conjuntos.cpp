@@ -40,6 +40,8 @@ Conjuntos::Conjuntos(DesignControls& ctl, DesignState& estado, DrawingComponents
     ctl_.Set(2).edtAngulo->OnExit = on(&Conjuntos::edtAnguloTAVRO2Exit);
     ctl_.Set(1).edtPosicao->OnExit = on(&Conjuntos::edtPosicaoTAVRO1Exit);
     ctl_.Set(2).edtPosicao->OnExit = on(&Conjuntos::edtPosicaoTAVRO2Exit);
+    // The venue handles the widths' typing; their entry limits the sets.
+    ctl_.edtLargIniAmb1.OnExit = on(&Conjuntos::edtLargIniAmb1Exit);
     // The clickable labels do what their buttons do.
     for (auto* b : {ctl_.Set(1).btnResetAngulo.get(), ctl_.Set(1).lblResetAngulo.get()})
         b->OnClick = on(&Conjuntos::btnResetAnguloTAVRO1Click);
@@ -129,6 +131,10 @@ void Conjuntos::PosicionaSimbolo(int k, int y) {
 
 void Conjuntos::sldPosicaoTAVROChange(int k) {
     if (estado_.Carregando) return;
+    // Set 2 with one set is not on the edge: its slider follows the ranges
+    // of the halves, and a move of it moves nothing and says nothing of the
+    // design (its edit keeps the design's value).
+    if (k > ctl_.sldQtdTAVRO.Value()) return;
     redesenho_.ApagaMapa();
     SetControls& s = Set(k);
     s.edtPosicao->SetValue(s.sldPosicao->Value() / 1000.0);
@@ -151,6 +157,18 @@ void Conjuntos::edtPosicaoTAVROExit(int k) {
     // read) must not keep claiming a position the set does not have.
     if (RoundHalfEven(s.edtPosicao->Value() * 1000) != s.sldPosicao->Value())
         s.edtPosicao->SetValue(s.sldPosicao->Value() / 1000.0);
+}
+
+void Conjuntos::edtLargIniAmb1Exit() {
+    if (estado_.Carregando) return;
+    // A slider beyond its new end is pulled back and its handler moves the
+    // set and its edit.
+    ctl_.AjustaFaixasDosConjuntos();
+    for (int k = 1; k <= ctl_.sldQtdTAVRO.Value(); ++k) {
+        SetControls& s = Set(k);
+        if (MetresToMm(s.edtPosicao->Value()) != s.sldPosicao->Value())
+            s.edtPosicao->SetValue(s.sldPosicao->Value() / 1000.0);
+    }
 }
 
 void Conjuntos::btnCentralizarTAVRO1Click() {

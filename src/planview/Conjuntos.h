@@ -42,6 +42,13 @@ public:
     void btnCentralizarTAVRO1Click();
     void btnCentralizarTAVRO2Click();
 
+    /// The start width entered: the position sliders take the ranges of the
+    /// new stage edge at once, and a shown set beyond its end comes onto it,
+    /// as loading the design would bring it. So the design saved, undone and
+    /// reopened is the one on screen. The centring a width change asks for
+    /// still waits for the next plan-view build.
+    void edtLargIniAmb1Exit();
+
     /// Redraws the coverage lines of set 1 or 2, or of both for 0.
     void AtualizaLinhasTAVRO(int conjunto);
 

@@ -4,24 +4,8 @@
 
 namespace tavro {
 
-void CargaDaJanela::ApagaMapa() {
-    f_.ApagaMapa();
-}
-
-void CargaDaJanela::ParaFisica() {
-    f_.coordenador.ParaFisica();
-}
-
-void CargaDaJanela::ResetRig() {
-    f_.ResetRig();
-}
-
-void CargaDaJanela::ResetBumper() {
-    f_.physics.ResetBumper();
-}
-
-void CargaDaJanela::PosicionaZonas() {
-    f_.venue.PosicionaZonas();
+void CargaDaJanela::Aplica(const TProjeto& projeto) {
+    f_.Aplica(projeto, MotivoAplicacao::Abertura);
 }
 
 void CargaDaJanela::ProjetoAberto() {

@@ -12,11 +12,7 @@ class CargaDaJanela final : public CargaDoProjeto {
 public:
     explicit CargaDaJanela(MainForm& form) : f_(form) {}
 
-    void ApagaMapa() override;
-    void ParaFisica() override;
-    void ResetRig() override;
-    void ResetBumper() override;
-    void PosicionaZonas() override;
+    void Aplica(const TProjeto& projeto) override;
     void ProjetoAberto() override;
 
 private:

@@ -148,6 +148,7 @@ void NumericEdit::Show(const std::string& text) {
 
 void NumericEdit::SetValue(double v) {
     if (std::isnan(v)) return;
+    digitando_ = false;
     value_ = std::clamp(v, min_, std::max(min_, max_));
     committed_ = value_;
     Show(FormatFixed(value_, decimals_));
@@ -160,6 +161,7 @@ void NumericEdit::SetRange(double min, double max) {
 }
 
 void NumericEdit::UserSetText(const std::string& text) {
+    digitando_ = true;
     if (const auto v = ParseReal(text)) value_ = *v;
     Show(text);
 }

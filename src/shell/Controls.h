@@ -136,6 +136,9 @@ public:
     /// The edit loses the focus: the value is brought into its range and shown
     /// formatted, then OnExit runs.
     void UserExit();
+    /// The user has typed since the value was last set or the edit left: a
+    /// commit (UserExit) is still to come.
+    bool Digitando() const { return digitando_; }
 
     ControlEvent OnChange;
     ControlEvent OnExit;
@@ -150,6 +153,7 @@ private:
     int decimals_;
     int maxLength_;
     std::string text_;
+    bool digitando_ = false;
 };
 
 /// An integer with a minimum, a maximum and an increment, with a small popup

@@ -46,12 +46,20 @@ void Coordenador::ParaFisica() {
 }
 
 bool Coordenador::FisicaRodando() {
-    return f_.physics.TimerFisica().Enabled();
+    return f_.physics.PodeAvancar();
 }
 
 void Coordenador::RigAssentou() {
     f_.placement.GiraBumper(-f_.estado.AnguloBumper);
+    // The fit hangs the rig from hole after hole; it keeps the floor clear
+    // once, for the hole it chooses.
+    if (!f_.ajuste.Ajustando() && f_.placement.MantemFolgaDoPiso())
+        f_.historico.AlturaElevadaAoAssentar();
     f_.venue.AtualizaCotas();
+}
+
+void Coordenador::MantemFolgaDoPiso() {
+    f_.placement.MantemFolgaDoPiso();
 }
 
 void Coordenador::Reinicia(bool reset) {

@@ -25,6 +25,7 @@ public:
     void ParaFisica() override;
     bool FisicaRodando() override;
     void RigAssentou() override;
+    void MantemFolgaDoPiso() override;
     void Reinicia(bool reset) override;
     void GiraCaixa(int k, double graus) override;
     void GiraBumper(double graus) override;

@@ -102,6 +102,22 @@ DesignControls::DesignControls()
     TAVRODivider2.SetVisible(false);
 }
 
+void DesignControls::ConfirmaTextoDigitado() {
+    std::vector<NumericEdit*> edicoes{&edtAlturaRig, &edtAlturaOuvinte, &edtLargIniAmb1,
+                                      &edtLargFinAmb1};
+    for (int k = 1; k <= 3; ++k)
+        for (NumericEdit* e : {&edtCompAmb(k), &edtDistAmb(k), &edtAltIniAmb(k), &edtAltFinAmb(k)})
+            edicoes.push_back(e);
+    for (int k = 1; k <= 2; ++k) {
+        edicoes.push_back(set[k].edtAngulo.get());
+        edicoes.push_back(set[k].edtPosicao.get());
+    }
+    // Only the edit with the focus can hold typed text; the others are left
+    // alone, their exit handlers would treat their values as a new entry.
+    for (NumericEdit* e : edicoes)
+        if (e->Digitando()) e->UserExit();
+}
+
 void DesignControls::AjustaFaixasDosConjuntos() {
     const double largura = edtLargIniAmb1.Value();
     const int metade = TruncToInt(largura / 2 * 1000) - kMargemConjunto;

@@ -105,6 +105,11 @@ public:
     /// Set 2's range follows the halves even while it is not shown, so the
     /// ranges depend on the design alone.
     void AjustaFaixasDosConjuntos();
+
+    /// Text typed into an edit and not yet entered is taken as leaving the
+    /// edit takes it (brought into range, its exit handler run): a command
+    /// that reads or replaces the design sees what the user meant to enter.
+    void ConfirmaTextoDigitado();
 };
 
 } // namespace tavro

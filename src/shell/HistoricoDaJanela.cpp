@@ -37,8 +37,20 @@ void HistoricoDaJanela::AoTerminar(bool encerrouEdicao) {
     Atualiza();
 }
 
+void HistoricoDaJanela::AlturaElevadaAoAssentar() {
+    if (!ativo_ || aplicando_) return;
+    const TProjeto agora = f_.CapturaProjeto();
+    TProjeto registrado = h_.Atual();
+    registrado.NomeProjeto = agora.NomeProjeto;
+    registrado.AlturaRigMm = agora.AlturaRigMm;
+    if (registrado == agora) h_.AjustaAtual(agora);
+}
+
 void HistoricoDaJanela::Desfazer() {
     if (!PodeAgir()) return;
+    // Text being typed is entered first, as leaving its edit would enter it;
+    // that entry is the step this undo takes back.
+    f_.ConfirmaEdicaoEmUso();
     // A change still in the user's hands (a slider held, a key pressed in
     // the middle of a drag) is a step of its own first: undo takes it back
     // and redo brings it again, as for any other edit.
@@ -49,7 +61,9 @@ void HistoricoDaJanela::Desfazer() {
 
 void HistoricoDaJanela::Refazer() {
     if (!PodeAgir()) return;
-    // A change in progress is a new edit: what could be redone is gone.
+    // A change in progress (text being typed, entered now) is a new edit:
+    // what could be redone is gone.
+    f_.ConfirmaEdicaoEmUso();
     h_.Registra(f_.CapturaProjeto());
     if (h_.PodeRefazer()) Aplica(h_.Refaz());
     Atualiza();
@@ -64,7 +78,7 @@ void HistoricoDaJanela::Aplica(const TProjeto& p) {
     TProjeto projeto = p;
     // The name belongs to the file, not to an edit.
     projeto.NomeProjeto = f_.ProjetoPadrao.NomeProjeto;
-    f_.AplicaDesenho(projeto);
+    f_.Aplica(projeto, MotivoAplicacao::Historico);
     h_.AjustaAtual(f_.CapturaProjeto());
     Atualiza();
 }

@@ -33,6 +33,13 @@ public:
 
     const HistoricoDeProjeto& Estados() const { return h_; }
 
+    /// The rig settled lower than the floor allows and the window raised its
+    /// trim: the raise belongs to the step that set the physics off. When the
+    /// height is all that differs from the step recorded last, that step
+    /// takes it (undo would otherwise go back to a height the next settle
+    /// raises again, and never get past it).
+    void AlturaElevadaAoAssentar();
+
     /// The two buttons beside the application menu; enabled when there is a
     /// step to take.
     Button btnDesfazer{"btnDesfazer", "Desfazer"};

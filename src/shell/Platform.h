@@ -46,6 +46,10 @@ public:
 
     /// Moves the keyboard focus to the next control of the window.
     virtual void FocusNextControl() = 0;
+    /// A control with the focus that keeps typed text to itself until it is
+    /// left (a spin box) takes it now, as leaving it would, and keeps the
+    /// focus. Edits whose text the core sees are the core's to commit.
+    virtual void CommitFocusedEdit() {}
 
     /// Asks where to save a file: dialog title, filter as "description|pattern"
     /// and the extension added to a name typed without one. Asks before an

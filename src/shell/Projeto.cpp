@@ -39,10 +39,6 @@ void CarregaZonaElevada(DesignControls& c, int k, double comp, double dist, doub
     c.edtAltFinAmb(k).SetValue(altFin);
 }
 
-// The rig's x reference never comes from a control; beyond a kilometre from
-// the stage edge it is no design the program made.
-constexpr int32_t kPosicaoXRigLimiteMm = 1'000'000;
-
 } // namespace
 
 void PreenchePadrao(TProjeto& p, int fixacao, DesignState& estado) {
@@ -63,7 +59,7 @@ void PreenchePadrao(TProjeto& p, int fixacao, DesignState& estado) {
     p.DistAmb3 = 0.0;
     p.AltIniAmb3 = 6.0;
     p.AltFinAmb3 = 6.0;
-    p.PosicaoXRigMm = -300;
+    p.PosicaoXRigMm = kPosicaoXRigMm;
     p.AlturaRigMm = fixacao == kFixacaoFlown ? 5000 : 0;
     p.Furo = 3;
     p.Fixacao = static_cast<int16_t>(fixacao);
@@ -113,9 +109,13 @@ void CarregaAmbienteEConjuntos(const TProjeto& p, DesignControls& c) {
         s.sldAngulo->SetValue(RoundHalfEven(NaFaixa(angulos[k], *s.edtAngulo)));
         s.edtPosicao->SetValue(posicoes[k]);
         s.sldPosicao->SetValue(MetresToMm(NaFaixa(posicoes[k], *s.edtPosicao)));
-        // The edits show what the sliders hold: a position beyond the zone
-        // or a fraction of a degree is not what the set is placed at.
+        // The edits show what the sliders hold: a fraction of a degree or a
+        // position beyond the stage edge is not what the set is placed at.
         if (s.edtAngulo->Value() != s.sldAngulo->Value()) s.edtAngulo->SetValue(s.sldAngulo->Value());
+        // Set 2 with one set stands nowhere: its slider's range says nothing
+        // about it, and its edit keeps what the record holds (the report's
+        // distance between the sets reads it).
+        if (k > c.sldQtdTAVRO.Value()) continue;
         if (MetresToMm(s.edtPosicao->Value()) != s.sldPosicao->Value())
             s.edtPosicao->SetValue(s.sldPosicao->Value() / 1000.0);
     }
@@ -211,8 +211,12 @@ std::vector<ProblemaProjeto> ValidaProjeto(const TProjeto& p) {
         fora("Fixacao", p.Fixacao, "a fixação é 0 (FLOWN) ou 1 (STACKED)");
     if (p.QtdTAVRO < 1 || p.QtdTAVRO > 2)
         fora("QtdTAVRO", p.QtdTAVRO, "o número de conjuntos é 1 ou 2");
-    if (p.PosicaoXRigMm < -kPosicaoXRigLimiteMm || p.PosicaoXRigMm > kPosicaoXRigLimiteMm)
-        fora("PosicaoXRigMm", p.PosicaoXRigMm, "a posição do rig está fora do ambiente");
+    // Nothing in the window moves the rig along the venue: any other value
+    // is a file the program did not write, and would hang the rig anywhere.
+    if (p.PosicaoXRigMm != kPosicaoXRigMm)
+        fora("PosicaoXRigMm", p.PosicaoXRigMm,
+             "o rig fica sempre a " + std::to_string(kPosicaoXRigMm) +
+                 " mm (300 mm atrás da borda do palco)");
 
     const std::pair<const char*, double> reais[] = {
         {"CompAmb1", p.CompAmb1},           {"DistAmb1", p.DistAmb1},

@@ -14,6 +14,19 @@ class DesignControls;
 struct DesignState;
 
 inline constexpr int kNomeProjetoMax = 150;
+/// The rig's x reference, mm: 300 mm behind the stage edge. No control sets
+/// it, so this is the only value the program writes.
+inline constexpr int32_t kPosicaoXRigMm = -300;
+
+/// Why a design is put on screen; what of the window around it changes with
+/// it depends on the reason.
+enum class MotivoAplicacao {
+    /// A project file opened: the side view and the first zone tab come to
+    /// the front and the view switches start as a new window's.
+    Abertura,
+    /// Undo or redo: the page in front and the view stay as the user left them.
+    Historico,
+};
 
 /// One design. Field order and widths follow the project file record.
 struct TProjeto {
@@ -57,9 +70,9 @@ TProjeto CapturaProjeto(const DesignControls& c, const DesignState& estado, std:
 
 /// What keeps a record from being applied: counts the drawing cannot hold
 /// (boxes 1..12 and within what the subwoofers leave, subwoofers 0..2, hole
-/// 1..7, mode 0/1, sets 1/2), a real that is not a finite number, a rig
-/// position far outside any venue. Lengths, heights and angles beyond their
-/// controls' ranges are not problems: the load brings them into range.
+/// 1..7, mode 0/1, sets 1/2), a real that is not a finite number, a rig x
+/// reference other than kPosicaoXRigMm. Lengths, heights and angles beyond
+/// their controls' ranges are not problems: the load brings them into range.
 /// Empty when the record can be applied.
 std::vector<ProblemaProjeto> ValidaProjeto(const TProjeto& p);
 
@@ -74,7 +87,8 @@ void PreenchePadrao(TProjeto& projeto, int fixacao, DesignState& estado);
 /// Loads the venue and plan-view fields into their controls (zones 1 to 3,
 /// the number of sets, their angles and positions). Zone 3 without zone 2
 /// loads switched off. A value beyond a control's range is brought into it
-/// before it is turned into the slider's whole number.
+/// before it is turned into the slider's whole number; the position edit of
+/// a set that is not shown keeps the record's value.
 void CarregaAmbienteEConjuntos(const TProjeto& projeto, DesignControls& c);
 
 /// Loads the rig x reference, the fixing mode with its height ranges and the

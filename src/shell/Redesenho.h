@@ -38,10 +38,15 @@ public:
     /// nothing settles until the next restart.
     virtual void ParaFisica() = 0;
     /// The physics still steps: false once a failed step has stopped it for
-    /// good, when no result will ever come.
+    /// good, or when asked from inside a step (that step ends only after the
+    /// asker's wait), when no result will ever come. Asked by a wait for the
+    /// settle at every turn; while true, the next step is on its way.
     virtual bool FisicaRodando() = 0;
     /// The physics put the rig to sleep: turn the drawing by the hanging angle.
     virtual void RigAssentou() = 0;
+    /// Raises the trim of a hung rig whose lowest box came closer than 100 mm
+    /// to the floor (the automatic fit, once it has chosen its hole).
+    virtual void MantemFolgaDoPiso() = 0;
 
     /// The default design for the fixing mode in the controls, applied as a
     /// whole; `reset` (the Reset command) also brings the side view and the

@@ -36,10 +36,14 @@ void MainForm::WireEvents() {
     bsAppMenu1.Item(0).Item(0).OnClick = [this](Control&) {
         if (!Ocupado()) arquivos.bsAppMenuPageListBox2Items0Click();
     };
+    // The menu takes the focus only for a moment, so an edit being typed in
+    // is not left: what it holds is entered before the design is read.
     bsAppMenu1.Item(0).Item(1).OnClick = [this](Control&) {
+        ConfirmaEdicaoEmUso();
         arquivos.bsAppMenuPageListBox2Items1Click();
     };
     bsAppMenu1.Item(1).Item(0).OnClick = [this](Control&) {
+        ConfirmaEdicaoEmUso();
         relatorio.bsAppMenuPageListBox1Items1Click();
     };
     relatorio.hooks.EscondeLegendas = [this](ObjectStore& store) {
@@ -169,20 +173,36 @@ void MainForm::Reinicia(bool reset) {
     platform.RestoreCursorPos();
 }
 
-void MainForm::AplicaDesenho(const TProjeto& projeto) {
+void MainForm::Aplica(const TProjeto& projeto, MotivoAplicacao motivo) {
+    const bool abertura = motivo == MotivoAplicacao::Abertura;
     ApagaMapa();
     coordenador.ParaFisica();
+    if (abertura) {
+        // The side view and the first zone in front; leaving the plan view
+        // rebuilds it from the design still on screen.
+        bsRibbon1.SetActivePage(0);
+        ctl.PageControlAmbiente.SetActiveIndex(0);
+    }
     ProjetoPadrao = projeto;
     // The plan view keeps the sets where the record has them instead of
     // centring them.
     estado.AnguloAnteriorTAVRO1 = projeto.AnguloTAVRO1;
     estado.AnguloAnteriorTAVRO2 = projeto.AnguloTAVRO2;
+    if (abertura) RestauraEstadoDaVista();
+    // Controls, side view, splays, counts and hole; then the physics hangs
+    // the rig, and the zones go where the record has them (the side view's
+    // build draws them where a new window has them).
     rig.AplicaProjeto(ProjetoPadrao);
     physics.ResetBumper();
     venue.PosicionaZonas();
     // A plan view in front shows the design now; otherwise it is rebuilt
     // when its page comes to the front.
     if (bsRibbon1.ActivePage() == 1) vistaSuperior.AtualizaVistaSuperior();
+}
+
+void MainForm::ConfirmaEdicaoEmUso() {
+    ctl.ConfirmaTextoDigitado();
+    platform.CommitFocusedEdit();
 }
 
 TProjeto MainForm::CapturaProjeto() const {

@@ -71,17 +71,33 @@ public:
     /// the first zone tab to the front; a mode change does not).
     void Reinicia(bool reset);
 
-    /// Puts a design on screen as an opened file does (controls, drawing,
-    /// zones, sets, the physics restarted, the map taken off) but leaves the
-    /// page in front and the view as the user set it: undo and redo.
-    void AplicaDesenho(const TProjeto& projeto);
+    /// Puts a design on screen, the one way every caller does it (an opened
+    /// file, undo and redo, the tests): the map taken off, the physics
+    /// stopped, the record in `ProjetoPadrao` and the controls, the side view
+    /// rebuilt, the physics restarted, every zone placed, the sets kept where
+    /// the record has them. What else of the window changes depends on the
+    /// reason (MotivoAplicacao).
+    void Aplica(const TProjeto& projeto, MotivoAplicacao motivo);
+    /// Undo and redo's Aplica: the page in front and the view stay.
+    void AplicaDesenho(const TProjeto& projeto) { Aplica(projeto, MotivoAplicacao::Historico); }
+
+    /// What the user has typed into the control with the focus and not yet
+    /// entered is entered now, as leaving the control would (its handlers
+    /// run; the focus stays): undo, redo, a save and the report then work on
+    /// the design the user meant, not on half-typed text.
+    void ConfirmaEdicaoEmUso();
 
     /// The design on screen as a record, with `ProjetoPadrao`'s name.
     TProjeto CapturaProjeto() const;
 
     /// A long command runs and lets the window handle its messages meanwhile
-    /// (the report, the automatic fit): a file is not opened under it.
-    bool Ocupado() const { return relatorio.EmAndamento() || estado.AjusteEmCurso; }
+    /// (the report, the automatic fit): a file is not opened under it. The
+    /// fit holds the window from its click until its dialog closes, not only
+    /// while `AjusteEmCurso` holds back the splay handlers (its hole search
+    /// runs without it).
+    bool Ocupado() const {
+        return relatorio.EmAndamento() || ajuste.EmCurso() || estado.AjusteEmCurso;
+    }
 
     /// Takes the sound-pressure map off the canvas when it is shown.
     void ApagaMapa() {

@@ -6,7 +6,6 @@
 #include <QDir>
 #include <QFileInfo>
 #include <QTranslator>
-#include <algorithm>
 #include <cstring>
 
 namespace tavro::ui {
@@ -60,9 +59,9 @@ private:
 };
 
 const char* const kUso = "Uso: tavro12 [arquivo.tvp]\n"
-                         "     tavro12 --pdf saida.pdf arquivo.tvp\n"
-                         "     tavro12 --png saida.png [--vista lateral|superior] [--escala] "
-                         "arquivo.tvp\n\n";
+                         "     tavro12 --pdf saida.pdf [--mapa distancia|nivel] arquivo.tvp\n"
+                         "     tavro12 --png saida.png [--vista lateral|superior]\n"
+                         "             [--escala [--mapa distancia|nivel]] arquivo.tvp\n\n";
 
 const char* const kDescricao =
     "Projeto de sistemas line array TAVRO 12.\n"
@@ -91,6 +90,52 @@ bool MesmoArquivo(const QString& a, const QString& b) {
     return QDir::cleanPath(fa.absoluteFilePath()) == QDir::cleanPath(fb.absoluteFilePath());
 }
 
+// The options the window's application object takes for itself, as Qt 6
+// does on the X11 platform the window runs on: its own, its widgets' and the
+// X11 platform's. Written with one dash or two.
+struct OpcaoDoQt {
+    const char* nome;
+    /// The next argument is its value.
+    bool valor;
+    /// Written last, with no value after it, Qt takes it all the same.
+    bool someSemValor;
+};
+
+constexpr OpcaoDoQt kOpcoesDoQt[] = {
+    {"platform", true, true},       {"platformpluginpath", true, true},
+    {"platformtheme", true, true},  {"plugin", true, true},
+    {"qwindowgeometry", true, true}, {"qwindowicon", true, true},
+    {"qwindowtitle", true, true},   {"geometry", true, true},
+    {"title", true, true},          {"icon", true, true},
+    {"style", true, false},         {"stylesheet", true, false},
+    {"session", true, false},       {"qmljsdebugger", true, false},
+    {"display", true, false},       {"name", true, false},
+    {"visual", true, false},        {"reverse", false, false},
+    {"widgetcount", false, false},  {"qdevel", false, false},
+    {"testability", false, false},  {"nograb", false, false},
+    {"dograb", false, false},
+};
+
+// The option's name without its one or two dashes.
+QString SemTracos(const QString& a) {
+    return a.mid(a.startsWith(QLatin1String("--")) ? 2 : 1);
+}
+
+const OpcaoDoQt* OpcaoDoQtChamada(const QString& a) {
+    const QString nome = SemTracos(a);
+    for (const OpcaoDoQt& o : kOpcoesDoQt)
+        if (nome == QLatin1String(o.nome)) return &o;
+    return nullptr;
+}
+
+// The options Qt also takes with their value after "=" in the same argument.
+bool ValorJunto(const QString& a) {
+    const QString nome = SemTracos(a);
+    for (const char* prefixo : {"style=", "stylesheet=", "qmljsdebugger="})
+        if (nome.startsWith(QLatin1String(prefixo))) return true;
+    return false;
+}
+
 } // namespace
 
 LinhaDeComando InterpretaLinhaDeComando(const QStringList& argumentos) {
@@ -117,11 +162,26 @@ LinhaDeComando InterpretaLinhaDeComando(const QStringList& argumentos) {
     const QCommandLineOption escala(
         QStringLiteral("escala"),
         QString::fromUtf8("Com --png: mostra o mapa de pressão sonora e a sua escala de cores."));
-    p.addOptions({pdf, png, vista, escala});
+    const QCommandLineOption mapa(
+        QStringLiteral("mapa"),
+        QString::fromUtf8("O que o mapa de --pdf ou de --png --escala colore: a distância "
+                          "ao line (distancia, a de sempre) ou o nível estimado (nivel)."),
+        QStringLiteral("distancia|nivel"));
+    p.addOptions({pdf, png, vista, escala, mapa});
     p.addPositionalArgument(QStringLiteral("arquivo"),
                             QString::fromUtf8("O projeto (.tvp) a abrir."),
                             QStringLiteral("[arquivo.tvp]"));
 
+    // A Qt option that Qt left for lack of a value, and a word after one
+    // dash, are read whole: "-bogus" is one unknown option, not five.
+    p.setSingleDashWordOptionMode(QCommandLineParser::ParseAsLongOptions);
+    for (const QString& a : argumentos.mid(1)) {
+        if (a == QLatin1String("--")) break;
+        const OpcaoDoQt* qt = a.startsWith(QLatin1Char('-')) ? OpcaoDoQtChamada(a) : nullptr;
+        if (qt && qt->valor)
+            return Erro(QString::fromUtf8("falta o valor de '%1'").arg(a) +
+                        QString::fromUtf8(" (tavro12 --help mostra as opções)"));
+    }
     if (!p.parse(argumentos)) {
         return Erro(p.errorText() + QString::fromUtf8(" (tavro12 --help mostra as opções)"));
     }
@@ -143,7 +203,7 @@ LinhaDeComando InterpretaLinhaDeComando(const QStringList& argumentos) {
         return r;
     }
 
-    for (const QCommandLineOption* o : {&pdf, &png, &vista})
+    for (const QCommandLineOption* o : {&pdf, &png, &vista, &mapa})
         if (p.values(*o).size() > 1)
             return Erro(QString::fromUtf8("--%1 foi dada mais de uma vez").arg(o->names().first()));
     if (p.isSet(pdf) && p.isSet(png))
@@ -162,6 +222,9 @@ LinhaDeComando InterpretaLinhaDeComando(const QStringList& argumentos) {
             if (p.isSet(*o))
                 return Erro(QString::fromUtf8("--%1 só vale com --png").arg(o->names().first()));
     }
+    // The map is drawn only in the report and in a picture with its scale.
+    if (p.isSet(mapa) && !p.isSet(pdf) && !(p.isSet(png) && p.isSet(escala)))
+        return Erro(QString::fromUtf8("--mapa só vale com --pdf ou com --png --escala"));
     if (!p.isSet(pdf) && !p.isSet(png)) return r;
 
     const QCommandLineOption& saida = p.isSet(pdf) ? pdf : png;
@@ -188,24 +251,43 @@ LinhaDeComando InterpretaLinhaDeComando(const QStringList& argumentos) {
                 QString::fromUtf8("vista desconhecida %1: use lateral ou superior").arg(Entre(v)));
     }
     r.escala = p.isSet(escala);
+    if (p.isSet(mapa)) {
+        // With or without the accent: both are typed.
+        const QString m = p.value(mapa);
+        if (m == QLatin1String("distancia") || m == QString::fromUtf8("distância"))
+            r.mapa = LinhaDeComando::Mapa::Distancia;
+        else if (m == QLatin1String("nivel") || m == QString::fromUtf8("nível"))
+            r.mapa = LinhaDeComando::Mapa::Nivel;
+        else
+            return Erro(
+                QString::fromUtf8("mapa desconhecido %1: use distancia ou nivel").arg(Entre(m)));
+    }
     return r;
 }
 
-bool DispensaJanela(const QStringList& argumentos) {
+QStringList SemOpcoesDoQt(const QStringList& argumentos) {
+    QStringList resto;
+    if (argumentos.isEmpty()) return resto;
+    resto << argumentos.first();
     for (qsizetype i = 1; i < argumentos.size(); ++i) {
         const QString& a = argumentos[i];
-        // Everything after "--" is a file name.
-        if (a == QLatin1String("--")) return false;
-        // Every option of ours is long, but for help and version; a single
-        // dash otherwise is one of the window options Qt takes for itself
-        // (-style, -platform ...).
-        if (a.startsWith(QLatin1String("--"))) return true;
-        if (a.size() > 1 && a.startsWith(QLatin1Char('-')) &&
-            std::all_of(a.begin() + 1, a.end(),
-                        [](QChar c) { return c == QLatin1Char('h') || c == QLatin1Char('v'); }))
-            return true;
+        const OpcaoDoQt* o = a.startsWith(QLatin1Char('-')) ? OpcaoDoQtChamada(a) : nullptr;
+        if (!o) {
+            // Qt reads its options anywhere, after "--" too.
+            if (a.startsWith(QLatin1Char('-')) && ValorJunto(a)) continue;
+            resto << a;
+            continue;
+        }
+        if (!o->valor) continue;
+        if (i + 1 < argumentos.size()) {
+            ++i; // the value goes with its option
+            continue;
+        }
+        // An option of a value written last: some Qt drops all the same,
+        // the others it leaves for the program, which finds it wrong.
+        if (!o->someSemValor) resto << a;
     }
-    return false;
+    return resto;
 }
 
 } // namespace tavro::ui

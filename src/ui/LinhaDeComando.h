@@ -28,6 +28,8 @@ struct LinhaDeComando {
         Erro,   ///< `texto` is one line saying what is wrong, for standard error
     };
     enum class Vista { Lateral = 0, Superior = 1 };
+    /// What the map of the report or of the picture colours.
+    enum class Mapa { Distancia, Nivel };
 
     Acao acao = Acao::Janela;
     QString projeto;
@@ -35,20 +37,22 @@ struct LinhaDeComando {
     Vista vista = Vista::Lateral;
     /// The picture shows the sound-pressure map with its colour scale.
     bool escala = false;
+    Mapa mapa = Mapa::Distancia;
     QString texto;
 };
 
 /// Reads the arguments (the program's name first, as the application gives
-/// them). Needs the application object: help and error texts come out in
-/// Portuguese through a translator installed for the time of the call.
+/// them, without the options Qt takes for itself: SemOpcoesDoQt). Needs an
+/// application object, a QCoreApplication being enough: help and error texts
+/// come out in Portuguese through a translator installed for the time of the
+/// call.
 LinhaDeComando InterpretaLinhaDeComando(const QStringList& argumentos);
 
-/// Whether the arguments ask for something other than the window: a report,
-/// a picture, the help, the version, or a long option the window does not
-/// have. Decided before the application object exists, so that such runs
-/// are set up without a display (and a wrong option is reported as such
-/// where there is none); single-dash options are Qt's own and go to the
-/// window.
-bool DispensaJanela(const QStringList& argumentos);
+/// The arguments without the options that the window's application object
+/// takes out for itself (-style fusion, -platform xcb, -geometry 800x600 ...,
+/// with one dash or two, with their values), as it would take them out. The
+/// program reads what is left before any window system is needed, so that a
+/// mistake is reported as such where there is no display.
+QStringList SemOpcoesDoQt(const QStringList& argumentos);
 
 } // namespace tavro::ui

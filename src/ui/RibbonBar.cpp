@@ -1,6 +1,7 @@
 #include "ui/RibbonBar.h"
 
 #include "ui/Artwork.h"
+#include "ui/ElidedLabel.h"
 
 #include <QFrame>
 #include <QHBoxLayout>
@@ -82,10 +83,16 @@ RibbonBar::RibbonBar(Ribbon& model, QWidget* parent)
     tabs_->setObjectName("ribbonTabs");
     tabs_->setDrawBase(false);
     tabs_->setExpanding(false);
+    // Both page tabs always show whole: a narrow window takes the room from
+    // the words at the right instead of hiding a tab behind scroll arrows.
+    tabs_->setUsesScrollButtons(false);
+    tabs_->setElideMode(Qt::ElideNone);
     for (int i = 0; i < model.PageCount(); ++i) tabs_->addTab(Q(model.PageCaption(i)));
     top->addWidget(tabs_, 0, Qt::AlignBottom);
     top->addStretch(1);
-    title_ = new QLabel("Projeto de sistemas line array", this);
+    title_ = new ElidedLabel(this);
+    title_->setText("Projeto de sistemas line array");
+    title_->setToolTip(title_->text());
     title_->setObjectName("ribbonTitle");
     top->addWidget(title_);
     outer->addLayout(top);
@@ -137,6 +144,8 @@ RibbonBar::RibbonBar(Ribbon& model, QWidget* parent)
 void RibbonBar::MostraArquivo(Label& arquivo) {
     auto* view = new LabelView(arquivo, this);
     view->setTextInteractionFlags(Qt::NoTextInteraction);
+    // A long name is cut rather than widen the window; its hint has the path.
+    view->setMinimumWidth(1);
     top_->insertWidget(top_->indexOf(title_), view);
 }
 

@@ -52,10 +52,23 @@ void RollPanelView::mouseDoubleClickEvent(QMouseEvent* e) {
     if (model_.OnDblClick) Guard([this] { model_.OnDblClick(model_); });
 }
 
+int RollPanelView::FullHeight() const {
+    return model_.RolledUp() ? kCaptionHeight : model_.Height();
+}
+
+QSize RollPanelView::sizeHint() const {
+    return {QWidget::sizeHint().width(), FullHeight()};
+}
+
 void RollPanelView::Refresh() {
     const bool rolled = model_.RolledUp();
     scroll_->setVisible(!rolled);
-    setFixedHeight(rolled ? kCaptionHeight : model_.Height());
+    // The canvas above keeps its own minimum; below the window's minimum
+    // size (a window manager that does not keep to it, a screen smaller
+    // than the window) the panel is what gives way, and its body scrolls.
+    setMinimumHeight(rolled ? kCaptionHeight : kCaptionHeight + kMinimumBodyHeight);
+    setMaximumHeight(FullHeight());
+    updateGeometry();
     rollButton_->setText(rolled ? QStringLiteral("▲") : QStringLiteral("▼"));
     // Lay the page out now, so that the canvas above has its new size before
     // the roll handler refits it.

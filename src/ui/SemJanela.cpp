@@ -5,6 +5,7 @@
 #include "shell/Utf8.h"
 #include "ui/CanvasWidget.h"
 #include "ui/UMain.h"
+#include "venue/SplMap.h"
 
 #include <QApplication>
 #include <QDir>
@@ -153,6 +154,9 @@ ResultadoSemJanela ExecutaSemJanela(const LinhaDeComando& pedido) {
     QApplication::processEvents();
     if (!erros.empty()) return Falha(erros.front());
 
+    // The map kind the report's view pages and the picture's map are drawn in.
+    f.mapa.EscolheTipo(pedido.mapa == LinhaDeComando::Mapa::Nivel ? TipoMapa::NivelEstimado
+                                                                  : TipoMapa::Distancia);
     try {
         if (pdf) {
             f.ProjetoPadrao.NomeProjeto =

@@ -47,7 +47,8 @@ QScrollBar::add-page, QScrollBar::sub-page { background: none; }
 
 QWidget#statusLine { background: #232627; border-top: 1px solid #4A4F50; }
 QLabel#statusPointer { color: #A9AFB0; font-size: 10px; }
-QLabel#statusRig { color: #DEE0E0; font-size: 10px; }
+QLabel#statusRig, QLabel#statusNivel, QLabel#statusAviso { color: #DEE0E0; font-size: 10px; }
+QLabel#statusAbrePasta { font-size: 10px; }
 
 QGroupBox { background: #323637; border: 1px solid #4A4F50; border-radius: 4px; margin-top: 8px; padding: 10px 4px 3px 4px; }
 QGroupBox::title { subcontrol-origin: margin; subcontrol-position: top left; left: 7px; padding: 0 3px;

@@ -1,18 +1,30 @@
 #include "ui/StatusLine.h"
 
 #include "drawing/RigReadout.h"
+#include "ui/ElidedLabel.h"
 #include "venue/NivelPlateia.h"
 #include "view/PointerPosition.h"
 
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
 #include <QHBoxLayout>
 #include <QLabel>
-#include <QVBoxLayout>
 
 namespace tavro::ui {
 
-StatusLine::StatusLine(MainForm& form, QWidget* parent)
-    : QWidget(parent), form_(form), pointer_(new QLabel(this)), readout_(new QLabel(this)),
-      nivel_(new QLabel(this)) {
+namespace {
+
+QString DoSistema(const std::string& caminho) {
+    return QFile::decodeName(QByteArray::fromStdString(caminho));
+}
+
+} // namespace
+
+StatusLine::StatusLine(MainForm& form, std::function<bool(const QString&)> abre, QWidget* parent)
+    : QWidget(parent), form_(form), abre_(std::move(abre)), pointer_(new QLabel(this)),
+      aviso_(new ElidedLabel(this)), pasta_(new QLabel(this)), readout_(new ElidedLabel(this)),
+      nivel_(new ElidedLabel(this)) {
     setObjectName("statusLine");
     setAttribute(Qt::WA_StyledBackground);
     auto* row = new QHBoxLayout(this);
@@ -26,24 +38,27 @@ StatusLine::StatusLine(MainForm& form, QWidget* parent)
         pointer_->fontMetrics().horizontalAdvance(QStringLiteral("x: -00,00 m  altura: -00,00 m")));
     row->addWidget(pointer_);
 
+    aviso_->setObjectName("statusAviso");
+    row->addWidget(aviso_);
+    pasta_->setObjectName("statusAbrePasta");
+    pasta_->setTextFormat(Qt::RichText);
+    pasta_->setTextInteractionFlags(Qt::LinksAccessibleByMouse);
+    pasta_->setText(
+        QStringLiteral("<a href=\"pasta\" style=\"color: #66B2FF;\">Abrir pasta</a>"));
+    pasta_->setToolTip(QString::fromUtf8("Abre a pasta do PDF no gerenciador de arquivos"));
+    connect(pasta_, &QLabel::linkActivated, this, [this] { AbrePastaDoPdf(); });
+    row->addWidget(pasta_);
+    row->addStretch(1);
+
+    // Each reading on the one line, in its short words; a window made
+    // narrower than its minimum cuts them short with "…" rather than
+    // wrapping them onto lines the panels above would lose.
     readout_->setObjectName("statusRig");
     readout_->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
-    // A narrow window takes the readout onto a second line rather than
-    // cutting it: every figure of it is needed on the rigging sheet.
-    readout_->setWordWrap(true);
-    readout_->setTextInteractionFlags(Qt::TextSelectableByMouse);
-    // The level along the audience on a line of its own under the rig: it
-    // changes with every splay, and the eye looks for it in one place.
+    row->addWidget(readout_);
     nivel_->setObjectName("statusNivel");
     nivel_->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
-    nivel_->setWordWrap(true);
-    nivel_->setTextInteractionFlags(Qt::TextSelectableByMouse);
-    auto* leituras = new QVBoxLayout();
-    leituras->setContentsMargins(0, 0, 0, 0);
-    leituras->setSpacing(0);
-    leituras->addWidget(readout_);
-    leituras->addWidget(nivel_);
-    row->addLayout(leituras, 1);
+    row->addWidget(nivel_);
 
     // The rig is redrawn after every settle and every edit, and the canvas
     // is asked to repaint each time; the hole and the running physics show
@@ -53,6 +68,13 @@ StatusLine::StatusLine(MainForm& form, QWidget* parent)
          {static_cast<Control*>(&form_.tmrAllSleep), static_cast<Control*>(&form_.ctl.edtFuro),
           static_cast<Control*>(&form_.bsRibbon1), static_cast<Control*>(&form_.ctl.sldQtdTAVRO)})
         links_.push_back(std::make_unique<ModelLink>(*c, [this] { RequestRefresh(); }));
+    Label& pdf = form_.relatorio.lblPdfGravado;
+    links_.push_back(std::make_unique<ModelLink>(pdf, [this, &pdf] {
+        aviso_->setText(QString::fromStdString(pdf.Caption()));
+        aviso_->setToolTip(aviso_->text());
+        MostraAviso();
+    }));
+    MostraAviso();
     Refresh();
 }
 
@@ -62,10 +84,19 @@ StatusLine::~StatusLine() {
 
 void StatusLine::ShowPointer(int page, double x, double y) {
     pointer_->setText(QString::fromStdString(TextoPosicaoPonteiro(page, x, y)));
+    MostraAviso();
 }
 
 void StatusLine::ClearPointer() {
     pointer_->clear();
+    MostraAviso();
+}
+
+void StatusLine::MostraAviso() {
+    const bool aviso = pointer_->text().isEmpty() && !aviso_->text().isEmpty();
+    pointer_->setVisible(!aviso);
+    aviso_->setVisible(aviso);
+    pasta_->setVisible(aviso && !form_.relatorio.lblPdfGravado.Hint().empty());
 }
 
 QString StatusLine::PointerText() const {
@@ -73,11 +104,27 @@ QString StatusLine::PointerText() const {
 }
 
 QString StatusLine::ReadoutText() const {
-    return readout_->text();
+    return readout_->toolTip();
 }
 
 QString StatusLine::LevelText() const {
-    return nivel_->text();
+    return nivel_->toolTip();
+}
+
+QString StatusLine::NoticeText() const {
+    return aviso_->text();
+}
+
+void StatusLine::AbrePastaDoPdf() {
+    const std::string& arquivo = form_.relatorio.lblPdfGravado.Hint();
+    if (arquivo.empty()) return;
+    const QString pasta = QFileInfo(DoSistema(arquivo)).absolutePath();
+    if (abre_ && abre_(pasta)) return;
+    // Said where the report is, so that the user can go there himself.
+    aviso_->setText(QString::fromUtf8("Não foi possível abrir a pasta %1; o PDF está em %2")
+                        .arg(QDir::toNativeSeparators(pasta), DoSistema(arquivo)));
+    aviso_->setToolTip(aviso_->text());
+    MostraAviso();
 }
 
 void StatusLine::RequestRefresh() {
@@ -94,13 +141,15 @@ void StatusLine::RequestRefresh() {
 
 void StatusLine::Refresh() {
     // The readout belongs to the side view.
-    std::string texto;
+    LeituraRig rig;
     if (form_.bsRibbon1.ActivePage() == 0)
-        texto = TextoLeituraRig(LeRig(form_.cd.cdDataModule1, form_.ctl, form_.estado));
-    readout_->setText(QString::fromStdString(texto));
+        rig = LeRig(form_.cd.cdDataModule1, form_.ctl, form_.estado);
+    readout_->setText(QString::fromStdString(TextoCurtoLeituraRig(rig)));
+    readout_->setToolTip(QString::fromStdString(TextoLeituraRig(rig)));
     // The audience is the design's, whichever view is in front.
-    nivel_->setText(QString::fromStdString(
-        TextoNivelPlateia(LeNivelPlateia(form_.ctl, form_.estado, form_.obj))));
+    const LeituraPlateia nivel = LeNivelPlateia(form_.ctl, form_.estado, form_.obj);
+    nivel_->setText(QString::fromStdString(TextoCurtoNivelPlateia(nivel)));
+    nivel_->setToolTip(QString::fromStdString(TextoNivelPlateia(nivel)));
 }
 
 } // namespace tavro::ui

@@ -1,7 +1,10 @@
 #pragma once
-// The status line under the canvases: where the pointer is over the canvas
-// in front, the estimated level along the audience and, with the side view
-// in front, the rig readout an installer copies onto the rigging sheet. It
+// The status line under the canvases, one line high at any width the window
+// allows: where the pointer is over the canvas in front (or, with the
+// pointer elsewhere, where the last report was written, with a link to its
+// folder), the rig readout an installer copies onto the rigging sheet while
+// the side view is in front, and the estimated level along the audience.
+// The readings show in few words; their tooltips hold them in full. It
 // shows what the core computes and decides nothing.
 
 #include "shell/UMain.h"
@@ -9,6 +12,7 @@
 
 #include <QWidget>
 
+#include <functional>
 #include <memory>
 #include <vector>
 
@@ -16,10 +20,15 @@ class QLabel;
 
 namespace tavro::ui {
 
+class ElidedLabel;
+
 class StatusLine : public QWidget {
     Q_OBJECT
 public:
-    explicit StatusLine(MainForm& form, QWidget* parent = nullptr);
+    /// `abre` opens a folder with the desktop's file manager; false when it
+    /// could not.
+    StatusLine(MainForm& form, std::function<bool(const QString&)> abre,
+               QWidget* parent = nullptr);
     ~StatusLine() override;
 
     /// The pointer is over the canvas of `page` at world (x, y) millimetres.
@@ -27,19 +36,30 @@ public:
     void ClearPointer();
 
     QString PointerText() const;
+    /// The readings in full, as their tooltips hold them.
     QString ReadoutText() const;
     QString LevelText() const;
+    /// The notice of the last report written ("PDF gravado em ..."), or a
+    /// word on why its folder did not open; empty when there is none.
+    QString NoticeText() const;
+    /// Opens the folder of the last report written, as its link does.
+    void AbrePastaDoPdf();
 
 private:
     /// Reads the rig again once the current event is done: a settle or an
     /// edit changes many objects, and one reading after them is enough.
     void RequestRefresh();
     void Refresh();
+    /// The pointer's place shows the notice while the pointer is on no canvas.
+    void MostraAviso();
 
     MainForm& form_;
+    std::function<bool(const QString&)> abre_;
     QLabel* pointer_;
-    QLabel* readout_;
-    QLabel* nivel_;
+    ElidedLabel* aviso_;
+    QLabel* pasta_;
+    ElidedLabel* readout_;
+    ElidedLabel* nivel_;
     int repaintListener_ = 0;
     bool pending_ = false;
     std::vector<std::unique_ptr<ModelLink>> links_;

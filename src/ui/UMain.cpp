@@ -13,6 +13,7 @@
 #include "ui/Skin.h"
 #include "ui/StatusLine.h"
 
+#include <QAbstractSpinBox>
 #include <QApplication>
 #include <QCloseEvent>
 #include <QCursor>
@@ -31,6 +32,7 @@
 #include <QMessageBox>
 #include <QMimeData>
 #include <QPushButton>
+#include <QScreen>
 #include <QStackedWidget>
 #include <QStandardPaths>
 #include <QTimer>
@@ -112,7 +114,8 @@ TfrmMain::TfrmMain(std::function<void(const std::string&)> errorSink)
     pages_ = new QStackedWidget(central);
     pages_->setObjectName("pages");
     // The status line follows the pointer, so it exists before the canvases.
-    status_ = new StatusLine(*form_, central);
+    status_ = new StatusLine(
+        *form_, [this](const QString& pasta) { return AbreNoDesktop(pasta); }, central);
     pages_->addWidget(BuildPage(0));
     pages_->addWidget(BuildPage(1));
     column->addWidget(pages_, 1);
@@ -122,12 +125,12 @@ TfrmMain::TfrmMain(std::function<void(const std::string&)> errorSink)
     // The ribbon names the project file last opened or saved.
     ribbon_->MostraArquivo(form_->arquivos.lblArquivo);
     ribbon_->MostraHistorico(form_->historico.btnDesfazer, form_->historico.btnRefazer);
-    // The title ends in a mark while the design has changes not saved.
-    links_.push_back(std::make_unique<ModelLink>(form_->historico.lblModificado, [this] {
-        const std::string& marca = form_->historico.lblModificado.Caption();
-        setWindowTitle(QString::fromUtf8(kCaption) +
-                       (marca.empty() ? QString() : QStringLiteral(" ") + QString::fromStdString(marca)));
-    }));
+    // The title names the program, then the project file last opened or
+    // saved, and ends in a mark while the design has changes not saved.
+    for (Control* c : {static_cast<Control*>(&form_->historico.lblModificado),
+                       static_cast<Control*>(&form_->arquivos.lblArquivo)})
+        links_.push_back(std::make_unique<ModelLink>(*c, [this] { AtualizaTitulo(); }));
+    AtualizaTitulo();
     // A project file dropped on the window is opened.
     setAcceptDrops(true);
 
@@ -148,7 +151,7 @@ TfrmMain::TfrmMain(std::function<void(const std::string&)> errorSink)
     // smaller than this anyway (a window manager may not keep to it).
     setMinimumSize(MinimumWindowSize());
     // The client area the window opens with.
-    resize(1016, 666);
+    resize(kLarguraInicial, kAlturaInicial);
     try {
         // A design that cannot be built ends the start-up.
         form_->FormCreate();
@@ -217,17 +220,32 @@ QWidget* TfrmMain::BuildPage(int page) {
                               : static_cast<QWidget*>(new PlanSettingsPanel(*form_));
     RollPanel& panel = page == 0 ? form_->pnVistaLateral : form_->pnVistaSuperior;
     panelBodies_.push_back(body);
-    column->addWidget(new RollPanelView(panel, body, w));
+    auto* view = new RollPanelView(panel, body, w);
+    panelViews_.push_back(view);
+    column->addWidget(view);
     return w;
 }
 
 QSize TfrmMain::MinimumWindowSize() const {
     // The panels scroll, so the layout alone would let the window shrink
-    // until they do; the window keeps them whole instead.
+    // until they do; the window keeps them whole instead: as wide as their
+    // bodies and as high as their full height.
     QSize size = centralWidget()->minimumSizeHint();
     for (const QWidget* body : panelBodies_)
         size.setWidth(std::max(size.width(), body->minimumSizeHint().width()));
+    int falta = 0;
+    for (const RollPanelView* v : panelViews_)
+        falta = std::max(falta, v->FullHeight() - v->minimumHeight());
+    size.rheight() += falta;
     return size;
+}
+
+void TfrmMain::AtualizaTitulo() {
+    QString titulo = QString::fromUtf8(kCaption);
+    const std::string& arquivo = form_->arquivos.lblArquivo.Caption();
+    if (!arquivo.empty()) titulo += QStringLiteral(" - ") + DoSistema(arquivo);
+    if (!form_->historico.lblModificado.Caption().empty()) titulo += QStringLiteral(" *");
+    setWindowTitle(titulo);
 }
 
 void TfrmMain::BindTimer(WindowTimer& model) {
@@ -385,10 +403,37 @@ void TfrmMain::WritePdf(const report::Document& document, const std::string& pat
 }
 
 bool TfrmMain::OpenDocument(const std::string& path) {
-    // Without a desktop (tests, offscreen runs) there is no viewer to start.
+    return AbreNoDesktop(DoSistema(path));
+}
+
+bool TfrmMain::AbreNoDesktop(const QString& caminho) {
+    // Without a desktop (tests, offscreen runs) there is nothing to start.
     const QString platform = QGuiApplication::platformName();
     if (platform == QLatin1String("offscreen") || platform == QLatin1String("minimal")) return false;
-    return QDesktopServices::openUrl(QUrl::fromLocalFile(QString::fromStdString(path)));
+    return QDesktopServices::openUrl(QUrl::fromLocalFile(caminho));
+}
+
+void TfrmMain::MostraNaTela() {
+    const QScreen* tela = screen();
+    const QRect livre = tela ? tela->availableGeometry() : QRect();
+    if (livre.isEmpty()) {
+        show();
+        return;
+    }
+    // A window larger than the screen leaves controls where nobody can
+    // reach them; smaller than its own minimum, its panels scroll instead.
+    setMinimumSize(minimumSize().boundedTo(livre.size()));
+    const QSize desenho(kLarguraInicial, kAlturaInicial);
+    if (livre.width() >= desenho.width() + kMolduraEstimada.width() &&
+        livre.height() >= desenho.height() + kMolduraEstimada.height()) {
+        resize(desenho);
+        move(livre.center() - QPoint(desenho.width() / 2, desenho.height() / 2));
+        show();
+        return;
+    }
+    // The whole screen, even where no window manager maximises it.
+    setGeometry(livre);
+    showMaximized();
 }
 
 void TfrmMain::showEvent(QShowEvent* e) {
@@ -424,6 +469,17 @@ void TfrmMain::FocusNextControl() {
             }
         },
         Qt::QueuedConnection);
+}
+
+void TfrmMain::CommitFocusedEdit() {
+    // A spin box keeps what is typed into its field until it is left; the
+    // field has the focus, the box is its parent.
+    for (QWidget* w = focusWidget(); w; w = w->parentWidget()) {
+        if (auto* caixa = qobject_cast<QAbstractSpinBox*>(w)) {
+            caixa->interpretText();
+            return;
+        }
+    }
 }
 
 int TfrmMain::CodigoTecla(int qtKey, Qt::KeyboardModifiers mods) {

@@ -27,6 +27,7 @@ class MenuView;
 class RibbonBar;
 class ModelLink;
 class PhysicsDriver;
+class RollPanelView;
 class ScreenTextMeasure;
 class StatusLine;
 
@@ -34,6 +35,9 @@ class TfrmMain : public QMainWindow, public Platform {
     Q_OBJECT
 public:
     static constexpr const char* kCaption = "Quorvel Virella - Sondavel - TAVRO 12 SERIES";
+    /// The client area the window opens with where the screen has room.
+    static constexpr int kLarguraInicial = 1016;
+    static constexpr int kAlturaInicial = 666;
 
     /// `errorSink` receives error texts instead of a message box (tests); it
     /// is in force before the design is built.
@@ -55,6 +59,12 @@ public:
         saveChangesAnswerer_ = std::move(answerer);
     }
 
+    /// Puts the window on its screen: at its opening size, centred, where
+    /// that fits the screen's free area with a window frame around it;
+    /// otherwise maximised over that area. Its minimum size never exceeds
+    /// the area (the panels scroll instead).
+    void MostraNaTela();
+
     /// Opens a project file (the command line, a file dropped on the window).
     /// False when it was refused; the error has been shown.
     bool AbreArquivo(const QString& caminho);
@@ -69,6 +79,7 @@ public:
     void CloseMainWindow() override;
     void ActivateZoomTool(int canvas) override;
     void FocusNextControl() override;
+    void CommitFocusedEdit() override;
     std::optional<std::string> SaveFileName(const std::string& title, const std::string& filter,
                                             const std::string& defaultExtension,
                                             const std::string& initialPath) override;
@@ -94,11 +105,21 @@ protected:
     void resizeEvent(QResizeEvent* e) override;
 
 private:
+    /// Room kept for the window manager's frame and title bar when judging
+    /// whether the opening size fits the screen.
+    static constexpr QSize kMolduraEstimada{16, 40};
+
     QWidget* BuildPage(int page);
     /// The smallest window in which both settings panels show every
     /// control whole without scrolling.
     QSize MinimumWindowSize() const;
     void BindTimer(WindowTimer& model);
+    /// Opens a file or folder with the desktop's program for it; false when
+    /// there is none or it refused.
+    bool AbreNoDesktop(const QString& caminho);
+    /// The caption, the project file's name when there is one, and " *"
+    /// while the design has changes not saved.
+    void AtualizaTitulo();
     /// Stops the design and removes every widget bound to it, while the
     /// form still exists.
     void Desmonta();
@@ -114,6 +135,7 @@ private:
     CanvasWidget* planCanvas_ = nullptr;
     StatusLine* status_ = nullptr;
     std::vector<QWidget*> panelBodies_;
+    std::vector<RollPanelView*> panelViews_;
     MenuView* gridMenu_ = nullptr;
     bool fitted_ = false;
     bool mostrandoErro_ = false;

@@ -7,5 +7,7 @@ void tavroInitResources();
 /// QApplication exists: the C library's number format back to "C" (Qt takes
 /// it from the environment, the core writes its own texts), a decimal comma
 /// and thousands point for Qt's number widgets whatever LANG or LC_ALL say,
-/// and the compiled-in resources.
+/// the compiled-in resources, the program's name, desktop entry and icon, and
+/// Qt's own texts (its file dialogs and their questions) in Brazilian
+/// Portuguese whatever the machine's language.
 void tavroPrepareApplication();

@@ -100,4 +100,12 @@ std::string TextoNivelPlateia(const LeituraPlateia& l) {
     return t + kSeparador + "Variação na plateia: " + Db(l.VariacaoDb());
 }
 
+std::string TextoCurtoNivelPlateia(const LeituraPlateia& l) {
+    if (!l.valida) return {};
+    std::string t = "Nível: ";
+    if (l.calculando) return t + "calculando…";
+    return t + "1º lugar " + FormatFixed(l.primeiroDb, 1) + " · último " +
+           FormatFixed(l.ultimoDb, 1) + " · variação " + Db(l.VariacaoDb());
+}
+
 } // namespace tavro

@@ -53,4 +53,9 @@ LeituraPlateia LeNivelPlateia(const DesignControls& ctl, const DesignState& esta
 /// empty when there is nothing to read.
 std::string TextoNivelPlateia(const LeituraPlateia& leitura);
 
+/// The same reading in few words, for a narrow status line ("Nível: 1º lugar
+/// 102,0 · último 105,0 · variação 10,6 dB"); empty when there is nothing to
+/// read.
+std::string TextoCurtoNivelPlateia(const LeituraPlateia& leitura);
+
 } // namespace tavro

@@ -117,6 +117,59 @@ std::vector<IPoint> PontosAreaLateral(std::span<const FrenteCaixa> caixas, bool 
     return pontos;
 }
 
+std::vector<IPoint> RecortaAreaNaSala(std::span<const IPoint> area, int xFrente, int L, int H) {
+    struct P {
+        double x, y;
+    };
+    // One side of the room at a time, each a half-plane with its border
+    // counted inside, so that an area already in the room passes through
+    // point for point.
+    struct Lado {
+        bool vertical; ///< a border x = c, else y = c
+        double c;
+        bool abaixo; ///< inside is at or below c, else at or above it
+        bool Dentro(P p) const {
+            const double v = vertical ? p.x : p.y;
+            return abaixo ? v <= c : v >= c;
+        }
+        P Cruza(P a, P b) const {
+            if (vertical) return {c, a.y + (c - a.x) * (b.y - a.y) / (b.x - a.x)};
+            return {a.x + (c - a.y) * (b.x - a.x) / (b.y - a.y), c};
+        }
+    };
+    const Lado lados[] = {{true, double(xFrente), false},
+                          {true, double(L), true},
+                          {false, 0.0, false},
+                          {false, double(H), true}};
+    std::vector<P> pontos;
+    pontos.reserve(area.size());
+    for (IPoint q : area)
+        pontos.push_back({double(q.x), double(q.y)});
+    for (const Lado& lado : lados) {
+        if (pontos.empty()) break;
+        std::vector<P> dentro;
+        P anterior = pontos.back();
+        for (const P& atual : pontos) {
+            const bool a = lado.Dentro(anterior), b = lado.Dentro(atual);
+            if (a != b) dentro.push_back(lado.Cruza(anterior, atual));
+            if (b) dentro.push_back(atual);
+            anterior = atual;
+        }
+        pontos = std::move(dentro);
+    }
+    std::vector<IPoint> recortada;
+    recortada.reserve(pontos.size());
+    for (const P& q : pontos)
+        recortada.push_back({RoundHalfEven(q.x), RoundHalfEven(q.y)});
+    // The source point is where the colours are measured from: it leads the
+    // list again when a crossing was put ahead of it.
+    if (!area.empty()) {
+        const auto fonte = std::find(recortada.begin(), recortada.end(), area.front());
+        if (fonte != recortada.end()) std::rotate(recortada.begin(), fonte, recortada.end());
+    }
+    return recortada;
+}
+
 MapaSpl::MapaSpl(Partes p) : p_(std::move(p)) {
     // The main part of button 2 still shows and hides the map; its menu
     // says which map.
@@ -310,8 +363,19 @@ void MapaSpl::AreaLateral(const TSegment3D& a, const TSegment3D& b) {
         caixas.push_back({c->Vertex(3), c->Vertex(6), FrontReferencePoint(*c)});
     }
     const bool empilhado = p_.ctl.rgFixacao.ItemIndex() == kFixacaoStacked;
+    const int L = ComprimentoFrame();
+    const int H = AlturaFrame();
+    // A ray that leaves the array backwards (boxes splayed past a right
+    // angle) meets the floor or the top behind the stage; the fan is cut at
+    // the rearmost point of the array's front and at the room's bounds.
+    double xFrente = std::numeric_limits<double>::infinity();
+    for (const FrenteCaixa& f : caixas)
+        xFrente = std::min({xFrente, double(f.v3.x), double(f.v6.x), f.meio.X});
     const std::vector<IPoint> pontos =
-        PontosAreaLateral(caixas, empilhado, a.P2, b.P2, ComprimentoFrame(), AlturaFrame());
+        RecortaAreaNaSala(PontosAreaLateral(caixas, empilhado, a.P2, b.P2, L, H),
+                          static_cast<int>(std::floor(xFrente)), L, H);
+    // Nothing of the fan in the room: no area.
+    if (pontos.size() < 3) return;
     Gradiente1 = CriaArea(*p_.cd.cdGradPolygons1, pontos, nomes::Gradiente(1));
 }
 

@@ -46,6 +46,13 @@ struct FrenteCaixa {
 std::vector<IPoint> PontosAreaLateral(std::span<const FrenteCaixa> caixas, bool empilhado,
                                       TPoint3D fimA, TPoint3D fimB, int L, int H);
 
+/// The part of the side-view area `area` that lies in the room and in front
+/// of the array: x from `xFrente` (the rearmost point of the array's front)
+/// to the far wall L, y from the floor to the top H. An area already inside
+/// comes back unchanged; a clipped one keeps its source point first when
+/// that point is inside. Fewer than three points when nothing is left.
+std::vector<IPoint> RecortaAreaNaSala(std::span<const IPoint> area, int xFrente, int L, int H);
+
 /// What the map colours: distance from the array, or the estimated level.
 enum class TipoMapa { Distancia, NivelEstimado };
 

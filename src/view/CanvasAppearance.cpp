@@ -70,6 +70,10 @@ void CanvasAppearance::bsRibbon1ChangingPage() {
     redesenho_.AtualizaVistaSuperior();
     platform_.RestoreCursorPos();
     platform_.ProcessMessages();
+    // A click on the map's button that waited in the queue has just drawn a
+    // map on the page still in front, which is about to go: nothing would
+    // take that map off again, and the next map there would lie on top of it.
+    redesenho_.ApagaMapa();
 }
 
 void CanvasAppearance::bsRibbon1ChangePage() {

@@ -8,6 +8,7 @@
 #include "shell/NumberFormat.h"
 #include "support/ControlSnapshot.h"
 #include "support/FormFixture.h"
+#include "support/ResultadoDoAjuste.h"
 
 #include <algorithm>
 #include <cmath>
@@ -51,31 +52,77 @@ double DistanciaDoTopo(MainForm& f) {
     return PointDistance(s.x, s.y, a.x, a.y);
 }
 
-struct Resultado {
-    int furo = 0;
-    std::vector<int> aberturas;
-    double anguloBumper = 0;
-    friend bool operator==(const Resultado&, const Resultado&) = default;
-    friend std::ostream& operator<<(std::ostream& os, const Resultado& r) {
-        os << "furo " << r.furo << ", aberturas";
-        for (int a : r.aberturas)
-            os << ' ' << a;
-        return os << ", AnguloBumper " << r.anguloBumper;
-    }
-};
-
-Resultado ResultadoDe(MainForm& f) {
-    Resultado r;
-    r.furo = f.ctl.edtFuro.Value();
-    for (int k = 1; k <= f.estado.QtdCaixas; ++k)
-        r.aberturas.push_back(f.estado.AnguloCaixa[k]);
-    r.anguloBumper = f.estado.AnguloBumper;
-    return r;
-}
-
 class AjusteNaJanela : public FormFixture {
 protected:
     void Ajusta() { c().btnAutomatico.Click(); }
+
+    /// Redraws the pose phase 3 worked on, box by box, in a second window
+    /// opened with `inicio` and its splays at 0: the array tilted to box 1's
+    /// suggested line, the boxes above at their results; each 2-degree step
+    /// is measured from the drawn lines. Every box must have stopped at the
+    /// last step that brought its aim nearer its target.
+    static void VerificaAberturas(const TProjeto& inicio, const Resultado& r) {
+        TProjeto zerado = inicio;
+        zerado.AngulosCaixas.fill(0.0);
+        HeadlessForm outra;
+        MainForm& g = *outra.form;
+        ASSERT_GT(outra.Carrega(zerado), 0);
+        // Turns only: the physics stays out of it as during the fit.
+        g.estado.AjusteEmCurso = true;
+        g.placement.GiraBumper(0);
+        const LineObject& s1 = *g.obj.LinhaSugerida[1];
+        g.placement.GiraBumper(SegmentAngle(s1.Start().x, s1.Start().y, s1.End().x, s1.End().y));
+        for (int i = 2; i <= g.estado.QtdCaixas; ++i) {
+            const int escolhida = r.aberturas[static_cast<std::size_t>(i - 1)];
+            const int ultima = std::min(escolhida + 2, 14);
+            std::vector<double> d;
+            int aberta = 0;
+            for (int a = 0; a <= ultima; a += 2) {
+                if (a > 0) {
+                    g.placement.GiraCaixa(i, -2);
+                    aberta = a;
+                }
+                g.lines.AtualizaLinhasDirectividadeAtual(i);
+                const auto di = DistanciaAoAlvo(g, i);
+                ASSERT_TRUE(di.has_value()) << "caixa " << i << " paralela à corda";
+                d.push_back(*di);
+            }
+            for (std::size_t j = 1; j < d.size(); ++j) {
+                const int a = static_cast<int>(j) * 2;
+                if (a <= escolhida)
+                    EXPECT_LT(d[j], d[j - 1])
+                        << "caixa " << i << ": o passo para " << a << " graus não aproximou o alvo";
+                else
+                    EXPECT_GE(d[j], d[j - 1])
+                        << "caixa " << i << ": o passo para " << a << " graus ainda aproximava o alvo";
+            }
+            // The next box is measured with this one at its result.
+            if (aberta != escolhida) g.placement.GiraCaixa(i, aberta - escolhida);
+        }
+    }
+
+    /// After a fit in this window: walking down from hole 7 every hole tried
+    /// was no worse than the one before, and the next one was worse. Returns
+    /// the distances measured, -1 for a hole not tried.
+    std::vector<double> VerificaFuro() {
+        const int escolhido = c().edtFuro.Value();
+        std::vector<double> d(9, -1);
+        d[static_cast<std::size_t>(escolhido)] = DistanciaDoTopo(f());
+        for (int h = 1; h <= 7; ++h) {
+            if (h == escolhido || h < escolhido - 1) continue;
+            c().edtFuro.SetValue(h);
+            EXPECT_GT(Assenta(), 0) << "furo " << h;
+            d[static_cast<std::size_t>(h)] = DistanciaDoTopo(f());
+        }
+        for (int h = 6; h >= escolhido; --h)
+            EXPECT_LE(d[static_cast<std::size_t>(h)], d[static_cast<std::size_t>(h + 1)])
+                << "furo " << h;
+        if (escolhido > 1) {
+            EXPECT_GT(d[static_cast<std::size_t>(escolhido - 1)],
+                      d[static_cast<std::size_t>(escolhido)]);
+        }
+        return d;
+    }
 
     /// What must hold after every fit that ran to its end.
     void VerificaFim() {
@@ -136,68 +183,23 @@ TEST_F(AjusteNaJanela, TheDefaultDesignEndsHungWithItsResultWrittenBack) {
     }
 }
 
-// Redraws the pose phase 3 worked on, box by box, in a second window: the
-// array tilted to box 1's suggested line, the boxes above at their results,
-// and measures each 2-degree step from the drawn lines.
+// Every box of the default design stopped at the last 2-degree step that
+// brought its aim nearer its target.
 TEST_F(AjusteNaJanela, EveryBoxStoppedAtTheLastStepThatBroughtItsAimNearer) {
     ASSERT_GT(Assenta(), 0);
+    const TProjeto inicio = f().CapturaProjeto();
     Ajusta();
-    const Resultado r = ResultadoDe(f());
-
-    HeadlessForm outra;
-    MainForm& g = *outra.form;
-    ASSERT_GT(outra.Assenta(), 0);
-    // Turns only: the physics stays out of it as during the fit.
-    g.estado.AjusteEmCurso = true;
-    g.placement.GiraBumper(0);
-    const LineObject& s1 = *g.obj.LinhaSugerida[1];
-    g.placement.GiraBumper(SegmentAngle(s1.Start().x, s1.Start().y, s1.End().x, s1.End().y));
-    for (int i = 2; i <= g.estado.QtdCaixas; ++i) {
-        const int escolhida = r.aberturas[i - 1];
-        const int ultima = std::min(escolhida + 2, 14);
-        std::vector<double> d;
-        for (int a = 0; a <= ultima; a += 2) {
-            if (a > 0) g.placement.GiraCaixa(i, -2);
-            g.lines.AtualizaLinhasDirectividadeAtual(i);
-            const auto di = DistanciaAoAlvo(g, i);
-            ASSERT_TRUE(di.has_value()) << "caixa " << i << " paralela à corda";
-            d.push_back(*di);
-        }
-        for (std::size_t j = 1; j < d.size(); ++j) {
-            const int a = static_cast<int>(j) * 2;
-            if (a <= escolhida)
-                EXPECT_LT(d[j], d[j - 1])
-                    << "caixa " << i << ": o passo para " << a << " graus não aproximou o alvo";
-            else
-                EXPECT_GE(d[j], d[j - 1])
-                    << "caixa " << i << ": o passo para " << a << " graus ainda aproximava o alvo";
-        }
-        if (ultima > escolhida) g.placement.GiraCaixa(i, 2);
-    }
+    VerificaAberturas(inicio, ResultadoDe(f()));
 }
 
 TEST_F(AjusteNaJanela, TheChosenHoleIsTheLastOneThatBroughtTheTopBoxNearer) {
     ASSERT_GT(Assenta(), 0);
     Ajusta();
-    const int escolhido = c().edtFuro.Value();
-    std::vector<double> d(9, -1);
-    d[escolhido] = DistanciaDoTopo(f());
-    for (int h = 1; h <= 7; ++h) {
-        if (h == escolhido || h < escolhido - 1) continue;
-        c().edtFuro.SetValue(h);
-        ASSERT_GT(Assenta(), 0);
-        d[h] = DistanciaDoTopo(f());
-    }
-    // Walking down from 7 every hole was no worse than the one before...
-    for (int h = 6; h >= escolhido; --h)
-        EXPECT_LE(d[h], d[h + 1]) << "furo " << h;
-    // ...and the next one was worse.
-    if (escolhido > 1) {
-        EXPECT_GT(d[escolhido - 1], d[escolhido]);
-    }
+    const std::vector<double> d = VerificaFuro();
     std::cout << "  holes 7..1:";
     for (int h = 7; h >= 1; --h)
-        std::cout << ' ' << (d[h] < 0 ? std::string("-") : FormatGeneral(d[h]));
+        std::cout << ' ' << (d[static_cast<std::size_t>(h)] < 0 ? std::string("-")
+                                                                 : FormatGeneral(d[static_cast<std::size_t>(h)]));
     std::cout << '\n';
 }
 
@@ -393,14 +395,24 @@ TProjeto Projeto(const Desenho& d) {
 
 class AjusteDeDesenhos : public AjusteNaJanela, public ::testing::WithParamInterface<Desenho> {};
 
+// Each design opened as a file is, so the venue drawn is the design's: the
+// fit ends as every fit must, every box stopped at its last useful step and
+// the hole is the last one that brought the top box nearer.
 TEST_P(AjusteDeDesenhos, EndsWithEvenSplaysInRangeAndAHole) {
     const Desenho& d = GetParam();
-    ASSERT_GE(janela.Carrega(Projeto(d)), 0);
+    const TProjeto inicio = Projeto(d);
+    ASSERT_GE(janela.Carrega(inicio), 0);
     ASSERT_EQ(s().QtdCaixas, d.caixas);
     ASSERT_EQ(c().gbAmbAtivo(3).Checked(), d.zonas >= 3);
+    // The audience the fit aims at reaches the far wall of this venue.
+    ASSERT_EQ(f().obj.LinhaPiso[1]->EndX(), static_cast<int>(std::lround(d.comprimento * 1000)));
     Ajusta();
     VerificaFim();
     EXPECT_EQ(platform.pauses, (std::vector<int>{1000}));
+    const Resultado r = ResultadoDe(f());
+    RecordProperty("resultado", ::testing::PrintToString(r));
+    VerificaAberturas(inicio, r);
+    VerificaFuro();
 }
 
 INSTANTIATE_TEST_SUITE_P(Tabela, AjusteDeDesenhos,

@@ -117,6 +117,7 @@ public:
     }
     bool FisicaRodando() override { return pendente || !fisicaMorre; }
     void RigAssentou() override {}
+    void MantemFolgaDoPiso() override {}
     void Reinicia(bool) override {}
     void GiraCaixa(int k, double graus) override {
         giros.push_back(graus < 0 ? k : -k);

@@ -8,6 +8,7 @@
 #include "support/FormFixture.h"
 #include "support/PastaTemporaria.h"
 #include "support/RandomDesign.h"
+#include "view/Teclado.h"
 
 #include <gtest/gtest.h>
 
@@ -86,13 +87,12 @@ protected:
     }
 
     /// The default design as a new window holds it: set 1 centred on the
-    /// 10 m stage edge, set 2 (not shown) where its slider starts.
+    /// 10 m stage edge, set 2 (not shown) at the record's 0.
     TProjeto Padrao() {
         TProjeto p;
         DesignState e;
         PreenchePadrao(p, kFixacaoFlown, e);
         p.PosicaoTAVRO1 = 5.0;
-        p.PosicaoTAVRO2 = 0.42;
         return p;
     }
 };
@@ -148,6 +148,12 @@ TEST_F(ArquivosFixture, ASaveRightAfterStartUpWritesTheDefaultRecord) {
     EXPECT_EQ(Le<std::int32_t>(b, 296), 10);
     EXPECT_EQ(Le<double>(b, 400), 1.2);
     EXPECT_EQ(Le<std::int16_t>(b, 408), 1);
+    // Set 1 centred on the stage edge by the first plan view; set 2, not
+    // shown, keeps the default record's 0 rather than its slider's 0,42.
+    EXPECT_EQ(Le<double>(b, 416), 0.0);
+    EXPECT_EQ(Le<double>(b, 424), 5.0);
+    EXPECT_EQ(Le<double>(b, 432), 0.0);
+    EXPECT_EQ(Le<double>(b, 440), 0.0);
     // Padding and the name area past the name.
     for (std::size_t i = 7; i <= 151; ++i) EXPECT_EQ(b[i], 0) << i;
     for (std::size_t i : {201, 202, 203, 204, 205, 206, 207, 241, 242, 243, 244, 245, 246, 247,
@@ -496,6 +502,8 @@ TEST_F(ArquivosFixture, ARefusedFileChangesNothing) {
         {"angulo -inf", real(304 + 8 * 5, -inf), "AngulosCaixas[6]"},
         {"posicao do conjunto NaN", real(440, -nan), "PosicaoTAVRO2"},
         {"rig a 2000 km", int32(280, 2'000'000'000), "PosicaoXRigMm"},
+        {"rig a 100 m", int32(280, 100'000), "PosicaoXRigMm"},
+        {"rig 1 mm adiante", int32(280, -299), "PosicaoXRigMm"},
     };
 
     // A design edited on the plan view, the physics running.
@@ -525,19 +533,16 @@ TEST_F(ArquivosFixture, ARefusedFileChangesNothing) {
     }
 }
 
-// A step of the load that fails half-way puts the design before back.
+// A load that fails once it has put the file's design on screen: the design
+// before must come back.
 class CargaQueFalha : public CargaDoProjeto {
 public:
     explicit CargaQueFalha(CargaDoProjeto& real) : real_(real) {}
-    void ApagaMapa() override { real_.ApagaMapa(); }
-    void ParaFisica() override { real_.ParaFisica(); }
-    void ResetRig() override { real_.ResetRig(); }
-    void ResetBumper() override { real_.ResetBumper(); }
-    void ProjetoAberto() override { real_.ProjetoAberto(); }
-    void PosicionaZonas() override {
+    void Aplica(const TProjeto& projeto) override {
+        real_.Aplica(projeto);
         if (falhas-- > 0) throw RangeError("falha no meio da carga");
-        real_.PosicionaZonas();
     }
+    void ProjetoAberto() override { real_.ProjetoAberto(); }
     int falhas = 1;
 
 private:
@@ -606,6 +611,81 @@ TEST_F(ArquivosFixture, RandomDesignsRoundTripByteForByte) {
         EXPECT_EQ(b.form->estado.AnguloBumper, a.form->estado.AnguloBumper);
         EXPECT_TRUE(a.platform.errors.empty() && b.platform.errors.empty());
     }
+}
+
+// Zone 1 made narrower than where a set stands: the set comes onto the new
+// stage edge when the width is entered, so the file saved next holds what
+// the screen shows, opens in a new window as it was saved, and undo and redo
+// bring it back the same.
+TEST_F(ArquivosFixture, ASetPastANarrowedStageEdgeIsSavedWhereTheScreenHasIt) {
+    struct Caso {
+        const char* nome;
+        int conjuntos;
+        const char* largura;
+        double p1, p2; // the positions the screen shows afterwards
+    };
+    const Caso casos[] = {
+        // Set 1 centred at 5 m; 5 m of edge hold it up to 4,58 m. Set 2 is
+        // not shown and keeps the 0 it started with.
+        {"UmConjunto", 1, "5,00", 4.58, 0.0},
+        {"DoisConjuntos", 2, "5", 2.08, 2.08},
+        {"UmConjuntoQueCabe", 1, "9,8", 5.0, 0.0},
+        {"MaisLarga", 2, "30", 2.5, 2.5},
+    };
+    for (const Caso& caso : casos) {
+        SCOPED_TRACE(caso.nome);
+        HeadlessForm j;
+        MainForm& m = *j.form;
+        if (caso.conjuntos == 2) {
+            m.bsRibbon1.SetActivePage(1);
+            m.ctl.sldQtdTAVRO.UserSetValue(2);
+            m.bsRibbon1.SetActivePage(0);
+        }
+        m.ctl.PageControlAmbiente.UserSelect(0);
+        m.ctl.edtLargIniAmb1.UserSetText(caso.largura);
+        m.ctl.edtLargIniAmb1.UserExit();
+        j.Assenta();
+        EXPECT_DOUBLE_EQ(m.ctl.Set(1).edtPosicao->Value(), caso.p1);
+        EXPECT_DOUBLE_EQ(m.ctl.Set(2).edtPosicao->Value(), caso.p2);
+        const TProjeto naTela = m.CapturaProjeto();
+
+        const std::string arquivo = pasta.Arquivo(std::string(caso.nome) + ".tvp");
+        j.platform.answers.push_back("Palco");
+        j.platform.saveAnswers.push_back(arquivo);
+        m.bsAppMenu1.Item(0).Item(1).Click();
+        const TProjeto salvo = LeCampos(RegistroDosBytes(LeBytes(arquivo), arquivo));
+        EXPECT_EQ(salvo, m.CapturaProjeto());
+        EXPECT_EQ(salvo.PosicaoTAVRO1, caso.p1);
+
+        HeadlessForm nova;
+        nova.platform.openAnswers.push_back(arquivo);
+        nova.form->bsAppMenu1.Item(0).Item(0).Click();
+        nova.Assenta();
+        EXPECT_EQ(nova.form->CapturaProjeto(), salvo);
+
+        m.teclado.FormKeyDown(tecla::kZ, true, false);
+        j.Assenta();
+        m.teclado.FormKeyDown(tecla::kY, true, false);
+        j.Assenta();
+        EXPECT_EQ(m.CapturaProjeto(), salvo);
+        EXPECT_EQ(m.historico.Estados().Passos(), caso.conjuntos == 2 ? 2 : 1);
+        EXPECT_TRUE(j.platform.errors.empty() && nova.platform.errors.empty());
+    }
+}
+
+// "Salvar" while a value is still being typed: the menu takes the focus only
+// for a moment and does not leave the edit, so the value is entered first;
+// the file holds what the screen shows with it entered.
+TEST_F(ArquivosFixture, ASaveEntersTheValueBeingTypedFirst) {
+    c().edtAlturaOuvinte.UserSetText("2,9");
+    const std::string arquivo = pasta.Arquivo("ouvinte.tvp");
+    Salva("Ouvinte", arquivo);
+    EXPECT_EQ(c().edtAlturaOuvinte.Text(), "2,50");
+    const TProjeto salvo = LeCampos(RegistroDosBytes(LeBytes(arquivo), arquivo));
+    EXPECT_EQ(salvo.AlturaOuvinte, 2.5);
+    EXPECT_EQ(salvo, f().CapturaProjeto());
+    EXPECT_FALSE(arquivos().Modificado());
+    EXPECT_EQ(f().historico.Estados().Passos(), 1);
 }
 
 // ---------------------------------------------------------------- closing

@@ -1,7 +1,9 @@
+#include "documents/ProjectFile.h"
 #include "documents/ReportFixture.h"
 #include "drawing/SceneLookup.h"
 #include "shell/Errors.h"
 #include "support/CommandQuery.h"
+#include "support/PastaTemporaria.h"
 
 #include <gtest/gtest.h>
 #include <string>
@@ -57,12 +59,71 @@ TEST_F(ReportCommand, TheMenuWritesFourA4PagesAndOpensTheFile) {
     EXPECT_EQ(doc.pages[3].orientation, Orientation::Landscape);
     EXPECT_EQ(report::test::OneText(doc.pages[1], "PROJETO: Ginásio Central").y, 155);
     EXPECT_EQ(report::test::FormattedAt(doc.pages[2], 100, 660), "Comprimento total: <b>15m </b>");
-    // A new window's set 1 stands centred at 5 m, set 2 (not shown) at its
-    // slider's 0,42 m: 10 - (5 + 0,42 + 0,62).
+    // A new window's set 1 stands centred at 5 m, set 2 (not shown) at the
+    // default record's 0: 10 - (5 + 0 + 0,62).
     EXPECT_EQ(report::test::FormattedAt(doc.pages[3], 100, 720),
-              "Distância entre lines: <b>3,96m </b>");
+              "Distância entre lines: <b>4,38m </b>");
     EXPECT_EQ(platform.opened, (std::vector<std::string>{"/tmp/projeto.pdf"}));
     EXPECT_EQ(f().ProjetoPadrao.NomeProjeto, "Ginásio Central");
+}
+
+// A project opened and reported at once: the distance between the sets
+// reads the positions the file holds. A shown set stands no nearer than
+// 0,42 m to the edge (its slider's minimum); set 2, not shown with one set,
+// keeps the file's value.
+TEST_F(ReportCommand, TheDistanceBetweenTheSetsReadsTheOpenedPositions) {
+    struct Caso {
+        int conjuntos;
+        double p1, p2;
+        const char* texto;
+    };
+    const Caso casos[] = {
+        // The default record: 10 - (0,42 + 0 + 0,62).
+        {1, 0.0, 0.0, "Distância entre lines: <b>8,96m </b>"},
+        {1, 3.0, 0.1, "Distância entre lines: <b>6,28m </b>"},
+        {2, 2.0, 2.0, "Distância entre lines: <b>5,38m </b>"},
+        {2, 2.0, 0.1, "Distância entre lines: <b>6,96m </b>"},
+    };
+    PastaTemporaria pasta;
+    for (const Caso& caso : casos) {
+        SCOPED_TRACE(::testing::Message() << caso.conjuntos << " " << caso.p1 << " " << caso.p2);
+        TProjeto p;
+        DesignState e;
+        PreenchePadrao(p, kFixacaoFlown, e);
+        p.NomeProjeto = "Sala";
+        p.QtdTAVRO = static_cast<int16_t>(caso.conjuntos);
+        p.PosicaoTAVRO1 = caso.p1;
+        p.PosicaoTAVRO2 = caso.p2;
+        RegistroProjeto r{};
+        GravaCampos(p, r);
+        const std::string arquivo = pasta.Arquivo("sala.tvp");
+        EscreveBytes(arquivo, std::vector<std::uint8_t>(r.begin(), r.end()));
+
+        HeadlessForm j;
+        j.platform.openAnswers.push_back(arquivo);
+        j.form->bsAppMenu1.Item(0).Item(0).Click();
+        ASSERT_TRUE(j.platform.errors.empty()) << j.platform.errors.front();
+        j.Assenta();
+        j.platform.saveAnswers.push_back(pasta.Arquivo("sala.pdf"));
+        j.form->bsAppMenu1.Item(1).Item(0).Click();
+        ASSERT_EQ(j.platform.written.size(), 1u);
+        EXPECT_EQ(report::test::FormattedAt(j.platform.written[0].document.pages[3], 100, 720),
+                  std::string(caso.texto));
+    }
+}
+
+// "Gerar PDF" while a height is still being typed: it is entered first, so
+// the report shows the rig at the height it is drawn at.
+TEST_F(ReportCommand, AHeightBeingTypedIsEnteredBeforeTheReportReadsIt) {
+    c().edtAlturaRig.UserSetText("8,4");
+    platform.answers.push_back("Sala");
+    platform.saveAnswers.push_back("/tmp/sala.pdf");
+    f().bsAppMenu1.Item(1).Item(0).Click();
+    ASSERT_EQ(platform.written.size(), 1u);
+    EXPECT_EQ(s().AlturaRigMm, 8400);
+    EXPECT_EQ(c().edtAlturaRig.Text(), "8,40");
+    EXPECT_EQ(report::test::FormattedAt(platform.written[0].document.pages[2], 800, 720),
+              std::string("Altura do bumper: <b>8,4m </b>"));
 }
 
 TEST_F(ReportCommand, TheNameIsAskedOnlyWhenThereIsNone) {
@@ -159,6 +220,26 @@ TEST_F(ReportCommand, AFileThatCannotBeWrittenIsReportedAfterTheWindowIsBack) {
     EXPECT_EQ(Atual(), (Janela{0, false, false}));
     EXPECT_TRUE(platform.opened.empty());
     EXPECT_FALSE(f().relatorio.EmAndamento());
+}
+
+TEST_F(ReportCommand, TheNoticeNamesTheFileWrittenUntilAnotherReportIsMade) {
+    f().ProjetoPadrao.NomeProjeto = "Auditório";
+    Label& aviso = f().relatorio.lblPdfGravado;
+    EXPECT_EQ(aviso.Caption(), "");
+    platform.saveAnswers = {"/tmp/primeiro.pdf"};
+    Gera();
+    EXPECT_EQ(aviso.Caption(), "PDF gravado em /tmp/primeiro.pdf");
+    EXPECT_EQ(aviso.Hint(), "/tmp/primeiro.pdf");
+    // A cancelled dialog leaves the last report's notice; a failed write
+    // leaves none, as nothing was written.
+    platform.saveAnswers.clear();
+    Gera();
+    EXPECT_EQ(aviso.Hint(), "/tmp/primeiro.pdf");
+    platform.saveAnswers = {"/sem/pasta/x.pdf"};
+    platform.writeError = "Não foi possível gravar o arquivo PDF";
+    EXPECT_THROW(Gera(), FileError);
+    EXPECT_EQ(aviso.Caption(), "");
+    EXPECT_EQ(aviso.Hint(), "");
 }
 
 TEST_F(ReportCommand, AFailureWhileComposingRestoresTheWindowAndWritesNothing) {

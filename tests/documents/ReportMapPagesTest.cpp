@@ -69,7 +69,7 @@ TEST_F(ReportMapPages, EachViewPageHasItsMapAsAnImageUnderItsDrawingAndTheScaleB
         EXPECT_TRUE(Areas(*fig.vetores[0].picture).empty()) << n << ": the map only as the image";
 
         // The bar as an image and its labels as text in the same rectangle,
-        // at most 100 x 450 from (1020, 170).
+        // at most 100 x 450 from (980, 170).
         const auto barras = All<cmd::Image>(p);
         const auto rotulos = All<cmd::Vector>(p);
         ASSERT_EQ(barras.size(), 1u) << n;

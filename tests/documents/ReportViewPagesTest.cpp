@@ -17,13 +17,16 @@ TEST(ReportViewSizing, AViewPictureShrinksInTwoPercentStepsAndIsCentredInItsBand
         Tamanho reduzido;
         PageRect onde;
     };
+    // The band is 930 wide from x = 40, so that the colour scale beside it
+    // stays inside the page's frame.
     const Case cases[] = {
-        // Ten steps; 416,5 rounds to the even 416 on the way.
-        {{1200, 500}, {980, 408}, {40, 196, 1020, 604}},
-        {{900, 400}, {900, 400}, {80, 200, 980, 600}},
-        {{980, 460}, {980, 460}, {40, 170, 1020, 630}},
-        {{300, 900}, {151, 452}, {454, 174, 605, 626}},
-        {{0, 0}, {0, 0}, {530, 400, 530, 400}},
+        // Thirteen steps; 416,5 rounds to the even 416 on the way.
+        {{1200, 500}, {922, 384}, {44, 208, 966, 592}},
+        {{900, 400}, {900, 400}, {55, 200, 955, 600}},
+        {{930, 460}, {930, 460}, {40, 170, 970, 630}},
+        {{980, 460}, {922, 433}, {44, 183, 966, 616}},
+        {{300, 900}, {151, 452}, {429, 174, 580, 626}},
+        {{0, 0}, {0, 0}, {505, 400, 505, 400}},
     };
     for (const Case& c : cases) {
         const Tamanho t = Reduz(c.natural, kFiguraLarguraMax, kFiguraAlturaMax);
@@ -35,7 +38,7 @@ TEST(ReportViewSizing, AViewPictureShrinksInTwoPercentStepsAndIsCentredInItsBand
 TEST(ReportViewSizing, TheScaleLabelsShrinkToAHundredByFourHundredFifty) {
     const Tamanho t = Reduz({100, 600}, kEscalaLarguraMax, kEscalaAlturaMax);
     EXPECT_EQ(t, (Tamanho{72, 443}));
-    EXPECT_EQ(RetanguloEscala(t), (PageRect{1020, 170, 1092, 613}));
+    EXPECT_EQ(RetanguloEscala(t), (PageRect{980, 170, 1052, 613}));
     EXPECT_EQ(Reduz({100, 450}, kEscalaLarguraMax, kEscalaAlturaMax), (Tamanho{100, 450}));
 }
 
@@ -79,17 +82,17 @@ TEST_F(ViewPageLayout, PicturesAndScaleComeFirstAndTheHeaderOverThem) {
     ASSERT_EQ(cenas.size(), 1u);
     EXPECT_FALSE(cenas[0].asImage);
     // 40000 x 9000 world units at 0,02 are about 3024 x 680 pixels, brought
-    // within 980 x 460.
+    // within 930 x 460.
     const Tamanho natural{fotos.desenho->Width(), fotos.desenho->Height()};
     EXPECT_GT(natural.largura, 3000);
-    EXPECT_EQ(cenas[0].rect, RetanguloFigura(Reduz(natural, 980, 460)));
-    EXPECT_LE(cenas[0].rect.Width(), 980);
+    EXPECT_EQ(cenas[0].rect, RetanguloFigura(Reduz(natural, 930, 460)));
+    EXPECT_LE(cenas[0].rect.Width(), 930);
 
     const auto imagens = test::All<cmd::Image>(p);
     const auto vetores = test::All<cmd::Vector>(p);
     ASSERT_EQ(imagens.size(), 1u);
     ASSERT_EQ(vetores.size(), 1u);
-    EXPECT_EQ(imagens[0].rect, (PageRect{1020, 170, 1092, 613}));
+    EXPECT_EQ(imagens[0].rect, (PageRect{980, 170, 1052, 613}));
     EXPECT_EQ(vetores[0].rect, imagens[0].rect);
 
     const int figura = test::IndexOf<cmd::Scene>(p, [](const auto&) { return true; });
@@ -100,6 +103,45 @@ TEST_F(ViewPageLayout, PicturesAndScaleComeFirstAndTheHeaderOverThem) {
     const auto molduras = test::All<cmd::RoundRect>(p);
     ASSERT_EQ(molduras.size(), 3u);
     EXPECT_EQ(molduras[1].rect, (PageRect{30, 160, 1090, 630}));
+}
+
+bool Dentro(const PageRect& r, const PageRect& moldura) {
+    return r.left >= moldura.left && r.right <= moldura.right && r.top >= moldura.top &&
+           r.bottom <= moldura.bottom;
+}
+
+std::string Texto(const PageRect& r) {
+    return "(" + std::to_string(r.left) + ", " + std::to_string(r.top) + ")-(" +
+           std::to_string(r.right) + ", " + std::to_string(r.bottom) + ")";
+}
+
+TEST_F(ViewPageLayout, TheColourBarAndThePictureStayInsideTheFrameSideBySide) {
+    // Label pictures of the distance map's scale (bar and level labels) and
+    // of the level map's (the note under the bar makes it taller), with the
+    // widest picture of the view.
+    const Tamanho rotulos[] = {{100, 600}, {100, 450}, {100, 750}, {60, 300}};
+    for (const Tamanho& r : rotulos) {
+        for (int v : {0, 1}) {
+            SCOPED_TRACE(std::to_string(r.largura) + " x " + std::to_string(r.altura) +
+                         (v ? ", plan page" : ", side page"));
+            fotos.rotulos = std::make_shared<VectorPicture>(VectorPicture{r.largura, r.altura, {}});
+            const Page& p = Draw(v, 1);
+            const auto molduras = test::All<cmd::RoundRect>(p);
+            ASSERT_EQ(molduras.size(), 3u);
+            const PageRect corpo = molduras[1].rect;
+            const auto barras = test::All<cmd::Image>(p);
+            const auto notas = test::All<cmd::Vector>(p);
+            const auto cenas = test::All<cmd::Scene>(p);
+            ASSERT_EQ(barras.size(), 1u);
+            ASSERT_EQ(notas.size(), 1u);
+            ASSERT_EQ(cenas.size(), 1u);
+            EXPECT_TRUE(Dentro(barras[0].rect, corpo)) << Texto(barras[0].rect);
+            EXPECT_TRUE(Dentro(notas[0].rect, corpo)) << Texto(notas[0].rect);
+            EXPECT_TRUE(Dentro(cenas[0].rect, corpo)) << Texto(cenas[0].rect);
+            // The picture leaves the bar its width.
+            EXPECT_LT(cenas[0].rect.right, barras[0].rect.left) << Texto(cenas[0].rect);
+        }
+    }
 }
 
 TEST_F(ViewPageLayout, TheMapImageLiesUnderTheDrawingInTheSameRectangle) {

@@ -72,10 +72,7 @@ TEST_F(RigFaults, OutlinesDoNotWearAwayOverManyReHangs) {
         ASSERT_GT(Assenta(), 0) << i;
     }
     HeadlessForm nova;
-    nova.form->ProjetoPadrao = f().CapturaProjeto();
-    nova.form->ResetRig();
-    nova.form->physics.ResetBumper();
-    ASSERT_GT(nova.Assenta(), 0);
+    ASSERT_GT(nova.Carrega(f().CapturaProjeto()), 0);
     ASSERT_EQ(nova.form->estado.AnguloBumperAplicado, s().AnguloBumperAplicado);
 
     auto pose = [](MainForm& m) {

@@ -39,14 +39,15 @@ inline int DistanciaMaxima(const std::vector<IPoint>& a, const std::vector<IPoin
 
 class RigFixture : public FormFixture {
 protected:
-    /// Fills the record with the defaults of `fixacao`, applies the counts and
-    /// splays given, and rebuilds the side view (no physics is started).
+    /// The defaults of `fixacao` with the counts and splays given, put on
+    /// screen as an opened file is (the physics starts; no step is taken).
     void Carrega(int fixacao, int subs, int caixas, const std::array<double, 12>& angulos = {}) {
-        PreenchePadrao(f().ProjetoPadrao, fixacao, s());
-        f().ProjetoPadrao.QtdSubs = subs;
-        f().ProjetoPadrao.QtdCaixas = caixas;
-        f().ProjetoPadrao.AngulosCaixas = angulos;
-        f().ResetRig();
+        TProjeto p;
+        PreenchePadrao(p, fixacao, s());
+        p.QtdSubs = subs;
+        p.QtdCaixas = caixas;
+        p.AngulosCaixas = angulos;
+        f().Aplica(p, MotivoAplicacao::Abertura);
     }
 
     std::vector<IPoint> Vertices(const std::string& nome) {

@@ -164,10 +164,12 @@ TEST_F(RigHandlers, TwoSettlesLeaveExactlyOneBumperTurn) {
     EXPECT_EQ(f().obj.RotuloBumper->Text(), "bumper   Furo:5(altura: 5,00m)");
     const auto duasVezes = PoseDoRig();
 
-    // The same rig built afresh and turned once by the second angle.
-    PreenchePadrao(f().ProjetoPadrao, kFixacaoFlown, s());
-    f().ProjetoPadrao.Furo = 5;
-    f().ResetRig();
+    // The same rig built afresh and turned once by the second angle (before
+    // its physics takes a step).
+    TProjeto p;
+    PreenchePadrao(p, kFixacaoFlown, s());
+    p.Furo = 5;
+    f().Aplica(p, MotivoAplicacao::Abertura);
     f().placement.GiraBumper(furo5);
     const auto umaVez = PoseDoRig();
 

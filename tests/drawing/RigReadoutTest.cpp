@@ -141,24 +141,44 @@ TEST(TextoLeitura, SaysTheSignsInWords) {
     struct Caso {
         double inclinacao, mira;
         const char* texto;
+        /// The status line's few words: arrows for up and down.
+        const char* curto;
     };
     const Caso casos[] = {
         {-2.954, 6.954,
          "Inclinação do bumper: -2,95° (frente para baixo)  ·  Furo: 2  ·  Caixa 1: 6,95° abaixo "
-         "da horizontal  ·  Altura livre: 7,00 m"},
+         "da horizontal  ·  Altura livre: 7,00 m",
+         "Bumper: 2,95° ↓ · Furo 2 · Cx 1: 6,95° ↓ · Livre: 7,00 m"},
         {0.001, -0.001,
          "Inclinação do bumper: 0,00° (nivelado)  ·  Furo: 2  ·  Caixa 1: 0,00° na horizontal  ·  "
-         "Altura livre: 7,00 m"},
+         "Altura livre: 7,00 m",
+         "Bumper: 0,00° · Furo 2 · Cx 1: 0,00° · Livre: 7,00 m"},
         {12.5, -12.5,
          "Inclinação do bumper: 12,50° (frente para cima)  ·  Furo: 2  ·  Caixa 1: 12,50° acima "
-         "da horizontal  ·  Altura livre: 7,00 m"},
+         "da horizontal  ·  Altura livre: 7,00 m",
+         "Bumper: 12,50° ↑ · Furo 2 · Cx 1: 12,50° ↑ · Livre: 7,00 m"},
     };
     for (const Caso& k : casos) {
         l.inclinacaoBumper = k.inclinacao;
         l.miraTopo = l.miraBase = k.mira;
         EXPECT_EQ(TextoLeituraRig(l), k.texto);
+        EXPECT_EQ(TextoCurtoLeituraRig(l), k.curto);
     }
     EXPECT_EQ(TextoLeituraRig(LeituraRig{}), "");
+    EXPECT_EQ(TextoCurtoLeituraRig(LeituraRig{}), "");
+    // Still hanging: only the hole is known.
+    l.calculando = true;
+    EXPECT_EQ(TextoCurtoLeituraRig(l), "Bumper: calculando… · Furo 2");
+    // A stack of ten boxes reads its top box first and its height.
+    l = {};
+    l.valida = true;
+    l.suspenso = false;
+    l.caixaTopo = 10;
+    l.caixaBase = 1;
+    l.miraTopo = -10.0;
+    l.miraBase = 0.0;
+    l.alturaM = 3.456;
+    EXPECT_EQ(TextoCurtoLeituraRig(l), "Cx 10: 10,00° ↑ · Cx 1: 0,00° · Topo: 3,46 m");
 }
 
 TEST_F(Leitura, NoBoxDrawnNothingToRead) {

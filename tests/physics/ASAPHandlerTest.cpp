@@ -165,23 +165,102 @@ TEST(TASAPHandler, TerminatingDisablesInsteadOfStepping) {
     EXPECT_EQ(b.host.postagens, 2); // the first tick and the one posted after disabling
 }
 
-TEST(TASAPHandler, AMessageArrivingDuringATickIsIgnored) {
-    Bancada b;
-    int aninhados = 0;
-    // Processing pending messages inside Tick delivers another tick message.
-    b.timer.ProcessMessages = [&] {
-        if (!b.host.fila.empty()) {
-            ++aninhados;
-            b.host.Entrega(b.handler);
-        }
+// A tick processes pending messages before it steps, so tick messages can
+// arrive inside it. One that comes while the tick still processes messages
+// steps at once, inside it; one that comes while the tick steps is kept for
+// after the step. Either way no step is lost and the loop goes on with one
+// message on its way.
+TEST(TASAPHandler, AMessageArrivingInsideATickIsNeverLost) {
+    struct Caso {
+        const char* onde;
+        bool durantePasso; ///< delivered from the step itself, not from ProcessMessages
+        int passosDentro;  ///< steps taken by the time the outer message is done
     };
+    for (const Caso& caso : {Caso{"processing messages", false, 2}, Caso{"stepping", true, 1}}) {
+        SCOPED_TRACE(caso.onde);
+        Bancada b;
+        int aninhados = 0;
+        auto entregaUma = [&] {
+            if (aninhados == 0 && !b.host.fila.empty()) {
+                ++aninhados;
+                b.host.Entrega(b.handler);
+            }
+        };
+        b.timer.ProcessMessages = [&] {
+            if (!caso.durantePasso) entregaUma();
+        };
+        b.timer.OnTimer = [&](double, double) {
+            ++b.ticks;
+            if (caso.durantePasso) entregaUma();
+        };
+        b.timer.SetEnabled(true);
+        b.host.PostTick(); // a second message in flight
+        b.relogio.ms += 1;
+        b.host.Entrega(b.handler);
+        EXPECT_EQ(aninhados, 1);
+        EXPECT_EQ(b.ticks, caso.passosDentro);
+        // The loop goes on with exactly one message.
+        ASSERT_EQ(b.host.fila.size(), 1u);
+        EXPECT_TRUE(b.handler.TickACaminho());
+        EXPECT_FALSE(b.handler.Busy());
+        b.relogio.ms += 1;
+        b.host.Entrega(b.handler);
+        EXPECT_EQ(b.ticks, caso.passosDentro + 1);
+        EXPECT_EQ(b.host.fila.size(), 1u);
+    }
+}
+
+// A wait inside a tick (a modal dialog, the automatic fit waiting for the rig
+// to settle) turns the loop over and over while the tick that holds it has
+// not stepped yet. The physics must go on meanwhile, whether the waiter
+// restarts the timer or only asks for the next tick.
+TEST(TASAPHandler, AWaitInsideATickSeesThePhysicsStep) {
+    for (const bool reinicia : {true, false}) {
+        SCOPED_TRACE(reinicia ? "the timer restarted" : "a tick asked for");
+        Bancada b;
+        int esperas = 0, passosNaEspera = -1;
+        b.timer.ProcessMessages = [&] {
+            if (esperas++ > 0) return; // only the outer tick waits
+            if (reinicia) {
+                b.timer.SetEnabled(false);
+                b.timer.SetEnabled(true);
+            }
+            const int antes = b.ticks;
+            for (int volta = 0; volta < 1000 && b.ticks < antes + 5; ++volta) {
+                b.timer.PedeTique();
+                b.relogio.ms += 1;
+                b.host.Entrega(b.handler);
+            }
+            passosNaEspera = b.ticks - antes;
+        };
+        b.timer.SetEnabled(true);
+        b.relogio.ms += 1;
+        b.host.Entrega(b.handler);
+        EXPECT_EQ(passosNaEspera, 5);
+        EXPECT_EQ(b.ticks, 6); // and the tick that waited steps afterwards
+        EXPECT_EQ(b.host.fila.size(), 1u);
+    }
+}
+
+TEST(TASAPHandler, OneTickMessageIsOnItsWayAtATime) {
+    Bancada b;
     b.timer.SetEnabled(true);
-    b.host.PostTick(); // a second message in flight
+    b.timer.PedeTique();
+    b.timer.SetEnabled(false);
+    b.timer.SetEnabled(true);
+    b.timer.PedeTique();
+    EXPECT_EQ(b.host.postagens, 1);
     b.relogio.ms += 1;
     b.host.Entrega(b.handler);
-    EXPECT_EQ(aninhados, 1);
     EXPECT_EQ(b.ticks, 1);
-    EXPECT_EQ(b.host.fila.size(), 1u); // only the outer message posted again
+    EXPECT_EQ(b.host.postagens, 2);
+    // A disabled timer asks for nothing.
+    b.timer.SetEnabled(false);
+    b.relogio.ms += 1;
+    b.host.Entrega(b.handler);
+    b.timer.PedeTique();
+    EXPECT_TRUE(b.host.fila.empty());
+    EXPECT_FALSE(b.handler.TickACaminho());
 }
 
 TEST(TASAPHandler, ATickAlreadyInProgressIsNotEntered) {

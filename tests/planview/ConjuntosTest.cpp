@@ -300,7 +300,7 @@ TEST_F(PlanViewFixture, AProjectInAWiderZoneKeepsItsSetPositionsAndAngles) {
     // The plan view was last built for the default 10 m zone.
     VaiParaPlanta();
     f().bsRibbon1.SetActivePage(0);
-    TProjeto& p = f().ProjetoPadrao;
+    TProjeto p = f().ProjetoPadrao;
     p.LargIniAmb1 = 30.0;
     p.LargFinAmb1 = 30.0;
     p.QtdTAVRO = 2;
@@ -308,10 +308,7 @@ TEST_F(PlanViewFixture, AProjectInAWiderZoneKeepsItsSetPositionsAndAngles) {
     p.PosicaoTAVRO1 = 12.0;
     p.AnguloTAVRO2 = -10;
     p.PosicaoTAVRO2 = 11.5;
-    // What opening a project does to the plan view's memories.
-    s().AnguloAnteriorTAVRO1 = p.AnguloTAVRO1;
-    s().AnguloAnteriorTAVRO2 = p.AnguloTAVRO2;
-    f().ResetRig();
+    f().Aplica(p, MotivoAplicacao::Abertura);
 
     f().bsRibbon1.SetActivePage(1);
     EXPECT_EQ(Set(1).sldPosicao->Value(), 12000);

@@ -48,6 +48,8 @@ const char* NomeTipo(TipoAcao t) {
     case TipoAcao::Abre: return "abre";
     case TipoAcao::Relatorio: return "relatorio";
     case TipoAcao::Desfaz: return "desfaz";
+    case TipoAcao::Carga: return "carga";
+    case TipoAcao::Solta: return "solta";
     }
     return "?";
 }
@@ -322,7 +324,7 @@ std::optional<Acao> LeAcao(const std::string& linha) {
     int solta = 1, ctrl = 0, alt = 0;
     if (!(in >> tipo >> alvo >> a.valor >> solta >> ctrl >> alt)) return std::nullopt;
     bool achou = false;
-    for (int t = 0; t <= static_cast<int>(TipoAcao::Desfaz); ++t) {
+    for (int t = 0; t <= static_cast<int>(TipoAcao::Solta); ++t) {
         if (tipo == NomeTipo(static_cast<TipoAcao>(t))) {
             a.tipo = static_cast<TipoAcao>(t);
             achou = true;
@@ -388,14 +390,39 @@ bool Mundo::Alcancavel(const Acao& a) {
     case TipoAcao::Tique:
     case TipoAcao::Assenta:
     case TipoAcao::Salva:
-    case TipoAcao::Abre: return true;
+    case TipoAcao::Abre:
+    case TipoAcao::Carga:
+    case TipoAcao::Solta: return true;
     }
     return false;
 }
 
 void Mundo::Executa(const Acao& a) {
     ajustou_ = false;
-    if (!Alcancavel(a)) return;
+    switch (a.tipo) {
+    // Time passes: the loop turns, and the physics and the timers go on in it.
+    case TipoAcao::Tique:
+        laco.Voltas(a.valor);
+        timersNoTique = laco.TimersNoTique();
+        return;
+    case TipoAcao::Assenta:
+        laco.Espera(500);
+        timersNoTique = laco.TimersNoTique();
+        return;
+    case TipoAcao::Carga: laco.custoTiqueUs = std::max(a.valor, 1); return;
+    // The drop is handed over; the window takes it at its next turn.
+    case TipoAcao::Solta: ExecutaSolta(a); return;
+    default: break;
+    }
+    // Input waits its turn behind what is pending: a tick of a swinging rig
+    // handles it inside itself.
+    laco.Executa([this, &a] {
+        if (Alcancavel(a)) ExecutaEntrada(a);
+    });
+    timersNoTique = laco.TimersNoTique();
+}
+
+void Mundo::ExecutaEntrada(const Acao& a) {
     MainForm& m = f();
     Registro r(m);
     switch (a.tipo) {
@@ -441,19 +468,15 @@ void Mundo::Executa(const Acao& a) {
     }
     case TipoAcao::Tecla: m.teclado.FormKeyDown(a.valor, a.ctrl, a.alt); break;
     case TipoAcao::Tique:
-        for (int i = 0; i < a.valor && m.physics.TimerFisica().Enabled(); ++i) {
-            janela.relogio += 0.1;
-            m.physics.Simulacao().OnTick(0.1, janela.relogio);
-        }
-        break;
     case TipoAcao::Assenta:
-        if (m.tmrAllSleep.Enabled()) m.tmrAllSleep.Fire();
-        break;
+    case TipoAcao::Carga:
+    case TipoAcao::Solta: break; // not input: see Executa
     case TipoAcao::Rola: Acha(r.paineis, a.alvo)->SetRolledUp(a.valor != 0); break;
     case TipoAcao::Aba: Acha(r.abas, a.alvo)->UserSelect(a.valor); break;
     case TipoAcao::Automatico:
         ajustou_ = true;
         pausasAntes_ = janela.platform.pauses.size();
+        if (m.physics.TimerFisica().InTick()) ++ajustesNoTique;
         m.ctl.btnAutomatico.Click();
         break;
     case TipoAcao::Salva: ExecutaSalva(a); break;
@@ -554,14 +577,49 @@ void Mundo::ExecutaAbre(const Acao& a) {
     FakePlatform& p = janela.platform;
     const std::string arquivo = pasta_.Arquivo("aberto.tvp");
     EscreveBytes(arquivo, BytesParaAbrir(a));
+    VerificaAbertura(arquivo, [&] {
+        p.openAnswers.clear();
+        p.openAnswers.push_back(arquivo);
+        m.bsAppMenu1.Item(0).Item(0).Click();
+    });
+}
+
+void Mundo::ExecutaSolta(const Acao& a) {
+    // The file is there when it is dropped; the window opens it once the
+    // drop is over, at a later turn of its loop, unless a long command holds
+    // the window then (the report, the fit: nothing is opened under them).
+    const std::string arquivo = pasta_.Arquivo("solto.tvp");
+    laco.Entrada([this, arquivo, bytes = BytesParaAbrir(a)] {
+        EscreveBytes(arquivo, bytes);
+        laco.Entrada([this, arquivo] { AbreSolto(arquivo); });
+    });
+}
+
+void Mundo::AbreSolto(const std::string& arquivo) {
+    MainForm& m = f();
+    // Whatever shows a long command on screen keeps files out.
+    const bool longo = m.ProgressDlg.IsOpen() || m.relatorio.EmAndamento();
+    if (m.Ocupado()) {
+        ++soltosOcupado;
+        return;
+    }
+    if (longo) {
+        falhasDosArquivos_.push_back("arquivo solto aberto sob um comando longo (diálogo do "
+                                     "ajuste ou relatório em andamento)");
+        return;
+    }
+    VerificaAbertura(arquivo, [&] { m.arquivos.AbreArquivo(arquivo); });
+}
+
+void Mundo::VerificaAbertura(const std::string& arquivo, const std::function<void()>& abre) {
+    MainForm& m = f();
+    FakePlatform& p = janela.platform;
     const TProjeto naTela = m.CapturaProjeto(), padrao = m.ProjetoPadrao;
     const int pagina = m.bsRibbon1.ActivePage();
     const bool fisica = m.physics.TimerFisica().Enabled();
     const bool modificado = m.arquivos.Modificado();
     const std::size_t errosAntes = p.errors.size();
-    p.openAnswers.clear();
-    p.openAnswers.push_back(arquivo);
-    m.bsAppMenu1.Item(0).Item(0).Click();
+    abre();
     const std::size_t erros = p.errors.size() - errosAntes;
     auto falha = [this](const std::string& t) { falhasDosArquivos_.push_back(t); };
     if (erros > 0) {
@@ -803,7 +861,7 @@ void Mundo::VerificaSempre(std::vector<std::string>& falhas) {
         if (x.edtAngulo->Value() != x.sldAngulo->Value())
             falha(n + "ângulo da edição " + x.edtAngulo->Text() + " != deslizador " +
                   std::to_string(x.sldAngulo->Value()));
-        if (MetresToMm(x.edtPosicao->Value()) != x.sldPosicao->Value())
+        if (k <= conjuntos && MetresToMm(x.edtPosicao->Value()) != x.sldPosicao->Value())
             falha(n + "posição da edição " + x.edtPosicao->Text() + " != deslizador " +
                   std::to_string(x.sldPosicao->Value()));
         if (!simbolo) continue;
@@ -996,8 +1054,21 @@ std::string Gerador::TextoInteiro(int lo, int hi) {
 }
 
 Acao Gerador::Proxima(Mundo& m) {
+    Acao a = Escolhe(m);
+    anterior_ = a.tipo;
+    return a;
+}
+
+Acao Gerador::Escolhe(Mundo& m) {
     MainForm& f = m.f();
     Registro r(f);
+    // A file dropped, and at once a long command: the window takes the drop
+    // only at its next turn, when the command may already hold it.
+    if (anterior_ == TipoAcao::Solta && Chance(0.5)) {
+        Acao a;
+        a.tipo = Chance(0.5) ? TipoAcao::Automatico : TipoAcao::Relatorio;
+        return a;
+    }
     // A third of the input comes while the rig still swings: the physics
     // advances only now and then.
     const int sorteio = Int(0, 99);
@@ -1010,7 +1081,8 @@ Acao Gerador::Proxima(Mundo& m) {
             a.alvo = Chance(0.9) ? "pasta" : "sumida";
         } else {
             static const char* fontes[] = {"salvo", "salvo", "curto", "mutado", "mutado", "aleatorio"};
-            a.tipo = TipoAcao::Abre;
+            // Opened from the menu, or dropped on the window.
+            a.tipo = Chance(0.3) ? TipoAcao::Solta : TipoAcao::Abre;
             a.alvo = fontes[Int(0, static_cast<int>(std::size(fontes)) - 1)];
         }
         a.valor = Int(0, 1'000'000);
@@ -1083,9 +1155,15 @@ Acao Gerador::Proxima(Mundo& m) {
         a.valor = teclas[Int(0, static_cast<int>(std::size(teclas)) - 1)];
         a.ctrl = Chance(0.7);
         a.alt = Chance(0.3);
-    } else if (sorteio < 86) {
+    } else if (sorteio < 85) {
         a.tipo = TipoAcao::Tique;
         a.valor = Int(1, 25);
+    } else if (sorteio < 86) {
+        // A fast machine, or one so loaded that the window timers fall due
+        // inside a physics tick.
+        static const int cargas[] = {100, 100, 2'000, 20'000, 60'000};
+        a.tipo = TipoAcao::Carga;
+        a.valor = cargas[Int(0, static_cast<int>(std::size(cargas)) - 1)];
     } else if (sorteio < 88) {
         a.tipo = TipoAcao::Desfaz;
         a.valor = Int(0, 2);

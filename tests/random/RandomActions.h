@@ -2,13 +2,28 @@
 // Random user actions against a window without widgets, delivered the way the
 // Qt window delivers them (text typed then the edit left, sliders moved with or
 // without letting go, keyboard steps, check boxes, radio buttons, ribbon
-// buttons and menus, keys, physics ticks and the settle timer at random
-// moments), and the invariants that must hold after every one of them. A
-// failing run is cut down to a short list of actions that still fails; the
-// list is text, one action a line, and replays as it reads.
+// buttons and menus, keys, files saved, opened and dropped), and the
+// invariants that must hold after every one of them. A failing run is cut
+// down to a short list of actions that still fails; the list is text, one
+// action a line, and replays as it reads.
+//
+// Everything reaches the window through its event loop (support/LacoDeEventos.h),
+// with the physics ticks going through the window's own message pump:
+//  - the user's input (most actions) is queued behind whatever is pending and
+//    the loop turns until it has been handled: while the rig swings, a tick
+//    is pending and the input is handled inside that tick, as in the window,
+//    with whatever it starts (a modal dialog, the automatic fit);
+//  - time passing (Tique, Assenta) turns the loop: ticks, the 500 ms settle
+//    timer and the 300 ms start timer of the fit fire where they fall due,
+//    inside ticks when ticks are slow (Carga sets how slow);
+//  - a dropped file (Solta) is handed over and not waited for: the window
+//    opens it at a later turn, after input that came right behind the drop.
+// A new action that the user performs belongs in ExecutaEntrada; one that is
+// not input decides in Executa how the loop delivers it.
 
 #include "RandomReport.h"
 #include "support/HeadlessForm.h"
+#include "support/LacoDeEventos.h"
 #include "support/PastaTemporaria.h"
 
 #include <functional>
@@ -31,8 +46,8 @@ enum class TipoAcao {
     Pagina,          ///< a ribbon page
     Menu,            ///< an entry of a popup menu, the menu opened first
     Tecla,           ///< a key through the window's key preview
-    Tique,           ///< physics ticks, as the event loop would run them
-    Assenta,         ///< the settle timer fires
+    Tique,           ///< `valor` turns of the event loop (ticks and timers due)
+    Assenta,         ///< half a second passes, the event loop turning
     Rola,            ///< a settings panel rolled up or down
     Aba,             ///< a tab chosen by the user
     Automatico,      ///< "Automático", the fit's dialog and waits run by the platform fake
@@ -40,6 +55,8 @@ enum class TipoAcao {
     Abre,            ///< "Abrir": the file saved last, or bytes made from `valor` (`alvo` says how)
     Relatorio,       ///< "Gerar PDF"; the name typed is the text, an empty text cancels
     Desfaz,          ///< undo (valor 0), redo (1), or undo then redo (2), by the keys
+    Carga,           ///< the machine's load changes: a physics tick takes `valor` microseconds
+    Solta,           ///< a file dropped on the window, bytes as for Abre
 };
 
 struct Acao {
@@ -65,6 +82,9 @@ struct Contagens {
     long resets = 0, ajustes = 0, relatorios = 0;
     long salvos = 0, abertos = 0, recusados = 0; ///< files saved, opened, refused
     long desfeitos = 0;                          ///< undo and redo steps taken
+    long ajustesNoTique = 0; ///< fits run inside a physics tick
+    long timersNoTique = 0;  ///< window timers that fired inside a physics tick
+    long soltosOcupado = 0;  ///< dropped files that came while the window was busy
 
     Contagens& operator+=(const Contagens& o) {
         emRepouso += o.emRepouso;
@@ -76,6 +96,9 @@ struct Contagens {
         abertos += o.abertos;
         recusados += o.recusados;
         desfeitos += o.desfeitos;
+        ajustesNoTique += o.ajustesNoTique;
+        timersNoTique += o.timersNoTique;
+        soltosOcupado += o.soltosOcupado;
         return *this;
     }
 };
@@ -88,8 +111,9 @@ public:
 
     MainForm& f() { return *janela.form; }
 
-    /// Runs one action; an action on a control the user cannot reach (hidden,
-    /// disabled, a tab not shown) does nothing, as in the window.
+    /// Runs one action through the event loop; an action on a control the
+    /// user cannot reach (hidden, disabled, a tab not shown) does nothing, as
+    /// in the window.
     void Executa(const Acao& a);
     /// The invariants after the action; an empty list when all hold.
     std::vector<std::string> Verifica(const Acao& a);
@@ -98,6 +122,8 @@ public:
     bool Alcancavel(const Acao& a);
 
     HeadlessForm janela;
+    /// The window's event loop around it; every action goes through it.
+    LacoDeEventos laco{janela};
     /// sldAlturaRig moved and not let go: its value is not yet the rig's.
     bool arrastoAltura = false;
 
@@ -108,8 +134,15 @@ private:
     void ComparaComJanelaNova(std::vector<std::string>& falhas);
     void ComparaComJanelaRecemAberta(std::vector<std::string>& falhas);
     void VerificaAjuste(std::vector<std::string>& falhas);
+    /// The user's input, handled when the loop delivers it.
+    void ExecutaEntrada(const Acao& a);
     void ExecutaSalva(const Acao& a);
     void ExecutaAbre(const Acao& a);
+    /// The drop, and the open the window does at a later turn.
+    void ExecutaSolta(const Acao& a);
+    void AbreSolto(const std::string& arquivo);
+    /// Opens `arquivo` by `abre` and checks what a refused or an opened file must leave.
+    void VerificaAbertura(const std::string& arquivo, const std::function<void()>& abre);
     void ExecutaDesfaz(const Acao& a);
     /// What undo and redo found wrong, reported with the other checks.
     std::vector<std::string> falhasDoHistorico_;
@@ -138,12 +171,14 @@ public:
     Acao Proxima(Mundo& m);
 
 private:
+    Acao Escolhe(Mundo& m);
     int Int(int lo, int hi) { return std::uniform_int_distribution<int>(lo, hi)(rng_); }
     bool Chance(double p) { return std::uniform_real_distribution<double>(0, 1)(rng_) < p; }
     std::string TextoReal(double lo, double hi);
     std::string TextoInteiro(int lo, int hi);
 
     std::mt19937 rng_;
+    TipoAcao anterior_ = TipoAcao::Tique;
 };
 
 struct Resultado : Contagens {

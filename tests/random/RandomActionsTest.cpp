@@ -63,6 +63,8 @@ TEST(AcoesAleatorias, FixedSeedsKeepEveryInvariant) {
         soma += r;
     }
     EXPECT_GT(soma.ajustes, 0) << "the automatic fit never ran";
+    EXPECT_GT(soma.ajustesNoTique, 0) << "the fit never ran inside a physics tick";
+    EXPECT_GT(soma.timersNoTique, 0) << "no window timer fell due inside a physics tick";
     // The seeds reach the file commands each way.
     EXPECT_GT(soma.salvos, 0);
     EXPECT_GT(soma.abertos, 0);
@@ -111,7 +113,10 @@ TEST(AcoesAleatorias, FromTheEnvironment) {
               << " comparações com uma janela nova, " << c.resets << " resets, " << c.ajustes
               << " ajustes automáticos, " << c.salvos << " arquivos salvos, " << c.abertos
               << " abertos, " << c.recusados << " recusados, " << c.relatorios << " relatórios, "
-              << c.desfeitos << " passos desfeitos ou refeitos)\n";
+              << c.desfeitos << " passos desfeitos ou refeitos, " << c.ajustesNoTique
+              << " ajustes dentro de um tique, " << c.timersNoTique
+              << " timers disparados dentro de um tique, " << c.soltosOcupado
+              << " arquivos soltos com a janela ocupada)\n";
 }
 
 } // namespace

@@ -44,7 +44,7 @@ struct Edicao {
 // The design a new window shows after applying `p`: what undo must bring.
 TProjeto NaJanelaNova(const TProjeto& p) {
     HeadlessForm nova;
-    nova.form->AplicaDesenho(p);
+    nova.form->Aplica(p, MotivoAplicacao::Historico);
     nova.Assenta();
     return nova.form->CapturaProjeto();
 }
@@ -108,16 +108,15 @@ INSTANTIATE_TEST_SUITE_P(
         Edicao{"Automatico", [](Desfazer&, MainForm& m) { m.ctl.btnAutomatico.Click(); }},
         Edicao{"DoisConjuntos", [](Desfazer&, MainForm& m) { m.ctl.sldQtdTAVRO.UserSetValue(2); },
                [](MainForm& m) { m.bsRibbon1.SetActivePage(1); }},
-        // A narrower zone leaves the set's position past its end until the
-        // plan view is rebuilt; the design comes back with the position as
-        // the load brings it into range, as a saved file of it would open.
+        // The zone made narrower than where the set stands, then its far
+        // end: the set came onto the narrower edge when the width was
+        // entered, so both designs come back exactly.
         Edicao{"LarguraDaZona",
                [](Desfazer& t, MainForm& m) { t.Digita(m.ctl.edtLargFinAmb1, "-88"); },
                [](MainForm& m) {
                    m.ctl.edtLargIniAmb1.UserSetText("-12");
                    m.ctl.edtLargIniAmb1.UserExit();
-               },
-               false},
+               }},
         Edicao{"AnguloDoConjunto",
                [](Desfazer& t, MainForm& m) { t.Arrasta(*m.ctl.Set(1).sldAngulo, {-80, -70}); },
                [](MainForm& m) { m.bsRibbon1.SetActivePage(1); }}),
@@ -195,6 +194,86 @@ TEST_F(Desfazer, AKeyPressedWhileASliderIsHeldTakesTheDragBack) {
     CtrlY();
     EXPECT_EQ(s.Value(), antes + 4000);
 }
+
+// Text typed into an edit and not yet left when undo or redo comes: it is
+// taken first, as leaving the edit would take it (its handler brings it into
+// range and redraws), and that is a step of its own. Undo then gives the
+// design before the typing, redo what a user who typed it and moved on has.
+struct Digitado {
+    const char* nome;
+    NumericEdit& (*edicao)(MainForm&);
+    const char* texto;
+    int pagina; // the ribbon page whose panel holds the edit
+};
+
+void PrintTo(const Digitado& d, std::ostream* os) {
+    *os << d.nome;
+}
+
+class TextoDigitado : public ::testing::TestWithParam<Digitado> {};
+
+TEST_P(TextoDigitado, IsTakenAsLeavingTheEditWouldBeforeUndoAndRedo) {
+    const Digitado& d = GetParam();
+    // A user who typed the same text and moved on.
+    HeadlessForm deixou;
+    deixou.form->bsRibbon1.SetActivePage(d.pagina);
+    deixou.Assenta();
+    NumericEdit& referencia = d.edicao(*deixou.form);
+    referencia.UserSetText(d.texto);
+    referencia.UserExit();
+    deixou.Assenta();
+    const TProjeto depois = deixou.form->CapturaProjeto();
+
+    // Undo and redo from the keys, and from the buttons (which leave the
+    // focus in the edit).
+    for (const bool botoes : {false, true}) {
+        SCOPED_TRACE(botoes ? "botões" : "teclas");
+        HeadlessForm j;
+        MainForm& m = *j.form;
+        m.bsRibbon1.SetActivePage(d.pagina);
+        j.Assenta();
+        m.historico.Inicia();
+        const TProjeto antes = m.CapturaProjeto();
+        ASSERT_NE(depois, antes) << "typing the text and leaving changes nothing";
+        NumericEdit& e = d.edicao(m);
+        const std::string textoAntes = e.Text();
+
+        e.UserSetText(d.texto);
+        botoes ? m.historico.btnDesfazer.Click() : (void)m.teclado.FormKeyDown(tecla::kZ, true, false);
+        j.Assenta();
+        EXPECT_EQ(m.CapturaProjeto(), antes);
+        EXPECT_EQ(e.Text(), textoAntes);
+
+        botoes ? m.historico.btnRefazer.Click() : (void)m.teclado.FormKeyDown(tecla::kY, true, false);
+        j.Assenta();
+        EXPECT_EQ(m.CapturaProjeto(), depois);
+        EXPECT_EQ(e.Text(), referencia.Text());
+        EXPECT_EQ(m.historico.Estados().Passos(), 1);
+        EXPECT_FALSE(m.historico.btnRefazer.Enabled());
+        EXPECT_TRUE(j.platform.errors.empty());
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Edicoes, TextoDigitado,
+    ::testing::Values(
+        // Past the longest venue: taken as 65 m, zones and lines with it.
+        Digitado{"ComprimentoDemais", [](MainForm& m) -> NumericEdit& { return m.ctl.edtCompAmb(1); },
+                 "70", 0},
+        // Below what keeps the lowest box off the floor: raised to that.
+        Digitado{"AlturaBaixaDemais", [](MainForm& m) -> NumericEdit& { return m.ctl.edtAlturaRig; },
+                 "2,5", 0},
+        Digitado{"AlturaNova", [](MainForm& m) -> NumericEdit& { return m.ctl.edtAlturaRig; },
+                 "8,4", 0},
+        // Within the edit's range, above the listener's limit.
+        Digitado{"OuvinteAltoDemais",
+                 [](MainForm& m) -> NumericEdit& { return m.ctl.edtAlturaOuvinte; }, "2,9", 0},
+        // Set positions go in whole decimetres, angles in whole degrees.
+        Digitado{"PosicaoDoConjunto",
+                 [](MainForm& m) -> NumericEdit& { return *m.ctl.Set(1).edtPosicao; }, "2,53", 1},
+        Digitado{"AnguloDoConjunto",
+                 [](MainForm& m) -> NumericEdit& { return *m.ctl.Set(1).edtAngulo; }, "12,7", 1}),
+    [](const auto& i) { return std::string(i.param.nome); });
 
 TEST_F(Desfazer, TypingAndDraggingAreOneStepTakenWhenTheyEnd) {
     NumericEdit& altura = c().edtAlturaRig;

@@ -15,13 +15,9 @@
 namespace tavro {
 namespace {
 
-// Applies a record the way every caller does: into the design record, then
-// the load with the view state of a new window, then the physics to rest.
+// Applies a record the way opening a file does, then the physics to rest.
 void Aplica(test::HeadlessForm& janela, const TProjeto& p) {
-    janela.form->ProjetoPadrao = p;
-    janela.form->ResetRig();
-    janela.form->physics.ResetBumper();
-    janela.Assenta();
+    janela.Carrega(p);
 }
 
 TEST(DesignRecord, CaptureOfANewWindowIsTheDefaultRecord) {
@@ -32,9 +28,8 @@ TEST(DesignRecord, CaptureOfANewWindowIsTheDefaultRecord) {
     // The start-up ends by building the plan view, which centres the one set
     // on the 10 m stage edge.
     padrao.PosicaoTAVRO1 = 5.0;
-    // Set 2, not shown, stands where its slider can hold it: 420 mm from the
-    // middle of the edge.
-    padrao.PosicaoTAVRO2 = 0.42;
+    // Set 2, not shown, keeps the record's 0: its slider's 420 mm minimum
+    // matters only once it stands on the edge.
     EXPECT_EQ(janela.form->CapturaProjeto(), padrao);
 }
 
@@ -91,6 +86,8 @@ TEST(DesignRecord, ValidationNamesEachProblem) {
         {"zero conjuntos", [](TProjeto& p) { p.QtdTAVRO = 0; }, "QtdTAVRO"},
         {"tres conjuntos", [](TProjeto& p) { p.QtdTAVRO = 3; }, "QtdTAVRO"},
         {"rig longe", [](TProjeto& p) { p.PosicaoXRigMm = 2'000'000'000; }, "PosicaoXRigMm"},
+        {"rig a 100 m", [](TProjeto& p) { p.PosicaoXRigMm = 100'000; }, "PosicaoXRigMm"},
+        {"rig 1 mm atras", [](TProjeto& p) { p.PosicaoXRigMm = -301; }, "PosicaoXRigMm"},
         {"comprimento NaN", [](TProjeto& p) { p.CompAmb1 = nan; }, "CompAmb1"},
         {"ouvinte infinito", [](TProjeto& p) { p.AlturaOuvinte = inf; }, "AlturaOuvinte"},
         {"posicao do conjunto -inf", [](TProjeto& p) { p.PosicaoTAVRO2 = -inf; }, "PosicaoTAVRO2"},

@@ -238,7 +238,9 @@ TEST_F(ModeloDesenho, RandomDesignsAreDrawnWhereTheModelsPutThem) {
             ASSERT_EQ(angulo, -s.AnguloBumper) << qual;
         }
 
-        const ModeloRig m = CalculaModeloRig(p, angulo);
+        // A settle that leaves the bottom box too near the floor raises the
+        // trim, so the rig is modelled from the design now on screen.
+        const ModeloRig m = CalculaModeloRig(f().CapturaProjeto(), angulo);
         ASSERT_EQ(m.qtdSubs, s.QtdSubs) << qual;
         ASSERT_EQ(m.qtdCaixas, s.QtdCaixas) << qual;
         const SideViewObjects& o = f().obj;

@@ -74,9 +74,10 @@ public:
         dialog.Shown();
         // Without a loop nothing would ever close it: the call returns, as a
         // fake that never blocks must.
-        for (long voltas = 0; dialog.IsOpen() && laco; ++voltas) {
+        const std::function<void()>& volta = lacoModal ? lacoModal : laco;
+        for (long voltas = 0; dialog.IsOpen() && volta; ++voltas) {
             if (voltas > kVoltasModal) throw std::runtime_error("o diálogo modal não fechou");
-            laco();
+            volta();
         }
     }
     void Pause(int ms) override {
@@ -129,6 +130,9 @@ public:
     std::vector<int> pauses;
     /// One turn of the event loop; none by default.
     std::function<void()> laco;
+    /// One turn of a modal dialog's loop, which waits for the next event when
+    /// nothing is pending; `laco` when not set.
+    std::function<void()> lacoModal;
     /// Runs in every pause (to look at the window while it waits).
     std::function<void()> aoPausar;
     /// Turns of the loop a modal dialog may take before the test gives up on it.

@@ -49,12 +49,10 @@ struct HeadlessForm {
         if (f.tmrAtivaAutomatico.Enabled()) f.tmrAtivaAutomatico.Fire();
     }
 
-    /// Puts a design on screen as opening a project does and hangs it.
-    /// Returns what Assenta returns.
+    /// Puts a design on screen the way opening a project does (the form's
+    /// own apply) and hangs it. Returns what Assenta returns.
     int Carrega(const TProjeto& p) {
-        form->ProjetoPadrao = p;
-        form->ResetRig();
-        form->physics.ResetBumper();
+        form->Aplica(p, MotivoAplicacao::Abertura);
         return Assenta();
     }
 

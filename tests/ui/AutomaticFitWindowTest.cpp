@@ -5,6 +5,7 @@
 // Set TAVRO_FOTOS to a folder to keep pictures of the dialog at work.
 
 #include "support/HeadlessForm.h"
+#include "support/ResultadoDoAjuste.h"
 #include "ui/CanvasWidget.h"
 #include "ui/ProgressDialogView.h"
 #include "ui/UMain.h"
@@ -18,6 +19,7 @@
 #include <QPushButton>
 #include <QTest>
 #include <QTimer>
+#include <QToolButton>
 #include <gtest/gtest.h>
 #include <memory>
 #include <vector>
@@ -127,13 +129,7 @@ TEST_F(AjusteNaJanelaQt, TheFitRunsBehindItsDialogWhileTheWindowKeepsPainting) {
     Foto(window.get(), "ajuste-concluido.png");
 
     // The real event loop gives the result the synchronous one gives.
-    test::HeadlessForm sincrona;
-    sincrona.Assenta();
-    sincrona.form->ctl.btnAutomatico.Click();
-    EXPECT_EQ(f().ctl.edtFuro.Value(), sincrona.form->ctl.edtFuro.Value());
-    for (int k = 1; k <= f().estado.QtdCaixas; ++k)
-        EXPECT_EQ(f().estado.AnguloCaixa[k], sincrona.form->estado.AnguloCaixa[k]) << k;
-    EXPECT_EQ(f().estado.AnguloBumper, sincrona.form->estado.AnguloBumper);
+    EXPECT_EQ(test::ResultadoDe(f()), test::AjustePadraoEmRepouso());
     EXPECT_FALSE(f().estado.SimulacaoAtiva);
     EXPECT_FALSE(f().estado.AjusteEmCurso);
 }
@@ -151,6 +147,54 @@ TEST_F(AjusteNaJanelaQt, EscapeAndCloseLeaveTheDialogUp) {
     EXPECT_TRUE(abertoDepois);
     EXPECT_EQ(Dialogo(), nullptr);
     EXPECT_TRUE(errors.empty());
+}
+
+// Reset, then "Automático" at once on a machine where a tick takes a while:
+// the click waits in the queue while a tick sleeps and is handled when that
+// tick processes messages, so the dialog, its start timer and the whole fit
+// run inside the tick. The fit must still hang the rig from each hole and end.
+TEST_F(AjusteNaJanelaQt, ResetThenAutomaticAtOnceFinishesWhenTheFitRunsInsideATick) {
+    TMSTimer& fisica = f().physics.TimerFisica();
+    // Slow ticks until the fit starts, so the click lands while one runs.
+    fisica.SetSleepInterval(30);
+    const int inscricao = f().ProgressDlg.Subscribe([&] {
+        if (f().ProgressDlg.Progress() > 0) fisica.SetSleepInterval(-1);
+    });
+    // A fit that never ends is a failure, not a hang: the window is closed,
+    // which stops the fit at its next wait.
+    bool travou = false;
+    QTimer vigia;
+    vigia.setSingleShot(true);
+    QObject::connect(&vigia, &QTimer::timeout, [&] {
+        travou = true;
+        window->close();
+    });
+    bool clicou = false, dentroDoTique = false;
+    QTest::mouseClick(window->findChild<QToolButton*>("bsRibbon1Buttons0"), Qt::LeftButton);
+    ASSERT_TRUE(f().estado.SimulacaoAtiva) << "the rig swings after Reset";
+    QTimer::singleShot(0, window.get(), [&] {
+        clicou = true;
+        dentroDoTique = fisica.InTick();
+        vigia.start(30000);
+        QTest::mouseClick(botao, Qt::LeftButton);
+        vigia.stop();
+    });
+    QElapsedTimer relogio;
+    relogio.start();
+    while (relogio.elapsed() < 60000 && (!clicou || f().ProgressDlg.IsOpen() || f().estado.SimulacaoAtiva))
+        QTest::qWait(10);
+    f().ProgressDlg.Unsubscribe(inscricao);
+    fisica.SetSleepInterval(-1);
+
+    ASSERT_TRUE(clicou);
+    EXPECT_TRUE(dentroDoTique) << "the click was handled inside a physics tick";
+    EXPECT_FALSE(travou) << "the fit never ended: the window had to be closed";
+    EXPECT_TRUE(errors.empty());
+    EXPECT_EQ(Dialogo(), nullptr);
+    EXPECT_FALSE(f().ProgressDlg.IsOpen());
+    EXPECT_EQ(f().ProgressDlg.Progress(), 100);
+    EXPECT_FALSE(f().estado.SimulacaoAtiva);
+    EXPECT_EQ(test::ResultadoDe(f()), test::AjustePadraoEmRepouso());
 }
 
 struct Momento {

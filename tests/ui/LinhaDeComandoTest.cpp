@@ -20,6 +20,7 @@ namespace {
 
 using Acao = LinhaDeComando::Acao;
 using Vista = LinhaDeComando::Vista;
+using Mapa = LinhaDeComando::Mapa;
 
 struct Caso {
     const char* nome;
@@ -29,6 +30,7 @@ struct Caso {
     const char* saida = "";
     Vista vista = Vista::Lateral;
     bool escala = false;
+    Mapa mapa = Mapa::Distancia;
 };
 
 /// Arguments that are refused, with a piece of the one line that says why.
@@ -61,6 +63,15 @@ const Caso kCasos[] = {
      Acao::Png, "palco.tvp", "v.png", Vista::Superior, true},
     {"png_lateral_dita", {"--vista=lateral", "--png", "v.png", "palco.tvp"},
      Acao::Png, "palco.tvp", "v.png", Vista::Lateral},
+    {"pdf_mapa_de_nivel", {"--pdf", "r.pdf", "--mapa", "nivel", "palco.tvp"},
+     Acao::Pdf, "palco.tvp", "r.pdf", Vista::Lateral, false, Mapa::Nivel},
+    {"pdf_mapa_de_distancia_com_acento", {"--mapa=distância", "--pdf", "r.pdf", "palco.tvp"},
+     Acao::Pdf, "palco.tvp", "r.pdf", Vista::Lateral, false, Mapa::Distancia},
+    {"png_com_mapa_de_nivel", {"--png", "v.png", "--escala", "--mapa", "nível", "palco.tvp"},
+     Acao::Png, "palco.tvp", "v.png", Vista::Lateral, true, Mapa::Nivel},
+    // Qt's own options go to Qt, whatever the rest asks for.
+    {"opcoes_do_qt_antes_do_pdf", {"-style", "fusion", "--reverse", "--pdf", "r.pdf", "palco.tvp"},
+     Acao::Pdf, "palco.tvp", "r.pdf"},
     {"ajuda_vence_o_resto", {"--pdf", "x.pdf", "-h"}, Acao::Ajuda},
     {"versao", {"--version"}, Acao::Versao},
 };
@@ -80,6 +91,16 @@ const Recusa kRecusas[] = {
      "vista desconhecida \"frontal\": use lateral ou superior"},
     {"vista_sem_png", {"--vista", "superior", "palco.tvp"}, "--vista só vale com --png"},
     {"escala_com_pdf", {"--pdf", "a.pdf", "--escala", "palco.tvp"}, "--escala só vale com --png"},
+    {"mapa_sem_pdf_nem_escala", {"--png", "v.png", "--mapa", "nivel", "palco.tvp"},
+     "--mapa só vale com --pdf ou com --png --escala"},
+    {"mapa_na_janela", {"--mapa", "nivel", "palco.tvp"}, "--mapa só vale com --pdf"},
+    {"mapa_desconhecido", {"--pdf", "r.pdf", "--mapa", "cor", "palco.tvp"},
+     "mapa desconhecido \"cor\": use distancia ou nivel"},
+    {"dois_projetos_com_opcao_do_qt", {"-style", "fusion", "a.tvp", "b.tvp"},
+     "mais de um projeto: \"a.tvp\" e \"b.tvp\""},
+    // A single dash is not always Qt's: what Qt leaves is read as ours.
+    {"traco_so_que_o_qt_nao_conhece", {"-bogus", "palco.tvp"}, "opção desconhecida 'bogus'"},
+    {"opcao_do_qt_sem_valor_no_fim", {"palco.tvp", "-style"}, "falta o valor de '-style'"},
     {"saida_por_cima_do_projeto", {"--pdf", "./palco.tvp", "palco.tvp"},
      "gravaria por cima do próprio projeto \"palco.tvp\""},
 };
@@ -89,12 +110,14 @@ class LinhaDeComandoCaso : public ::testing::TestWithParam<Caso> {};
 
 TEST_P(LinhaDeComandoCaso, ReadsIntoTheActionAndItsFiles) {
     const Caso& c = GetParam();
-    const LinhaDeComando r = InterpretaLinhaDeComando(Argumentos(c.argumentos));
+    const LinhaDeComando r =
+        InterpretaLinhaDeComando(SemOpcoesDoQt(Argumentos(c.argumentos)));
     ASSERT_EQ(r.acao, c.acao) << r.texto.toStdString();
     EXPECT_EQ(r.projeto, QString::fromUtf8(c.projeto));
     EXPECT_EQ(r.saida, QString::fromUtf8(c.saida));
     EXPECT_EQ(r.vista, c.vista);
     EXPECT_EQ(r.escala, c.escala);
+    EXPECT_EQ(r.mapa, c.mapa);
 }
 
 INSTANTIATE_TEST_SUITE_P(Casos, LinhaDeComandoCaso, ::testing::ValuesIn(kCasos), Nome<Caso>);
@@ -103,7 +126,8 @@ class LinhaDeComandoRecusa : public ::testing::TestWithParam<Recusa> {};
 
 TEST_P(LinhaDeComandoRecusa, SaysWhyInOnePortugueseLine) {
     const Recusa& c = GetParam();
-    const LinhaDeComando r = InterpretaLinhaDeComando(Argumentos(c.argumentos));
+    const LinhaDeComando r =
+        InterpretaLinhaDeComando(SemOpcoesDoQt(Argumentos(c.argumentos)));
     ASSERT_EQ(r.acao, Acao::Erro);
     EXPECT_TRUE(r.texto.contains(QString::fromUtf8(c.trecho))) << r.texto.toStdString();
     EXPECT_FALSE(r.texto.contains(QLatin1Char('\n')));
@@ -115,34 +139,42 @@ TEST(LinhaDeComando, HelpIsPortugueseAndNamesEveryOption) {
     const LinhaDeComando r = InterpretaLinhaDeComando(Argumentos({"--help"}));
     ASSERT_EQ(r.acao, Acao::Ajuda);
     for (const char* trecho :
-         {"Uso: tavro12 [arquivo.tvp]", "tavro12 --pdf saida.pdf arquivo.tvp", "Opções:",
-          "Argumentos:", "Mostra esta ajuda.", "Mostra a versão do programa.", "--pdf <saida.pdf>",
-          "--png <saida.png>", "--vista <lateral|superior>", "--escala", "Status de saída"})
+         {"Uso: tavro12 [arquivo.tvp]", "tavro12 --pdf saida.pdf [--mapa distancia|nivel]",
+          "Opções:", "Argumentos:", "Mostra esta ajuda.", "Mostra a versão do programa.",
+          "--pdf <saida.pdf>", "--png <saida.png>", "--vista <lateral|superior>", "--escala",
+          "--mapa <distancia|nivel>", "Status de saída"})
         EXPECT_TRUE(r.texto.contains(QString::fromUtf8(trecho))) << trecho;
     // Qt's own English headings are all translated.
     for (const char* ingles : {"Usage:", "Options:", "Displays"})
         EXPECT_FALSE(r.texto.contains(QLatin1String(ingles))) << ingles;
 }
 
-TEST(LinhaDeComando, OnlyRunsThatWriteOrPrintGoWithoutADisplay) {
+TEST(LinhaDeComando, QtsOwnOptionsAreTakenOutAsQtTakesThem) {
+    // What Qt 6 leaves of each list for the program (seen with a QApplication
+    // on the X11 platform).
     const struct {
         std::vector<const char*> argumentos;
-        bool semJanela;
+        std::vector<const char*> resto;
     } casos[] = {
-        {{}, false},
-        {{"palco.tvp"}, false},
-        {{"-style", "fusion", "palco.tvp"}, false},
-        {{"--", "--pdf"}, false},
-        {{"--pdf", "a.pdf", "palco.tvp"}, true},
-        {{"palco.tvp", "--png=a.png"}, true},
-        {{"--imprimir"}, true},
-        {{"-h"}, true},
-        {{"-hv"}, true},
-        {{"--version"}, true},
+        {{}, {}},
+        {{"palco.tvp"}, {"palco.tvp"}},
+        {{"-style", "fusion", "palco.tvp"}, {"palco.tvp"}},
+        {{"--style", "fusion", "-reverse", "palco.tvp"}, {"palco.tvp"}},
+        {{"-style=fusion", "--stylesheet=a.qss", "palco.tvp"}, {"palco.tvp"}},
+        {{"-platform", "xcb", "-display", ":1", "-geometry", "800x600", "--pdf", "a.pdf"},
+         {"--pdf", "a.pdf"}},
+        {{"-qwindowtitle", "Sala", "-name", "t", "-nograb", "a.tvp", "b.tvp"}, {"a.tvp", "b.tvp"}},
+        // Qt reads its options after "--" too.
+        {{"--", "-style", "fusion", "--pdf"}, {"--", "--pdf"}},
+        // Written last with no value: some are taken all the same, some left.
+        {{"palco.tvp", "-qwindowtitle"}, {"palco.tvp"}},
+        {{"palco.tvp", "-style"}, {"palco.tvp", "-style"}},
+        // Not Qt's: left for the program to judge.
+        {{"-bogus", "-platform=xcb", "-h", "--imprimir"}, {"-bogus", "-platform=xcb", "-h", "--imprimir"}},
     };
     for (const auto& c : casos) {
         const QStringList a = Argumentos(c.argumentos);
-        EXPECT_EQ(DispensaJanela(a), c.semJanela) << a.join(' ').toStdString();
+        EXPECT_EQ(SemOpcoesDoQt(a), Argumentos(c.resto)) << a.join(' ').toStdString();
     }
 }
 

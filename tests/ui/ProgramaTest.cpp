@@ -141,6 +141,29 @@ const Falha kFalhas[] = {
      {"--pfd", "saida.pdf", "palco.tvp"},
      2,
      {"opção desconhecida 'pfd'", "--help"}},
+    // Mistakes are found before anything needs a display, Qt's own options
+    // among them or not.
+    {"dois_projetos", [](Programa&) {}, {"a.tvp", "b.tvp"}, 2, {"mais de um projeto"}},
+    {"dois_projetos_com_opcoes_do_qt",
+     [](Programa&) {},
+     {"-style", "fusion", "a.tvp", "-reverse", "b.tvp"},
+     2,
+     {"mais de um projeto: \"a.tvp\" e \"b.tvp\""}},
+    {"traco_so_que_o_qt_nao_toma",
+     [](Programa& t) { EscreveProjeto(t.pasta.Arquivo("palco.tvp")); },
+     {"-bogus", "palco.tvp"},
+     2,
+     {"opção desconhecida 'bogus'"}},
+    {"opcao_do_qt_sem_valor",
+     [](Programa& t) { EscreveProjeto(t.pasta.Arquivo("palco.tvp")); },
+     {"palco.tvp", "-style"},
+     2,
+     {"falta o valor de '-style'"}},
+    {"mapa_desconhecido",
+     [](Programa& t) { EscreveProjeto(t.pasta.Arquivo("palco.tvp")); },
+     {"--pdf", "saida.pdf", "--mapa", "cores", "palco.tvp"},
+     2,
+     {"mapa desconhecido \"cores\""}},
 };
 
 TEST_P(ProgramaFalha, EndsWithOneLineNamingTheFileAndLeavesNothingBehind) {
@@ -175,6 +198,7 @@ TEST_F(Programa, HelpAndVersionGoToStandardOutput) {
     EXPECT_EQ(ajuda.status, 0);
     EXPECT_TRUE(ajuda.saida.startsWith(QLatin1String("Uso: tavro12"))) << ajuda.saida.toStdString();
     EXPECT_TRUE(ajuda.saida.contains(QLatin1String("--pdf <saida.pdf>")));
+    EXPECT_TRUE(ajuda.saida.contains(QLatin1String("--mapa <distancia|nivel>")));
     EXPECT_TRUE(ajuda.erros.isEmpty()) << ajuda.erros.toStdString();
 
     const Execucao versao = Roda({"--version"});
@@ -240,6 +264,35 @@ const Foto kFotos[] = {
 
 INSTANTIATE_TEST_SUITE_P(Vistas, ProgramaFoto, ::testing::ValuesIn(kFotos),
                          [](const auto& info) { return std::string(info.param.nome); });
+
+TEST_F(Programa, TheReportMapsDistanceUnlessTheEstimatedLevelIsAsked) {
+    if (!pdf::TemFerramentas())
+        GTEST_SKIP() << "poppler-utils is not installed (scripts/deps.sh installs it)";
+    EscreveProjeto(Arquivo("palco.tvp"));
+    const struct {
+        const char* saida;
+        QStringList opcoes;
+        bool nivel;
+    } casos[] = {
+        {"distancia.pdf", {}, false},
+        {"nivel.pdf", {"--mapa", "nivel"}, true},
+    };
+    for (const auto& c : casos) {
+        SCOPED_TRACE(c.saida);
+        const Execucao r =
+            Roda(QStringList{"--pdf", c.saida} + c.opcoes + QStringList{"palco.tvp"});
+        ASSERT_TRUE(r.terminou);
+        ASSERT_EQ(r.status, 0) << r.erros.toStdString();
+        const QString arquivo = QString::fromStdString(Arquivo(c.saida));
+        const QString lateral = pdf::Texto(arquivo, 3);
+        const QString planta = pdf::Texto(arquivo, 4);
+        // The distance bar is labelled by level and distance; the level bar
+        // by level, with the note of what the estimate assumes.
+        EXPECT_EQ(lateral.contains(QLatin1String("dB / 10m")), !c.nivel) << lateral.toStdString();
+        EXPECT_EQ(lateral.contains(QLatin1String("Estimativa")), c.nivel);
+        EXPECT_EQ(planta.contains(QLatin1String("Estimativa")), c.nivel) << planta.toStdString();
+    }
+}
 
 std::vector<std::string> Palavras(const QString& texto) {
     std::vector<std::string> r;

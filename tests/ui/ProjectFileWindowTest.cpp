@@ -111,6 +111,91 @@ TEST_F(ProjectFileWindow, SaveAsksTheNameThenTheFileAndTheRibbonNamesIt) {
     EXPECT_TRUE(rotulo->isVisible());
 }
 
+// The title as the window system shows it: Qt appends the application's
+// display name, when the program gave it one, to a title not ending in it.
+QString TituloNaTela(const QWidget& janela) {
+    QString titulo = janela.windowTitle();
+    const QString nome = QGuiApplication::applicationDisplayName();
+    if (nome != QCoreApplication::applicationName() && !titulo.endsWith(nome))
+        titulo += QString::fromUtf8(" — ") + nome;
+    return titulo;
+}
+
+TEST_F(ProjectFileWindow, TheTitleNamesTheProgramTheFileAndUnsavedChangesOnce) {
+    const QString programa = QString::fromUtf8(TfrmMain::kCaption);
+    auto salva = [&] {
+        QuandoAbrir<QInputDialog>([&](QInputDialog* d) {
+            d->setTextValue(QStringLiteral("Palco"));
+            QuandoAbrir<QFileDialog>([&](QFileDialog* f) {
+                DigitaArquivo(f, QString::fromStdString(pasta.Arquivo("palco.tvp")));
+                static_cast<QDialog*>(f)->accept();
+            });
+            d->accept();
+        });
+        window->AppMenu()->Open(0);
+        Comando("bsAppMenuPageListBox2Items1")->click();
+    };
+    const struct {
+        const char* passo;
+        std::function<void()> faz;
+        QString titulo;
+    } passos[] = {
+        {"at start", [] {}, programa},
+        {"edited", [&] { Form().ctl.edtFuro.SetValue(5); }, programa + " *"},
+        {"saved", salva, programa + " - palco.tvp"},
+        {"edited after the save", [&] { Form().ctl.edtFuro.SetValue(4); },
+         programa + " - palco.tvp *"},
+    };
+    for (const auto& p : passos) {
+        SCOPED_TRACE(p.passo);
+        p.faz();
+        QApplication::processEvents();
+        const QString titulo = TituloNaTela(*window);
+        EXPECT_EQ(titulo, p.titulo) << titulo.toStdString();
+        EXPECT_EQ(titulo.count(programa), 1) << titulo.toStdString();
+    }
+    EXPECT_TRUE(errors.empty());
+}
+
+TEST_F(ProjectFileWindow, QtsOwnDialogsAndQuestionsArePortuguese) {
+    const std::string existente = pasta.Arquivo("palco.tvp");
+    test::EscreveBytes(existente, {1, 2, 3});
+    QStringList botoesDialogo, rotulos, botoesPergunta, cancelar;
+    QString pergunta;
+    QuandoAbrir<QInputDialog>([&](QInputDialog* d) {
+        for (QPushButton* b : d->findChildren<QPushButton*>()) cancelar << b->text();
+        d->setTextValue(QStringLiteral("Palco"));
+        QuandoAbrir<QFileDialog>([&](QFileDialog* f) {
+            for (QPushButton* b : f->findChildren<QPushButton*>()) botoesDialogo << b->text();
+            for (const char* nome : {"lookInLabel", "fileNameLabel", "fileTypeLabel"})
+                if (auto* l = f->findChild<QLabel*>(nome)) rotulos << l->text();
+            DigitaArquivo(f, QString::fromStdString(existente));
+            // Replacing the file is asked first; the answer is no.
+            QuandoAbrir<QMessageBox>([&](QMessageBox* m) {
+                pergunta = m->text();
+                for (QAbstractButton* b : m->buttons()) botoesPergunta << b->text();
+                m->button(QMessageBox::No)->click();
+            });
+            static_cast<QDialog*>(f)->accept();
+            static_cast<QDialog*>(f)->reject();
+        });
+        d->accept();
+    });
+    window->AppMenu()->Open(0);
+    Comando("bsAppMenuPageListBox2Items1")->click();
+
+    botoesDialogo.sort();
+    EXPECT_EQ(botoesDialogo, (QStringList{"&Salvar", "Cancelar"}));
+    EXPECT_EQ(rotulos, (QStringList{"Procurar em:", "&Nome do arquivo:", "Arquivos do tipo:"}));
+    EXPECT_TRUE(pergunta.contains(QString::fromUtf8("já existe"))) << pergunta.toStdString();
+    botoesPergunta.sort();
+    EXPECT_EQ(botoesPergunta, (QStringList{QString::fromUtf8("&Não"), "&Sim"}));
+    EXPECT_TRUE(cancelar.contains("Cancelar")) << cancelar.join(',').toStdString();
+    // The answer kept the file.
+    EXPECT_EQ(LeBytes(existente), (std::vector<std::uint8_t>{1, 2, 3}));
+    EXPECT_TRUE(errors.empty());
+}
+
 TEST_F(ProjectFileWindow, OpenFromTheMenuLoadsTheChosenFile) {
     TProjeto p = Form().CapturaProjeto();
     p.QtdCaixas = 4;

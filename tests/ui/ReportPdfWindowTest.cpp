@@ -4,7 +4,9 @@
 
 #include "documents/DrawCommands.h"
 #include "documents/ReportData.h"
+#include "ui/CanvasWidget.h"
 #include "ui/PdfLeitura.h"
+#include "ui/StatusLine.h"
 #include "ui/UMain.h"
 
 #include <QApplication>
@@ -12,6 +14,7 @@
 #include <QFile>
 #include <QFileDialog>
 #include <QInputDialog>
+#include <QLabel>
 #include <QProcess>
 #include <QPushButton>
 #include <QRegularExpression>
@@ -201,6 +204,48 @@ TEST_F(ReportPdfWindow, TheDefaultDesignReadsAsItShouldOnPaper) {
     // The colour scale's labels are text too: ten boxes, one set, 10 m.
     EXPECT_TRUE(p3.contains(QStringLiteral("127,8dB / 10m")));
     EXPECT_TRUE(p4.contains(QStringLiteral("127,8dB / 10m")));
+}
+
+TEST_F(ReportPdfWindow, TheStatusLineSaysWhereThePdfWentAndOffersItsFolder) {
+    auto* aviso = window->findChild<QLabel*>("statusAviso");
+    auto* pasta = window->findChild<QLabel*>("statusAbrePasta");
+    ASSERT_NE(aviso, nullptr);
+    ASSERT_NE(pasta, nullptr);
+    EXPECT_FALSE(aviso->isVisible());
+    const QString path = GeraPdf(QStringLiteral("aviso.pdf"), QStringLiteral("Arena"));
+    ASSERT_TRUE(errors.empty()) << errors.front();
+    ASSERT_TRUE(QFile::exists(path));
+
+    // With the pointer on no canvas, where the file went, and that no
+    // viewer showed it (the tests have no desktop).
+    window->Status()->ClearPointer();
+    QApplication::processEvents();
+    EXPECT_TRUE(aviso->isVisible());
+    EXPECT_EQ(aviso->text(), QString::fromUtf8("PDF gravado em %1 (nenhum visualizador de PDF "
+                                               "pôde ser aberto)")
+                                 .arg(path));
+    EXPECT_EQ(aviso->toolTip(), aviso->text());
+    ASSERT_TRUE(pasta->isVisible());
+    EXPECT_EQ(pasta->text().contains(QLatin1String("Abrir pasta")), true);
+
+    // Its folder, asked for by the link: no file manager here either, and
+    // the line says so with the path to go by.
+    QTest::mouseClick(pasta, Qt::LeftButton, {}, QPoint(6, pasta->height() / 2));
+    QApplication::processEvents();
+    EXPECT_TRUE(aviso->text().startsWith(QString::fromUtf8("Não foi possível abrir a pasta ") +
+                                         QDir::toNativeSeparators(dir.path())))
+        << aviso->text().toStdString();
+    EXPECT_TRUE(aviso->text().contains(path));
+
+    // The pointer over a canvas takes the place back, and gives it up again.
+    QTest::mouseMove(window->SideCanvas(), QPoint(50, 50));
+    QApplication::processEvents();
+    EXPECT_FALSE(aviso->isVisible());
+    EXPECT_FALSE(window->Status()->PointerText().isEmpty());
+    window->Status()->ClearPointer();
+    QApplication::processEvents();
+    EXPECT_TRUE(aviso->isVisible());
+    EXPECT_TRUE(errors.empty());
 }
 
 } // namespace

@@ -185,9 +185,10 @@ TEST_F(TypedValues, ZoneThreeShowsNoCheckBoxUntilZoneTwoIsOn) {
 
 TEST_F(TypedValues, ALoadedDesignWithZoneThreeButNotTwoShowsNoZoneThreeCheckBox) {
     MainForm& form = f();
-    form.ProjetoPadrao.Amb2Ativo = false;
-    form.ProjetoPadrao.Amb3Ativo = true;
-    form.ResetRig();
+    TProjeto p = form.ProjetoPadrao;
+    p.Amb2Ativo = false;
+    p.Amb3Ativo = true;
+    form.Aplica(p, MotivoAplicacao::Abertura);
     QApplication::processEvents();
     auto* zone3 = Find<QGroupBox>("gbAmb3Ativo");
     EXPECT_FALSE(zone3->isCheckable());

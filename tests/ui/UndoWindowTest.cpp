@@ -10,6 +10,7 @@
 #include <QTest>
 #include <QToolButton>
 #include <gtest/gtest.h>
+#include <string>
 
 namespace tavro::ui {
 namespace {
@@ -90,6 +91,61 @@ TEST_F(UndoWindow, TheKeysWorkFromAnEditAndAreTakenOnce) {
     QTest::keyClick(altura, Qt::Key_Z, Qt::ControlModifier);
     QTest::keyClick(altura, Qt::Key_Z, Qt::ControlModifier);
     EXPECT_FALSE(window->windowTitle().endsWith(" *")) << window->windowTitle().toStdString();
+    EXPECT_TRUE(errors.empty());
+}
+
+// A value typed and not yet entered when Ctrl+Z comes, in a text field and in
+// a spin box: the key takes it first as leaving the field would, so undo
+// goes back to before the typing and redo brings the entered value; the
+// field keeps the focus.
+TEST_F(UndoWindow, TextTypedAndNotEnteredIsTakenBeforeTheUndo) {
+    struct Caso {
+        const char* campo;
+        const char* texto;
+        std::string antes;  // what the field shows after the undo
+        std::string depois; // and after the redo
+    };
+    const Caso casos[] = {
+        {"edtAlturaOuvinte", "2,9", "1,20", "2,50"},
+        {"edtCaixas", "4", "10", "4"},
+    };
+    for (const Caso& caso : casos) {
+        SCOPED_TRACE(caso.campo);
+        f().historico.Inicia();
+        const TProjeto inicio = f().CapturaProjeto();
+        QWidget* w = Find<QWidget>(caso.campo);
+        ASSERT_NE(w, nullptr);
+        auto* spin = qobject_cast<QSpinBox*>(w);
+        QLineEdit* campo = spin ? spin->findChild<QLineEdit*>() : qobject_cast<QLineEdit*>(w);
+        ASSERT_NE(campo, nullptr);
+        campo->setFocus(Qt::TabFocusReason);
+        QApplication::processEvents();
+        campo->selectAll();
+        QTest::keyClicks(campo, caso.texto);
+        QApplication::processEvents();
+
+        QTest::keyClick(campo, Qt::Key_Z, Qt::ControlModifier);
+        QApplication::processEvents();
+        EXPECT_EQ(f().CapturaProjeto(), inicio);
+        EXPECT_EQ(campo->text().toStdString(), caso.antes);
+        EXPECT_TRUE(campo->hasFocus() || w->hasFocus());
+
+        QTest::keyClick(campo, Qt::Key_Y, Qt::ControlModifier);
+        QApplication::processEvents();
+        EXPECT_EQ(campo->text().toStdString(), caso.depois);
+        EXPECT_EQ(f().historico.Estados().Passos(), 1);
+        // Leaving the field now takes nothing more.
+        campo->clearFocus();
+        QApplication::processEvents();
+        EXPECT_EQ(campo->text().toStdString(), caso.depois);
+        EXPECT_EQ(f().historico.Estados().Passos(), 1);
+        EXPECT_TRUE(f().historico.btnDesfazer.Enabled());
+        // Back to the start for the next field.
+        QTest::mouseClick(desfazer, Qt::LeftButton);
+        ASSERT_TRUE(QTest::qWaitFor([this] { return !f().estado.SimulacaoAtiva; }, 30000));
+    }
+    EXPECT_EQ(f().ctl.edtCaixas.Value(), 10);
+    EXPECT_EQ(f().ctl.edtAlturaOuvinte.Value(), 1.2);
     EXPECT_TRUE(errors.empty());
 }
 

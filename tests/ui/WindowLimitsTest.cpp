@@ -21,11 +21,14 @@
 #include <QPushButton>
 #include <QToolButton>
 #include <QScrollArea>
+#include <QScreen>
 #include <QScrollBar>
+#include <QTabBar>
 #include <QTest>
 #include <QWheelEvent>
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
@@ -137,6 +140,141 @@ TEST_F(WindowLimits, AWindowForcedSmallerScrollsThePanelsInsteadOfCuttingThem) {
     EXPECT_TRUE(scroll->viewport()->rect().contains(onScreen));
 }
 
+TEST_F(WindowLimits, OnAScreenSmallerThanTheWindowItOpensMaximisedWithinIt) {
+    // The tests' screen (800 x 800) is narrower than the window's opening
+    // size, as a 1920 x 1200 screen at a scale of 2 (960 x 600) is.
+    const QRect livre = window->screen()->availableGeometry();
+    ASSERT_LT(livre.width(), TfrmMain::kLarguraInicial);
+    TfrmMain outra([this](const std::string& t) { errors.push_back(t); });
+    outra.SetSaveChangesAnswerer([](const std::string&) { return SaveChangesAnswer::Discard; });
+    outra.MostraNaTela();
+    QApplication::processEvents();
+    EXPECT_TRUE(outra.isMaximized());
+    EXPECT_TRUE(livre.contains(outra.frameGeometry()))
+        << outra.frameGeometry().width() << " x " << outra.frameGeometry().height();
+    EXPECT_LE(outra.minimumWidth(), livre.width());
+    EXPECT_LE(outra.minimumHeight(), livre.height());
+    // The status line is on the screen.
+    const QRect estado(outra.Status()->mapToGlobal(QPoint(0, 0)), outra.Status()->size());
+    EXPECT_TRUE(livre.contains(estado));
+    EXPECT_TRUE(errors.empty());
+}
+
+TEST_F(WindowLimits, AWindowForcedBelowItsMinimumKeepsEveryPanelControlWithinReach) {
+    // Sizes a window gets without a window manager keeping to its minimum
+    // (or on a screen smaller than it): the panels give way and scroll, the
+    // status line stays under them, both page tabs show whole.
+    const QSize tamanhos[] = {{640, 400}, {800, 500}, {1016, 380}, {700, 666}};
+    const char* controles[] = {"edtAlturaOuvinte", "edtLargFinAmb1", "edtAltFinAmb1", "edtCaixas"};
+    window->setMinimumSize(1, 1);
+    for (const QSize& t : tamanhos) {
+        window->resize(t);
+        QApplication::processEvents();
+        ASSERT_EQ(window->size(), t);
+        for (int page : {0, 1}) {
+            SCOPED_TRACE(std::to_string(t.width()) + " x " + std::to_string(t.height()) +
+                         (page ? ", plan view" : ", side view"));
+            f().bsRibbon1.SetActivePage(page);
+            QApplication::processEvents();
+            QWidget* panel = Panel(page);
+            auto* scroll = panel->findChild<QScrollArea*>();
+            ASSERT_NE(scroll, nullptr);
+            const QRect vista(scroll->viewport()->mapTo(window.get(), QPoint(0, 0)),
+                              scroll->viewport()->size());
+            const QRect estado(window->Status()->mapTo(window.get(), QPoint(0, 0)),
+                               window->Status()->size());
+            // The part of the panel that shows lies in the window, over the
+            // status line, and shows something.
+            EXPECT_TRUE(window->rect().contains(vista)) << vista.y() << "+" << vista.height();
+            EXPECT_LE(vista.bottom(), estado.top());
+            EXPECT_GT(vista.height(), 0);
+            const QSize corpo = scroll->widget()->minimumSizeHint();
+            EXPECT_EQ(scroll->verticalScrollBar()->isVisible(), corpo.height() > vista.height())
+                << corpo.height() << " in " << vista.height();
+            EXPECT_EQ(scroll->horizontalScrollBar()->isVisible(), corpo.width() > vista.width())
+                << corpo.width() << " in " << vista.width();
+            for (const std::string& c : CutControls(panel)) ADD_FAILURE() << c;
+            if (page == 1) continue;
+            // Each control scrolls into sight: the scroll bars reach past it,
+            // and the view is large enough to hold it.
+            const QScrollBar* h = scroll->horizontalScrollBar();
+            const QScrollBar* v = scroll->verticalScrollBar();
+            const QSize visto = scroll->viewport()->size();
+            for (const char* nome : controles) {
+                QWidget* w = window->findChild<QWidget*>(nome);
+                ASSERT_NE(w, nullptr) << nome;
+                const QRect onde(w->mapTo(scroll->widget(), QPoint(0, 0)), w->size());
+                EXPECT_LE(onde.right(), (h->isVisible() ? h->maximum() : 0) + visto.width())
+                    << nome;
+                EXPECT_LE(onde.bottom(), (v->isVisible() ? v->maximum() : 0) + visto.height())
+                    << nome;
+                EXPECT_LE(w->height(), visto.height()) << nome;
+            }
+        }
+        // Both tabs of the ribbon in full, no scroll arrows.
+        auto* tabs = window->findChild<QTabBar*>("ribbonTabs");
+        ASSERT_NE(tabs, nullptr);
+        for (int i = 0; i < tabs->count(); ++i) {
+            const QRect aba(tabs->mapTo(window.get(), tabs->tabRect(i).topLeft()),
+                            tabs->tabRect(i).size());
+            EXPECT_TRUE(tabs->rect().contains(tabs->tabRect(i))) << i;
+            EXPECT_TRUE(window->rect().contains(aba)) << i;
+        }
+        for (QToolButton* seta : tabs->findChildren<QToolButton*>())
+            EXPECT_FALSE(seta->isVisible());
+    }
+}
+
+// ------------------------------------------------------------ status line
+
+TEST_F(WindowLimits, TheStatusLineIsOneLineAtEveryWidthTheWindowAllows) {
+    // The widest readings: a trim of 15 m, many boxes splayed far, two sets
+    // for the level; and a stack, which reads its top instead.
+    const struct {
+        const char* caso;
+        std::function<void(DesignControls&)> muda;
+    } desenhos[] = {
+        {"trim 15 m",
+         [](DesignControls& c) {
+             c.edtAlturaRig.UserSetText("15");
+             c.edtAlturaRig.UserExit();
+         }},
+        {"ten boxes splayed far, two sets",
+         [](DesignControls& c) {
+             c.edtCaixas.SetValue(10);
+             for (int k = 1; k <= 10; ++k) c.Angulo(k).SetValue(14);
+             c.sldQtdTAVRO.SetValue(2);
+             c.edtAlturaRig.UserSetText("12,5");
+             c.edtAlturaRig.UserExit();
+         }},
+        {"stacked", [](DesignControls& c) { c.rgFixacao.SetItemIndex(1); }},
+    };
+    StatusLine* status = window->Status();
+    for (const auto& d : desenhos) {
+        d.muda(f().ctl);
+        WaitForTheSettle();
+        for (int largura : {window->minimumWidth(), 1016, 1280}) {
+            SCOPED_TRACE(std::string(d.caso) + ", " + std::to_string(largura) + " px");
+            window->resize(largura, 666);
+            QApplication::processEvents();
+            ASSERT_EQ(window->width(), largura);
+            const int linha = status->fontMetrics().lineSpacing();
+            EXPECT_LT(status->height(), 2 * linha + 8);
+            for (const char* nome : {"statusPointer", "statusRig", "statusNivel"}) {
+                auto* l = status->findChild<QLabel*>(nome);
+                ASSERT_NE(l, nullptr) << nome;
+                if (!l->isVisible()) continue;
+                // Whole, on one line.
+                EXPECT_LE(l->fontMetrics().horizontalAdvance(l->text()), l->contentsRect().width())
+                    << nome << ": " << l->text().toStdString();
+                EXPECT_LT(l->height(), 2 * l->fontMetrics().lineSpacing()) << nome;
+            }
+        }
+    }
+    EXPECT_FALSE(status->ReadoutText().isEmpty());
+    EXPECT_TRUE(errors.empty());
+}
+
 // ------------------------------------------------------------------- zoom
 
 TEST_F(WindowLimits, WheelAndButtonsStopAtTheSameFarthestAndClosestView) {
@@ -224,8 +362,6 @@ TEST_F(WindowLimits, NoAnchorIsPaintedOnTheLightBackground) {
                     << dx << ", " << dy;
     }
 }
-
-// ------------------------------------------------------------ status line
 
 TEST_F(WindowLimits, TheStatusLineShowsThePointerAndTheSettledRig) {
     StatusLine* status = window->Status();

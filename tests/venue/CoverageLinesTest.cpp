@@ -399,16 +399,16 @@ class Noventa : public Linhas, public ::testing::WithParamInterface<CasoNoventa>
 
 TEST_P(Noventa, ALoadedDesignWhoseSplaysAddUpTo90DegreesDrawsAndHangs) {
     const CasoNoventa& p = GetParam();
-    PreenchePadrao(f().ProjetoPadrao, kFixacaoFlown, s());
-    f().ProjetoPadrao.CompAmb1 = p.comprimento / 1000.0;
-    f().ProjetoPadrao.Furo = static_cast<int16_t>(p.furo);
-    f().ProjetoPadrao.AngulosCaixas = p.aberturas;
+    TProjeto projeto;
+    PreenchePadrao(projeto, kFixacaoFlown, s());
+    projeto.CompAmb1 = p.comprimento / 1000.0;
+    projeto.Furo = static_cast<int16_t>(p.furo);
+    projeto.AngulosCaixas = p.aberturas;
     // The load draws the boxes turned by their splays before any hang: the
     // box where they reach 90 degrees points straight down.
-    ASSERT_NO_THROW(f().ResetRig());
+    ASSERT_NO_THROW(f().Aplica(projeto, MotivoAplicacao::Abertura));
     ASSERT_EQ(Comprimento(), p.comprimento);
     EXPECT_TRUE(TerminamNaSala(f(), Comprimento(), Topo()));
-    f().physics.ResetBumper();
     int passos = -1;
     ASSERT_NO_THROW(passos = Assenta());
     EXPECT_GT(passos, 0);

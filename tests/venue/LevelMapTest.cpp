@@ -113,8 +113,10 @@ TEST(LevelMapScale, ReadoutSaysFirstAndLastSeatAndTheSpread) {
     l.maximoDb = 100.06;
     EXPECT_EQ(TextoNivelPlateia(l), "Nível estimado: primeiro lugar 100,0 dB  ·  último lugar "
                                     "94,3 dB  ·  Variação na plateia: 5,8 dB");
+    EXPECT_EQ(TextoCurtoNivelPlateia(l), "Nível: 1º lugar 100,0 · último 94,3 · variação 5,8 dB");
     l.calculando = true;
     EXPECT_EQ(TextoNivelPlateia(l), "Nível estimado: calculando…");
+    EXPECT_EQ(TextoCurtoNivelPlateia(l), "Nível: calculando…");
 }
 
 // ------------------------------------------------------------ the form
