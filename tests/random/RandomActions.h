@@ -57,6 +57,8 @@ enum class TipoAcao {
     Desfaz,          ///< undo (valor 0), redo (1), or undo then redo (2), by the keys
     Carga,           ///< the machine's load changes: a physics tick takes `valor` microseconds
     Solta,           ///< a file dropped on the window, bytes as for Abre
+    Estrategia,      ///< a coverage strategy (`alvo` its menu entry); "Cancelar" pressed
+                     ///< once the gauge reaches `valor` percent, never when `valor` < 0
 };
 
 struct Acao {
@@ -85,6 +87,8 @@ struct Contagens {
     long ajustesNoTique = 0; ///< fits run inside a physics tick
     long timersNoTique = 0;  ///< window timers that fired inside a physics tick
     long soltosOcupado = 0;  ///< dropped files that came while the window was busy
+    long estrategias = 0;    ///< coverage strategies run to their end
+    long estrategiasCanceladas = 0; ///< coverage strategies cancelled while they ran
 
     Contagens& operator+=(const Contagens& o) {
         emRepouso += o.emRepouso;
@@ -99,6 +103,8 @@ struct Contagens {
         ajustesNoTique += o.ajustesNoTique;
         timersNoTique += o.timersNoTique;
         soltosOcupado += o.soltosOcupado;
+        estrategias += o.estrategias;
+        estrategiasCanceladas += o.estrategiasCanceladas;
         return *this;
     }
 };
@@ -144,6 +150,11 @@ private:
     /// Opens `arquivo` by `abre` and checks what a refused or an opened file must leave.
     void VerificaAbertura(const std::string& arquivo, const std::function<void()>& abre);
     void ExecutaDesfaz(const Acao& a);
+    /// A strategy chosen (and perhaps cancelled); what it must leave is
+    /// checked at once, with an undo and a redo of its step.
+    void ExecutaEstrategia(const Acao& a);
+    /// What the strategies found wrong, reported with the other checks.
+    std::vector<std::string> falhasDaEstrategia_;
     /// What undo and redo found wrong, reported with the other checks.
     std::vector<std::string> falhasDoHistorico_;
     /// The bytes an Abre action hands to the open.

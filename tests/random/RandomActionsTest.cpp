@@ -72,6 +72,8 @@ TEST(AcoesAleatorias, FixedSeedsKeepEveryInvariant) {
     // The report's own checks ran among the other actions.
     EXPECT_GT(soma.relatorios, 0);
     EXPECT_GT(soma.desfeitos, 0) << "undo and redo never took a step";
+    EXPECT_GT(soma.estrategias, 0) << "no coverage strategy ran to its end";
+    EXPECT_GT(soma.estrategiasCanceladas, 0) << "no coverage strategy was cancelled";
 }
 
 TEST(AcoesAleatorias, FromTheEnvironment) {
