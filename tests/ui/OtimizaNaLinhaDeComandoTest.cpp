@@ -12,6 +12,7 @@
 #include "shell/DesignState.h"
 #include "shell/NumberFormat.h"
 #include "shell/Projeto.h"
+#include "support/HeadlessForm.h"
 #include "support/PastaTemporaria.h"
 #include "ui/LinhaDeComando.h"
 #include "ui/OtimizaNaLinhaDeComando.h"
@@ -194,7 +195,12 @@ TEST_F(ProgramaOtimiza, EachRunWritesAProjectOfTheChosenDesignAndPrintsOneLine) 
                 p.AlturaRigMm = 800;
             }
         });
-        const TProjeto dado = escrito;
+        // The design as the program holds it once opened (the window brings
+        // a few fields of a hand-made record, such as the sets' places, to
+        // what its controls show).
+        test::HeadlessForm aberta;
+        aberta.Carrega(escrito);
+        const TProjeto dado = aberta.form->CapturaProjeto();
         QStringList a = c.argumentos;
         a << QStringLiteral("--salva") << QStringLiteral("saida.tvp") << QStringLiteral("palco.tvp");
         const Execucao r = Roda(a);
