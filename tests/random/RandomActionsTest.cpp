@@ -118,7 +118,9 @@ TEST(AcoesAleatorias, FromTheEnvironment) {
               << c.desfeitos << " passos desfeitos ou refeitos, " << c.ajustesNoTique
               << " ajustes dentro de um tique, " << c.timersNoTique
               << " timers disparados dentro de um tique, " << c.soltosOcupado
-              << " arquivos soltos com a janela ocupada)\n";
+              << " arquivos soltos com a janela ocupada, " << c.estrategias
+              << " estratégias de cobertura até o fim, " << c.estrategiasCanceladas
+              << " canceladas)\n";
 }
 
 } // namespace
