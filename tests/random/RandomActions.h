@@ -66,7 +66,7 @@ struct Acao {
     std::string alvo;  ///< control, menu entry or panel name
     std::string texto; ///< typed text
     int valor = 0;
-    bool solta = true; ///< Desliza: the slider is let go afterwards
+    bool solta = true; ///< Desliza: the slider is let go afterwards; Texto: the edit is left
     bool ctrl = false;
     bool alt = false;
 };
@@ -87,6 +87,8 @@ struct Contagens {
     long ajustesNoTique = 0; ///< fits run inside a physics tick
     long timersNoTique = 0;  ///< window timers that fired inside a physics tick
     long soltosOcupado = 0;  ///< dropped files that came while the window was busy
+    long reabertos = 0;      ///< saved files opened again in a new window
+    long desfeitosComTexto = 0; ///< undo and redo met text typed and not entered
     long estrategias = 0;    ///< coverage strategies run to their end
     long estrategiasCanceladas = 0; ///< coverage strategies cancelled while they ran
 
@@ -103,6 +105,8 @@ struct Contagens {
         ajustesNoTique += o.ajustesNoTique;
         timersNoTique += o.timersNoTique;
         soltosOcupado += o.soltosOcupado;
+        reabertos += o.reabertos;
+        desfeitosComTexto += o.desfeitosComTexto;
         estrategias += o.estrategias;
         estrategiasCanceladas += o.estrategiasCanceladas;
         return *this;
@@ -132,6 +136,8 @@ public:
     LacoDeEventos laco{janela};
     /// sldAlturaRig moved and not let go: its value is not yet the rig's.
     bool arrastoAltura = false;
+    /// An edit with text typed and not yet entered (the user is still in it).
+    std::string editPendente;
 
 
 private:
@@ -150,6 +156,8 @@ private:
     /// Opens `arquivo` by `abre` and checks what a refused or an opened file must leave.
     void VerificaAbertura(const std::string& arquivo, const std::function<void()>& abre);
     void ExecutaDesfaz(const Acao& a);
+    /// Undo or redo while an edit holds typed text: the text is entered first, as a step.
+    void ExecutaDesfazComTexto(const Acao& a);
     /// A strategy chosen (and perhaps cancelled); what it must leave is
     /// checked at once, with an undo and a redo of its step.
     void ExecutaEstrategia(const Acao& a);
@@ -173,6 +181,8 @@ private:
     std::size_t pausasAntes_ = 0;
     AntesDoRelatorio antesRelatorio_;
     bool relatorioFeito_ = false;
+    /// The map on screen was drawn, or stayed, while the rig swung.
+    bool mapaNoBalanco_ = false;
 };
 
 /// Chooses actions among what the window offers at the moment.

@@ -118,7 +118,9 @@ TEST(AcoesAleatorias, FromTheEnvironment) {
               << c.desfeitos << " passos desfeitos ou refeitos, " << c.ajustesNoTique
               << " ajustes dentro de um tique, " << c.timersNoTique
               << " timers disparados dentro de um tique, " << c.soltosOcupado
-              << " arquivos soltos com a janela ocupada, " << c.estrategias
+              << " arquivos soltos com a janela ocupada, " << c.reabertos
+              << " arquivos salvos reabertos numa janela nova, " << c.desfeitosComTexto
+              << " desfazer ou refazer com texto digitado, " << c.estrategias
               << " estratégias de cobertura até o fim, " << c.estrategiasCanceladas
               << " canceladas)\n";
 }
