@@ -45,6 +45,27 @@ double PesoNaBandaLarga(int i, bool ponderadaA) {
 
 Previsao::Previsao(std::vector<Pistao> fontes, const CondicoesDoAr& ar, bool comAbsorcao)
     : fontes_(std::move(fontes)), ar_(ar), comAbsorcao_(comAbsorcao), c_(VelocidadeDoSom(ar)) {
+    NormalizaEixos();
+    for (int i = 0; i < kBandasDeOitava; ++i) {
+        const auto f = FrequenciasDaOitava(i);
+        for (std::size_t j = 0; j < f.size(); ++j)
+            oitavas_[static_cast<std::size_t>(i)][j] = TomDe(f[j]);
+    }
+    for (int i = 0; i < kTercosDeOitava; ++i) {
+        const auto f = FrequenciasDoTerco(i);
+        for (std::size_t j = 0; j < f.size(); ++j)
+            tercos_[static_cast<std::size_t>(i) * f.size() + j] = TomDe(f[j]);
+    }
+}
+
+Previsao Previsao::ComFontes(std::vector<Pistao> fontes) const {
+    Previsao p(*this);
+    p.fontes_ = std::move(fontes);
+    p.NormalizaEixos();
+    return p;
+}
+
+void Previsao::NormalizaEixos() {
     // An axis read off rounded outlines is not quite of unit length; one of
     // no length points along the venue.
     for (Pistao& f : fontes_) {
@@ -56,16 +77,6 @@ Previsao::Previsao(std::vector<Pistao> fontes, const CondicoesDoAr& ar, bool com
             f.eixoX = 1.0;
             f.eixoY = 0.0;
         }
-    }
-    for (int i = 0; i < kBandasDeOitava; ++i) {
-        const auto f = FrequenciasDaOitava(i);
-        for (std::size_t j = 0; j < f.size(); ++j)
-            oitavas_[static_cast<std::size_t>(i)][j] = TomDe(f[j]);
-    }
-    for (int i = 0; i < kTercosDeOitava; ++i) {
-        const auto f = FrequenciasDoTerco(i);
-        for (std::size_t j = 0; j < f.size(); ++j)
-            tercos_[static_cast<std::size_t>(i) * f.size() + j] = TomDe(f[j]);
     }
 }
 

@@ -77,6 +77,12 @@ public:
     explicit Previsao(std::vector<Pistao> fontes, const CondicoesDoAr& ar = {},
                       bool comAbsorcao = true);
 
+    /// The same air heard from other boxes. The tones and the air's
+    /// absorption at each are taken over rather than worked out again, which
+    /// is most of the cost of a prediction heard at a few dozen seats: what
+    /// weighs many designs in one venue builds its predictions this way.
+    Previsao ComFontes(std::vector<Pistao> fontes) const;
+
     const std::vector<Pistao>& Fontes() const { return fontes_; }
     const CondicoesDoAr& Ar() const { return ar_; }
     bool ComAbsorcao() const { return comAbsorcao_; }
@@ -132,6 +138,8 @@ public:
     }
 
 private:
+    /// Makes every axis a unit vector.
+    void NormalizaEixos();
     /// The pressures of `tons` at (x, y) into `saida`, each face's slices
     /// placed once for all the tones that cut it alike.
     void Pressoes(std::span<const Tom> tons, double x, double y,

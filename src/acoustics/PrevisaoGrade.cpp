@@ -2,17 +2,13 @@
 // among threads.
 
 #include "acoustics/AvaliadorVetorial.h"
+#include "acoustics/EmParalelo.h"
 #include "acoustics/Previsao.h"
 
 #include <algorithm>
-#include <atomic>
 #include <cmath>
-#include <exception>
 #include <limits>
 #include <memory>
-#include <mutex>
-#include <system_error>
-#include <thread>
 
 namespace tavro {
 
@@ -22,48 +18,9 @@ using detalhe::EspacoVetorial;
 using detalhe::kBloco;
 using detalhe::PlanoVetorial;
 
-// Runs fazer(tarefa, espaco) for tarefa = 0 .. tarefas - 1 on `threads`
-// threads (0: one per core), each thread with working arrays of its own,
-// the tasks handed out one at a time so that a slow row does not hold up a
-// whole share. Stops handing out tasks once `parar` is requested. Returns
-// whether every task ran.
-template <class Fazer>
-bool EmParalelo(int tarefas, int threads, std::stop_token parar, const Fazer& fazer) {
-    int n = threads > 0 ? threads : static_cast<int>(std::thread::hardware_concurrency());
-    n = std::clamp(n, 1, std::max(tarefas, 1));
-    std::atomic<int> proxima{0};
-    std::atomic<int> feitas{0};
-    std::exception_ptr erro;
-    std::mutex guarda;
-    auto trabalha = [&] {
-        try {
-            auto espaco = std::make_unique<EspacoVetorial>();
-            while (!parar.stop_requested()) {
-                const int t = proxima.fetch_add(1);
-                if (t >= tarefas) break;
-                fazer(t, *espaco);
-                feitas.fetch_add(1);
-            }
-        } catch (...) {
-            const std::lock_guard<std::mutex> l(guarda);
-            if (!erro) erro = std::current_exception();
-            // The others stop taking tasks: the result is lost anyway.
-            proxima.store(tarefas);
-        }
-    };
-    {
-        std::vector<std::jthread> equipe;
-        for (int k = 1; k < n; ++k) {
-            try {
-                equipe.emplace_back(trabalha);
-            } catch (const std::system_error&) {
-                break; // fewer threads: the others take their tasks
-            }
-        }
-        trabalha();
-    }
-    if (erro) std::rethrow_exception(erro);
-    return feitas.load() == tarefas;
+// Working arrays of one thread: too large for its stack.
+std::unique_ptr<EspacoVetorial> NovoEspaco() {
+    return std::make_unique<EspacoVetorial>();
 }
 
 // Octave bands a set of wanted bands needs.
@@ -116,7 +73,8 @@ std::vector<GradePrevisao> GradesDe(const Previsao& p, const MalhaDeCelulas& m,
             linhas.push_back(j);
     const std::size_t faixas = plano.oitavas.size();
     const bool completa = EmParalelo(
-        static_cast<int>(linhas.size()), threads, parar, [&](int tarefa, EspacoVetorial& e) {
+        static_cast<int>(linhas.size()), threads, parar, NovoEspaco, [&](int tarefa, auto& espaco) {
+            EspacoVetorial& e = *espaco;
             const int j = linhas[static_cast<std::size_t>(tarefa)];
             const auto [de, ate] = m.trechos[static_cast<std::size_t>(j)];
             const float y = static_cast<float>((m.CentroY(j) - plano.origemYMm) * 1e-3);
@@ -155,7 +113,8 @@ void Previsao::NiveisNosPontos(Banda b, std::span<const RPoint> pontos, std::spa
     const auto pesos = PesosDe(b, plano);
     const std::size_t n = std::min(pontos.size(), saida.size());
     const int blocos = static_cast<int>((n + kBloco - 1) / kBloco);
-    EmParalelo(blocos, threads, {}, [&](int tarefa, EspacoVetorial& e) {
+    EmParalelo(blocos, threads, {}, NovoEspaco, [&](int tarefa, auto& espaco) {
+        EspacoVetorial& e = *espaco;
         const std::size_t inicio = static_cast<std::size_t>(tarefa) * kBloco;
         const int k = static_cast<int>(std::min<std::size_t>(kBloco, n - inicio));
         for (int i = 0; i < k; ++i) {

@@ -4,6 +4,7 @@
 // the window is up.
 
 #include "ui/LinhaDeComando.h"
+#include "ui/OtimizaNaLinhaDeComando.h"
 #include "ui/SemJanela.h"
 #include "ui/UMain.h"
 #include "ui/USplash.h"
@@ -97,6 +98,8 @@ int main(int argc, char** argv) {
         return tavro::ui::kSaidaUsoIncorreto;
     case LinhaDeComando::Acao::Pdf:
     case LinhaDeComando::Acao::Png:
+    case LinhaDeComando::Acao::Otimiza:
+    case LinhaDeComando::Acao::Automatico:
     case LinhaDeComando::Acao::Janela:
         break;
     }
@@ -112,6 +115,17 @@ int main(int argc, char** argv) {
     QCoreApplication::setApplicationVersion(QStringLiteral(TAVRO_VERSION));
     tavroPrepareApplication();
 
+    if (pedido.acao == LinhaDeComando::Acao::Otimiza ||
+        pedido.acao == LinhaDeComando::Acao::Automatico) {
+        QString linha;
+        const tavro::ui::ResultadoSemJanela r =
+            tavro::ui::ExecutaOtimizacaoSemJanela(pedido, linha);
+        if (r.status != tavro::ui::kSaidaOk)
+            Escreve(stderr, QStringLiteral("tavro12: ") + r.erro + QLatin1Char('\n'));
+        else
+            Escreve(stdout, linha);
+        return r.status;
+    }
     if (semJanela) {
         const tavro::ui::ResultadoSemJanela r = tavro::ui::ExecutaSemJanela(pedido);
         if (r.status != tavro::ui::kSaidaOk)

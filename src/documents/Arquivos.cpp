@@ -96,6 +96,16 @@ bool Arquivos::Salva() {
     return true;
 }
 
+void Arquivos::GravaEm(const std::string& caminho) {
+    w_.projeto = Captura();
+    RegistroProjeto novo = registro_;
+    GravaCampos(w_.projeto, novo);
+    grava(caminho, novo);
+    registro_ = novo;
+    referencia_ = w_.projeto;
+    DefineArquivoAtual(caminho);
+}
+
 // --------------------------------------------------------------- opening
 
 void Arquivos::bsAppMenuPageListBox2Items0Click() {

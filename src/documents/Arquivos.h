@@ -83,6 +83,10 @@ public:
     /// The "Salvar" command. True only when the file was written; a cancel
     /// or a failure (shown to the user) is false.
     bool Salva();
+    /// Writes the design on screen to `caminho` with nothing asked (the
+    /// command line's --salva): the record as the last open left it, with
+    /// the design's fields in place. A FileError when it cannot be written.
+    void GravaEm(const std::string& caminho);
 
     /// The design on screen differs from the one last opened or saved (or,
     /// before either, from the one the window started with).

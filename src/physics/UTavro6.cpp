@@ -45,16 +45,67 @@ b2Body* StaticEdgeBody(b2World& world, b2Vec2 position, b2Vec2 v1, b2Vec2 v2) {
 
 } // namespace
 
+std::vector<ParteRig> PartesDoRig(const RigSnapshot& rig) {
+    if (rig.qtdCaixas < 0 || rig.qtdCaixas > static_cast<int>(rig.angulos.size())) {
+        throw RangeError("Quantidade de caixas fora do intervalo 0 a 12: " +
+                         std::to_string(rig.qtdCaixas));
+    }
+    std::vector<ParteRig> partes;
+    partes.reserve(static_cast<std::size_t>(1 + std::max(rig.qtdSubs, 0) + rig.qtdCaixas));
+    // Step 6: bumper.
+    partes.push_back({ParteRig::Tipo::Bumper,
+                      1,
+                      {{-kBumperMeiaLargura, kBumperCentroY - kBumperMeiaAltura},
+                       {kBumperMeiaLargura, kBumperCentroY - kBumperMeiaAltura},
+                       {kBumperMeiaLargura, kBumperCentroY + kBumperMeiaAltura},
+                       {-kBumperMeiaLargura, kBumperCentroY + kBumperMeiaAltura}}});
+
+    // Step 7.
+    Ponto p{0.0, 5.0};
+    p.y -= rig.qtdSubs == 0 ? 0.038 : 0.028;
+    p.y -= 0.03;
+    p.x -= 0.04;
+
+    // Step 8: subwoofers.
+    for (int s = 1; s <= rig.qtdSubs; ++s) {
+        ParteRig sub{ParteRig::Tipo::Sub, s, {}};
+        for (const VerticeRig& v : HexagonoSub)
+            sub.vertices.push_back({v.x + p.x, v.y + p.y});
+        partes.push_back(std::move(sub));
+        p.y -= 0.591;
+    }
+
+    // Step 9.
+    p.y -= rig.qtdSubs > 0 ? 0.03 : 0.01;
+    p.x += 0.26 - 0.006;
+
+    // Step 10: boxes, each turned clockwise by the sum of the splays so far
+    // about its own hinge; the next hinge hangs 0.296 m below along that axis.
+    double a = 0.0;
+    Ponto q = p;
+    for (int k = 1; k <= rig.qtdCaixas; ++k) {
+        if (k > 1) p = Roda(p, q, -a);
+        a += rig.angulos[static_cast<std::size_t>(k - 1)];
+        ParteRig caixa{ParteRig::Tipo::Caixa, k, {}};
+        for (const VerticeRig& v : HexagonoCaixa) {
+            const Ponto r = Roda({v.x + p.x, v.y + p.y}, p, -a);
+            caixa.vertices.push_back({r.x, r.y});
+        }
+        partes.push_back(std::move(caixa));
+        q = p;
+        p.y -= 0.296;
+    }
+    return partes;
+}
+
 TTavro6::TTavro6(const RigSnapshot& rig, double& anguloBumper, DampingMode damping)
     : anguloBumper_(anguloBumper), damping_(damping) {
     // Step 1 is the TTester base. Step 2: the hole.
     if (rig.furo < 1 || rig.furo > static_cast<int>(TabelaFuros.size())) {
         throw RangeError("Furo do bumper fora do intervalo 1 a 7: " + std::to_string(rig.furo));
     }
-    if (rig.qtdCaixas < 0 || rig.qtdCaixas > static_cast<int>(rig.angulos.size())) {
-        throw RangeError("Quantidade de caixas fora do intervalo 0 a 12: " +
-                         std::to_string(rig.qtdCaixas));
-    }
+    // The parts first: a count outside 0..12 fails before any body exists.
+    std::vector<ParteRig> partes = PartesDoRig(rig);
     const double xFuro = TabelaFuros[static_cast<std::size_t>(rig.furo - 1)];
     b2World& world = World();
 
@@ -75,49 +126,9 @@ TTavro6::TTavro6(const RigSnapshot& rig, double& anguloBumper, DampingMode dampi
     bd.awake = true;
     rig_ = world.CreateBody(&bd);
 
-    // Step 6: bumper.
-    AddPart({ParteRig::Tipo::Bumper,
-             1,
-             {{-kBumperMeiaLargura, kBumperCentroY - kBumperMeiaAltura},
-              {kBumperMeiaLargura, kBumperCentroY - kBumperMeiaAltura},
-              {kBumperMeiaLargura, kBumperCentroY + kBumperMeiaAltura},
-              {-kBumperMeiaLargura, kBumperCentroY + kBumperMeiaAltura}}});
-
-    // Step 7.
-    Ponto p{0.0, 5.0};
-    p.y -= rig.qtdSubs == 0 ? 0.038 : 0.028;
-    p.y -= 0.03;
-    p.x -= 0.04;
-
-    // Step 8: subwoofers.
-    for (int s = 1; s <= rig.qtdSubs; ++s) {
-        ParteRig sub{ParteRig::Tipo::Sub, s, {}};
-        for (const VerticeRig& v : HexagonoSub)
-            sub.vertices.push_back({v.x + p.x, v.y + p.y});
-        AddPart(std::move(sub));
-        p.y -= 0.591;
-    }
-
-    // Step 9.
-    p.y -= rig.qtdSubs > 0 ? 0.03 : 0.01;
-    p.x += 0.26 - 0.006;
-
-    // Step 10: boxes, each turned clockwise by the sum of the splays so far
-    // about its own hinge; the next hinge hangs 0.296 m below along that axis.
-    double a = 0.0;
-    Ponto q = p;
-    for (int k = 1; k <= rig.qtdCaixas; ++k) {
-        if (k > 1) p = Roda(p, q, -a);
-        a += rig.angulos[static_cast<std::size_t>(k - 1)];
-        ParteRig caixa{ParteRig::Tipo::Caixa, k, {}};
-        for (const VerticeRig& v : HexagonoCaixa) {
-            const Ponto r = Roda({v.x + p.x, v.y + p.y}, p, -a);
-            caixa.vertices.push_back({r.x, r.y});
-        }
-        AddPart(std::move(caixa));
-        q = p;
-        p.y -= 0.296;
-    }
+    // Steps 6 to 10: the parts.
+    for (ParteRig& parte : partes)
+        AddPart(std::move(parte));
 
     // Step 11.
     rig_->ResetMassData();

@@ -75,6 +75,13 @@ struct ParteRig {
     std::vector<VerticeRig> vertices; ///< counter-clockwise
 };
 
+/// The rig's parts in rig-body coordinates as the scene builds them
+/// (construction steps 6 to 10: bumper, subwoofers, boxes), without a world:
+/// what weighs a rig without simulating it (its static equilibrium) takes
+/// the very polygons the scene hangs. Throws RangeError when the box count is
+/// outside 0..12.
+std::vector<ParteRig> PartesDoRig(const RigSnapshot& rig);
+
 /// The rig scene (`TTavro6`). Never reads the controls again after construction.
 class TTavro6 : public TTester {
 public:

@@ -19,8 +19,22 @@ void ProgressDialog::SetProgress(int value) {
 void ProgressDialog::Shown() {
     if (open_) return;
     open_ = true;
+    cancelado_ = false;
     NotifyViews();
     Raise(OnShow);
+}
+
+void ProgressDialog::SetCancelavel(bool v) {
+    if (v == cancelavel_) return;
+    cancelavel_ = v;
+    NotifyViews();
+}
+
+void ProgressDialog::Cancela() {
+    if (!open_ || !cancelavel_ || cancelado_) return;
+    cancelado_ = true;
+    NotifyViews();
+    Raise(OnCancel);
 }
 
 void ProgressDialog::Close() {

@@ -1,7 +1,10 @@
 #pragma once
-// A modal progress dialog: a caption, a label over a gauge, and no cancel or
-// close button, so only the code that opened it takes it down. The platform
-// shows it and returns from its modal call once it is closed.
+// A modal progress dialog: a caption, a label over a gauge, and no close
+// button, so only the code that opened it takes it down. A dialog made
+// cancellable also shows "Cancelar": the user's press is only a request,
+// which the operation behind the dialog honours at its next look and then
+// closes the dialog itself. The platform shows it and returns from its modal
+// call once it is closed.
 
 #include "shell/Controls.h"
 
@@ -32,7 +35,17 @@ public:
     /// Nothing happens when it is not open.
     void Close();
 
+    /// Whether "Cancelar" is offered now. An operation past the point where
+    /// it can still give everything back turns it off.
+    bool Cancelavel() const { return cancelavel_; }
+    void SetCancelavel(bool v);
+    /// "Cancelar" pressed (or Escape): recorded when the dialog is open and
+    /// cancellable, and then OnCancel runs. Opening the dialog clears it.
+    void Cancela();
+    bool Cancelado() const { return cancelado_; }
+
     ControlEvent OnShow;
+    ControlEvent OnCancel;
 
 private:
     std::string caption_;
@@ -41,6 +54,8 @@ private:
     int max_;
     int progress_;
     bool open_ = false;
+    bool cancelavel_ = false;
+    bool cancelado_ = false;
 };
 
 } // namespace tavro

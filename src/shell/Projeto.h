@@ -26,6 +26,8 @@ enum class MotivoAplicacao {
     Abertura,
     /// Undo or redo: the page in front and the view stay as the user left them.
     Historico,
+    /// A coverage strategy's design: the page in front and the view stay too.
+    Estrategia,
 };
 
 /// One design. Field order and widths follow the project file record.

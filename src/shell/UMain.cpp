@@ -75,6 +75,11 @@ void MainForm::WireEvents() {
     // The fit is the user's command; where it is not run inside the click,
     // its timer's end is the end of that command.
     tmrAtivaAutomatico.OnTimer.SetEncerraEdicao(true);
+    // A coverage strategy: its menu opens the dialog, the dialog arms the
+    // timer, the timer runs the search.
+    DlgEstrategia.OnShow = [this](Control&) { estrategias.DialogoMostrado(); };
+    tmrAtivaEstrategia.OnTimer = [this](Control&) { estrategias.tmrAtivaTimer(); };
+    tmrAtivaEstrategia.OnTimer.SetEncerraEdicao(true);
     teclado.Desfazer = [this] { historico.Desfazer(); };
     teclado.Refazer = [this] { historico.Refazer(); };
 }
@@ -121,12 +126,14 @@ void MainForm::FormDestroy() {
     destroyed_ = true;
     // A fit in progress stops at its next wait and touches nothing more.
     ajuste.Interrompe();
+    estrategias.Interrompe();
     // The timer stops before the scene goes, so no tick finds it half freed;
     // whoever waits for the rig to settle stops waiting.
     physics.Encerra();
     estado.SimulacaoAtiva = false;
     tmrAllSleep.SetEnabled(false);
     tmrAtivaAutomatico.SetEnabled(false);
+    tmrAtivaEstrategia.SetEnabled(false);
     cd.cdDataModule2.Clear();
     cd.cdDataModule1.Clear();
 }

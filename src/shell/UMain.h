@@ -7,6 +7,7 @@
 // the user's input to it.
 
 #include "aiming/AutomaticFit.h"
+#include "aiming/EstrategiasDeCobertura.h"
 #include "documents/Arquivos.h"
 #include "documents/Report.h"
 #include "drawing/DrawingComponents.h"
@@ -96,7 +97,8 @@ public:
     /// while `AjusteEmCurso` holds back the splay handlers (its hole search
     /// runs without it).
     bool Ocupado() const {
-        return relatorio.EmAndamento() || ajuste.EmCurso() || estado.AjusteEmCurso;
+        return relatorio.EmAndamento() || ajuste.EmCurso() || estado.AjusteEmCurso ||
+               estrategias.EmCurso();
     }
 
     /// Takes the sound-pressure map off the canvas when it is shown.
@@ -130,6 +132,10 @@ public:
     WindowTimer tmrAtivaAutomatico{"tmrAtivaAutomatico", 300};
     /// The automatic fit's modal progress dialog.
     ProgressDialog ProgressDlg{"ProgressDlg", "Processando", "Ajuste Automático:"};
+    /// Starts a coverage strategy's search a moment after its dialog shows.
+    WindowTimer tmrAtivaEstrategia{"tmrAtivaEstrategia", 300};
+    /// The coverage strategies' progress dialog, which can be cancelled.
+    ProgressDialog DlgEstrategia{"DlgEstrategia", "Processando", "Otimizando a cobertura:"};
 
     /// Both canvases, their object stores and every object creator.
     DrawingComponents cd;
@@ -173,6 +179,15 @@ public:
                         platform,
                         coordenador,
                         [this](int n) { return Random(n); }};
+    /// "Cobertura uniforme", "Queda de 3 dB" and "Queda de 6 dB" beside "Automático".
+    EstrategiasDeCobertura estrategias{
+        estado,
+        DlgEstrategia,
+        tmrAtivaEstrategia,
+        platform,
+        coordenador,
+        {[this] { return CapturaProjeto(); },
+         [this](const TProjeto& p) { Aplica(p, MotivoAplicacao::Estrategia); }}};
     /// "Abrir" and "Salvar" of the application menu's "Arquivos" page, the
     /// current file and whether the design has changed since.
     CargaDaJanela cargaDoProjeto{*this};

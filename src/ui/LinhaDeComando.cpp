@@ -1,5 +1,7 @@
 #include "ui/LinhaDeComando.h"
 
+#include "ui/OtimizaNaLinhaDeComando.h"
+
 #include <QCommandLineOption>
 #include <QCommandLineParser>
 #include <QCoreApplication>
@@ -61,13 +63,17 @@ private:
 const char* const kUso = "Uso: tavro12 [arquivo.tvp]\n"
                          "     tavro12 --pdf saida.pdf [--mapa distancia|nivel] arquivo.tvp\n"
                          "     tavro12 --png saida.png [--vista lateral|superior]\n"
-                         "             [--escala [--mapa distancia|nivel]] arquivo.tvp\n\n";
+                         "             [--escala [--mapa distancia|nivel]] arquivo.tvp\n"
+                         "     tavro12 --otimiza [--queda 0|3|6] [--altura] --salva saida.tvp "
+                         "arquivo.tvp\n"
+                         "     tavro12 --automatico --salva saida.tvp arquivo.tvp\n\n";
 
 const char* const kDescricao =
     "Projeto de sistemas line array TAVRO 12.\n"
     "Sem opções, abre a janela, com o projeto quando um é dado. Com --pdf ou --png,\n"
     "abre o projeto sem mostrar a janela, espera o rig assentar, grava o arquivo\n"
-    "pedido e termina.\n"
+    "pedido e termina. Com --otimiza ou --automatico, escolhe as aberturas e o furo,\n"
+    "grava o projeto em --salva e mostra a variação do nível antes e depois.\n"
     "Status de saída: 0 deu certo; 1 o projeto não pôde ser lido ou usado, ou a\n"
     "saída não pôde ser gravada; 2 opções erradas.";
 
@@ -168,6 +174,7 @@ LinhaDeComando InterpretaLinhaDeComando(const QStringList& argumentos) {
                           "ao line (distancia, a de sempre) ou o nível estimado (nivel)."),
         QStringLiteral("distancia|nivel"));
     p.addOptions({pdf, png, vista, escala, mapa});
+    const OpcoesDaOtimizacao otimizacao = AcrescentaOpcoesDaOtimizacao(p);
     p.addPositionalArgument(QStringLiteral("arquivo"),
                             QString::fromUtf8("O projeto (.tvp) a abrir."),
                             QStringLiteral("[arquivo.tvp]"));
@@ -225,6 +232,8 @@ LinhaDeComando InterpretaLinhaDeComando(const QStringList& argumentos) {
     // The map is drawn only in the report and in a picture with its scale.
     if (p.isSet(mapa) && !p.isSet(pdf) && !(p.isSet(png) && p.isSet(escala)))
         return Erro(QString::fromUtf8("--mapa só vale com --pdf ou com --png --escala"));
+    if (auto o = InterpretaOtimizacao(p, otimizacao, r.projeto, p.isSet(pdf) || p.isSet(png)))
+        return *o;
     if (!p.isSet(pdf) && !p.isSet(png)) return r;
 
     const QCommandLineOption& saida = p.isSet(pdf) ? pdf : png;

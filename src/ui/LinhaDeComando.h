@@ -23,6 +23,8 @@ struct LinhaDeComando {
         Janela, ///< the window, with `projeto` opened when it is not empty
         Pdf,    ///< the report of `projeto` into `saida`, no window
         Png,    ///< a picture of `vista` of `projeto` into `saida`, no window
+        Otimiza,    ///< a coverage strategy on `projeto`, saved into `saida`, no window
+        Automatico, ///< the automatic fit on `projeto`, saved into `saida`, no window
         Ajuda,  ///< `texto` is the help, for standard output
         Versao, ///< `texto` is the version line, for standard output
         Erro,   ///< `texto` is one line saying what is wrong, for standard error
@@ -38,6 +40,10 @@ struct LinhaDeComando {
     /// The picture shows the sound-pressure map with its colour scale.
     bool escala = false;
     Mapa mapa = Mapa::Distancia;
+    /// Acao::Otimiza: the fall-off aimed at (0, 3 or 6 dB) and whether the
+    /// trim height is chosen too.
+    int quedaDb = 0;
+    bool altura = false;
     QString texto;
 };
 

@@ -3,6 +3,7 @@
 #include <QCloseEvent>
 #include <QLabel>
 #include <QProgressBar>
+#include <QPushButton>
 #include <QVBoxLayout>
 
 namespace tavro::ui {
@@ -24,11 +25,19 @@ ProgressDialogView::ProgressDialogView(ProgressDialog& model, QWidget* parent)
     gauge_->setTextVisible(true);
     gauge_->setMinimumWidth(320);
     column->addWidget(gauge_);
+    if (model.Cancelavel()) {
+        cancel_ = new QPushButton(QString::fromUtf8("Cancelar"), this);
+        cancel_->setObjectName("btnCancelar");
+        cancel_->setAutoDefault(false);
+        column->addWidget(cancel_, 0, Qt::AlignRight);
+        connect(cancel_, &QPushButton::clicked, this, [this] { Guard([this] { model_.Cancela(); }); });
+    }
     Refresh();
 }
 
 void ProgressDialogView::Refresh() {
     gauge_->setValue(model_.Progress());
+    if (cancel_) cancel_->setEnabled(model_.Cancelavel() && !model_.Cancelado());
     // A closed model ends the modal run, from inside that run's own loop: it
     // may close before the loop has even started.
     if (shownOnce_ && !model_.IsOpen())
@@ -41,6 +50,7 @@ void ProgressDialogView::Refresh() {
 }
 
 void ProgressDialogView::reject() {
+    if (cancel_ && model_.IsOpen()) Guard([this] { model_.Cancela(); });
     if (!model_.IsOpen()) QDialog::reject();
 }
 

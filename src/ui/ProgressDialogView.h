@@ -1,7 +1,8 @@
 #pragma once
 // The modal progress dialog of a long operation, bound to its core model: a
 // caption, a label over a gauge, and no way for the user to close it; it goes
-// when the model is closed.
+// when the model is closed. A cancellable model also gets "Cancelar" (and
+// Escape), which only asks the operation to stop.
 
 #include "shell/ProgressDialog.h"
 #include "ui/Bindings.h"
@@ -10,6 +11,7 @@
 
 class QLabel;
 class QProgressBar;
+class QPushButton;
 
 namespace tavro::ui {
 
@@ -19,9 +21,12 @@ public:
     ProgressDialogView(ProgressDialog& model, QWidget* parent = nullptr);
 
     QProgressBar* Gauge() const { return gauge_; }
+    /// "Cancelar"; null for a dialog that cannot be cancelled.
+    QPushButton* CancelButton() const { return cancel_; }
 
 public slots:
-    /// Escape does nothing: only the operation closes the dialog.
+    /// Escape asks a cancellable operation to stop; otherwise it does
+    /// nothing: only the operation closes the dialog.
     void reject() override;
 
 protected:
@@ -34,6 +39,7 @@ private:
     ProgressDialog& model_;
     QLabel* label_;
     QProgressBar* gauge_;
+    QPushButton* cancel_ = nullptr;
     ModelLink link_;
     bool shownOnce_ = false;
 };

@@ -2,6 +2,7 @@
 
 #include "ui/Artwork.h"
 #include "ui/Bindings.h"
+#include "ui/RibbonBar.h"
 
 #include <QFrame>
 #include <QGridLayout>
@@ -92,6 +93,11 @@ SideSettingsPanel::SideSettingsPanel(MainForm& form, QWidget* parent)
     auto* automatic = new ButtonView(form.ctl.btnAutomatico, this);
     automatic->setMinimumHeight(30);
     modeColumn->addWidget(automatic);
+    // The coverage strategies' menu, right under "Automático".
+    auto* strategies = new ButtonView(form.estrategias.btnEstrategias, this);
+    strategies->setMinimumHeight(30);
+    strategies->setMenu(new MenuView(form.estrategias.popEstrategias, strategies));
+    modeColumn->addWidget(strategies);
     modeColumn->addStretch(1);
     row->addLayout(modeColumn);
 

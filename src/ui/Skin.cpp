@@ -85,7 +85,10 @@ QPushButton:disabled { color: #6B7071; border-color: #3C4041; background: #32363
 QPushButton#btnAutomatico { background: qlineargradient(x1:0, y1:0, x2:0, y2:1, stop:0 #FF8A45, stop:1 #E0611F);
                             color: white; font-weight: bold; border-color: #B84E18; }
 QPushButton#btnAutomatico:disabled { background: #3A3E3F; color: #6B7071; border-color: #3C4041; }
-QDialog#ProgressDlg { background: #2B2E2F; }
+QPushButton#btnEstrategias { background: qlineargradient(x1:0, y1:0, x2:0, y2:1, stop:0 #FF8A45, stop:1 #E0611F);
+                             color: white; font-weight: bold; border-color: #B84E18; padding: 4px 6px; }
+QPushButton#btnEstrategias::menu-indicator { subcontrol-position: right center; subcontrol-origin: padding; right: 2px; }
+QDialog#ProgressDlg, QDialog#DlgEstrategia { background: #2B2E2F; }
 QProgressBar { background: #1E2021; border: 1px solid #4E5455; border-radius: 3px; text-align: center;
                color: #DEE0E0; min-height: 16px; }
 QProgressBar::chunk { background: #FC7629; border-radius: 2px; }

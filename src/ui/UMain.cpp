@@ -3,6 +3,7 @@
 #include "ui/AppMenuView.h"
 #include "ui/Bindings.h"
 #include "ui/CanvasWidget.h"
+#include "ui/PainelDaEstrategia.h"
 #include "ui/PhysicsDriver.h"
 #include "ui/ProgressDialogView.h"
 #include "ui/ReportPainter.h"
@@ -143,6 +144,12 @@ TfrmMain::TfrmMain(std::function<void(const std::string&)> errorSink)
         form_->physics.TimerFisica(), [this](const std::string& t) { ShowError(t); }, this);
     BindTimer(form_->tmrAllSleep);
     BindTimer(form_->tmrAtivaAutomatico);
+    BindTimer(form_->tmrAtivaEstrategia);
+    // A coverage strategy that ran to its end shows its result beside the window.
+    form_->estrategias.MostraResultado = [this](const ResultadoDaEstrategia& r) {
+        if (!painelEstrategia_) painelEstrategia_ = new PainelDaEstrategia(this);
+        painelEstrategia_->Mostra(r);
+    };
 
     // The window sees every key before the focused control does.
     qApp->installEventFilter(this);

@@ -31,6 +31,8 @@ class RollPanelView;
 class ScreenTextMeasure;
 class StatusLine;
 
+class PainelDaEstrategia;
+
 class TfrmMain : public QMainWindow, public Platform {
     Q_OBJECT
 public:
@@ -50,6 +52,8 @@ public:
     CanvasWidget* SideCanvas() const { return sideCanvas_; }
     CanvasWidget* PlanCanvas() const { return planCanvas_; }
     StatusLine* Status() const { return status_; }
+    /// The result panel of the coverage strategies; null before the first ends.
+    PainelDaEstrategia* PainelEstrategia() const { return painelEstrategia_; }
 
     /// Where error texts go. By default a message box; tests collect them.
     void SetErrorSink(std::function<void(const std::string&)> sink) { errorSink_ = std::move(sink); }
@@ -130,6 +134,7 @@ private:
     /// Before the form: the form's map measures texts with it until the end.
     std::unique_ptr<ScreenTextMeasure> medida_;
     std::unique_ptr<MainForm> form_;
+    PainelDaEstrategia* painelEstrategia_ = nullptr;
     PhysicsDriver* physicsDriver_ = nullptr;
     RibbonBar* ribbon_ = nullptr;
     QStackedWidget* pages_ = nullptr;

@@ -1,5 +1,7 @@
 #include "RandomActions.h"
 
+#include "aiming/AvaliacaoDaPlateia.h"
+#include "aiming/EquilibrioDoRig.h"
 #include "documents/ProjectFile.h"
 #include "drawing/OutlineReference.h"
 #include "drawing/SceneLookup.h"
@@ -51,6 +53,7 @@ const char* NomeTipo(TipoAcao t) {
     case TipoAcao::Desfaz: return "desfaz";
     case TipoAcao::Carga: return "carga";
     case TipoAcao::Solta: return "solta";
+    case TipoAcao::Estrategia: return "estrategia";
     }
     return "?";
 }
@@ -348,7 +351,7 @@ std::optional<Acao> LeAcao(const std::string& linha) {
     int solta = 1, ctrl = 0, alt = 0;
     if (!(in >> tipo >> alvo >> a.valor >> solta >> ctrl >> alt)) return std::nullopt;
     bool achou = false;
-    for (int t = 0; t <= static_cast<int>(TipoAcao::Solta); ++t) {
+    for (int t = 0; t <= static_cast<int>(TipoAcao::Estrategia); ++t) {
         if (tipo == NomeTipo(static_cast<TipoAcao>(t))) {
             a.tipo = static_cast<TipoAcao>(t);
             achou = true;
@@ -407,6 +410,12 @@ bool Mundo::Alcancavel(const Acao& a) {
     case TipoAcao::Rola: return Acha(r.paineis, a.alvo) != nullptr;
     case TipoAcao::Automatico:
         return Livre(m.ctl.btnAutomatico) && NoPainelVisivel(m, m.ctl.btnAutomatico.Name());
+    case TipoAcao::Estrategia: {
+        MenuItem* pai = nullptr;
+        MenuItem* e = AchaEntrada(m.estrategias.popEstrategias, a.alvo, &pai);
+        return e && Livre(*e) && Livre(m.estrategias.btnEstrategias) &&
+               NoPainelVisivel(m, m.estrategias.btnEstrategias.Name()) && !arrastoAltura;
+    }
     // The menu is out of reach while a slider is held.
     case TipoAcao::Relatorio: return !arrastoAltura;
     case TipoAcao::Desfaz:
@@ -520,6 +529,7 @@ void Mundo::ExecutaEntrada(const Acao& a) {
         break;
     case TipoAcao::Salva: ExecutaSalva(a); break;
     case TipoAcao::Desfaz: ExecutaDesfaz(a); break;
+    case TipoAcao::Estrategia: ExecutaEstrategia(a); break;
     case TipoAcao::Abre: ExecutaAbre(a); break;
     case TipoAcao::Relatorio:
         ++relatorios;
@@ -530,6 +540,95 @@ void Mundo::ExecutaEntrada(const Acao& a) {
     // A release ends whatever drag of the height slider there was.
     if (a.tipo == TipoAcao::Desliza && a.alvo == m.ctl.sldAlturaRig.Name() && a.solta)
         arrastoAltura = false;
+}
+
+// ------------------------------------------------------------ strategies
+
+void Mundo::ExecutaEstrategia(const Acao& a) {
+    MainForm& m = f();
+    MenuItem* pai = nullptr;
+    MenuItem* entrada = AchaEntrada(m.estrategias.popEstrategias, a.alvo, &pai);
+    auto falha = [this](const std::string& t) { falhasDaEstrategia_.push_back("estratégia: " + t); };
+    auto semNome = [](TProjeto p) {
+        p.NomeProjeto.clear();
+        return p;
+    };
+    const HistoricoDeProjeto& h = m.historico.Estados();
+    const TProjeto antes = m.CapturaProjeto();
+    const bool emRepousoAntes = !m.estado.SimulacaoAtiva;
+    const double anguloAntes = m.estado.AnguloBumperAplicado;
+    const int passos = h.Passos();
+    const int queda = entrada->Tag();
+    // "Cancelar" pressed through the loop once the gauge gets there, as the
+    // user's click waits its turn behind whatever is pending.
+    bool pedido = false;
+    const int inscricao = m.DlgEstrategia.Subscribe([&] {
+        if (a.valor < 0 || pedido || !m.DlgEstrategia.IsOpen() || !m.DlgEstrategia.Cancelavel() ||
+            m.DlgEstrategia.Progress() < a.valor)
+            return;
+        pedido = true;
+        laco.Entrada([&m] { m.DlgEstrategia.Cancela(); });
+    });
+    m.estrategias.btnEstrategias.Click();
+    entrada->Click();
+    m.DlgEstrategia.Unsubscribe(inscricao);
+
+    if (m.DlgEstrategia.IsOpen()) falha("o diálogo ficou aberto");
+    if (m.estrategias.EmCurso()) falha("ainda em curso");
+    if (m.tmrAtivaEstrategia.Enabled()) falha("tmrAtivaEstrategia ficou ligado");
+    const auto& r = m.estrategias.Ultimo();
+    if (m.DlgEstrategia.Cancelado()) {
+        ++estrategiasCanceladas;
+        if (r) falha("cancelada e com resultado");
+        // Nothing changed: a rig at rest hangs where it hung; one that still
+        // swung came to rest meanwhile, and only the floor may have raised it.
+        TProjeto agora = m.CapturaProjeto();
+        if (!emRepousoAntes) agora.AlturaRigMm = antes.AlturaRigMm;
+        if (!(agora == antes)) falha("cancelada e o projeto mudou");
+        if (emRepousoAntes && m.estado.AnguloBumperAplicado != anguloAntes)
+            falha("cancelada e o rig virou");
+        if (emRepousoAntes && h.Passos() != passos) falha("cancelada e o histórico andou");
+        return;
+    }
+    if (pedido) {
+        // The press came after the design was already being applied: too
+        // late to stop it, so the strategy ends as if not pressed.
+    }
+    if (!r) {
+        falha("terminou sem resultado");
+        return;
+    }
+    ++estrategias;
+    if (r->quedaDb != queda) falha("queda " + std::to_string(r->quedaDb));
+    if (m.estado.SimulacaoAtiva) falha("o rig não assentou");
+    if (r->depois.desvioDb > r->antes.desvioDb + 1e-9)
+        falha("pior que o início: " + FormatGeneral(r->antes.desvioDb) + " -> " +
+              FormatGeneral(r->depois.desvioDb));
+    // The controls hold the design chosen (the floor may only raise it).
+    TProjeto agora = m.CapturaProjeto();
+    if (agora.AlturaRigMm < r->projeto.AlturaRigMm) falha("a altura baixou ao assentar");
+    agora.AlturaRigMm = r->projeto.AlturaRigMm;
+    if (!(agora == r->projeto)) falha("os controles não guardam o projeto escolhido");
+    if (std::fabs(r->depois.desvioDb -
+                  AvaliaPlateia(m.CapturaProjeto(), m.estado.AnguloBumperAplicado, queda).desvioDb) >
+        1e-9)
+        falha("o resultado não é o do rig em repouso");
+    if (!r->alterado) {
+        if (h.Passos() != passos) falha("nada mudou e o histórico andou");
+        return;
+    }
+    // One step: undo brings the start back, redo the strategy's design.
+    if (h.Passos() != passos + 1) {
+        falha("passos " + std::to_string(passos) + " -> " + std::to_string(h.Passos()));
+        return;
+    }
+    const TProjeto escolhido = semNome(m.CapturaProjeto());
+    m.teclado.FormKeyDown(tecla::kZ, true, false);
+    TProjeto voltou = semNome(m.CapturaProjeto());
+    if (!emRepousoAntes) voltou.AlturaRigMm = antes.AlturaRigMm;
+    if (!(voltou == semNome(antes))) falha("desfazer não voltou ao início");
+    m.teclado.FormKeyDown(tecla::kY, true, false);
+    if (!(semNome(m.CapturaProjeto()) == escolhido)) falha("refazer não voltou à estratégia");
 }
 
 // ------------------------------------------------------------ file actions
@@ -822,6 +921,8 @@ std::vector<std::string> Mundo::Verifica(const Acao& a) {
     falhasDosArquivos_.clear();
     falhas.insert(falhas.end(), falhasDoHistorico_.begin(), falhasDoHistorico_.end());
     falhasDoHistorico_.clear();
+    falhas.insert(falhas.end(), falhasDaEstrategia_.begin(), falhasDaEstrategia_.end());
+    falhasDaEstrategia_.clear();
     for (const std::string& e : janela.platform.errors) falhas.push_back("erro mostrado: " + e);
     janela.platform.errors.clear();
     if (relatorioFeito_) {
@@ -1043,6 +1144,15 @@ void Mundo::VerificaEmRepouso(std::vector<std::string>& falhas) {
         const std::string esperado =
             c.rgFixacao.ItemIndex() == kFixacaoFlown ? m.placement.TextoRotuloBumper() : "";
         if (r->Text() != esperado) falha("rótulo do bumper '" + r->Text() + "' != '" + esperado + "'");
+    }
+
+    // A hung rig at rest hangs where the optimiser expects a design to: at
+    // the static equilibrium of the record the window holds.
+    if (c.rgFixacao.ItemIndex() == kFixacaoFlown) {
+        const double equilibrio = AnguloDeEquilibrio(m.CapturaProjeto());
+        if (std::fabs(equilibrio - s.AnguloBumperAplicado) > 0.35)
+            falha("rig em repouso a " + FormatGeneral(s.AnguloBumperAplicado) +
+                  " graus, o equilíbrio do registro diz " + FormatGeneral(equilibrio));
     }
 
     // The level along the audience is read from the rig at rest.
@@ -1310,7 +1420,15 @@ Acao Gerador::Escolhe(Mundo& m) {
         a.tipo = TipoAcao::Desfaz;
         a.valor = Int(0, 2);
     } else if (sorteio < 89) {
-        a.tipo = TipoAcao::Automatico;
+        if (Chance(0.75)) {
+            a.tipo = TipoAcao::Automatico;
+        } else {
+            // A strategy, left to end or cancelled at a point of its gauge.
+            a.tipo = TipoAcao::Estrategia;
+            static const int quedas[] = {0, 3, 6};
+            a.alvo = "popEstrategias" + std::to_string(quedas[Int(0, 2)]);
+            a.valor = Chance(0.35) ? -1 : Int(0, 50);
+        }
     } else if (sorteio < 90) {
         static const char* nomes[] = {"", "Teatro Municipal", "Ginásio", "  ", "Sala 2 – palco"};
         a.tipo = TipoAcao::Relatorio;

@@ -57,6 +57,8 @@ enum class TipoAcao {
     Desfaz,          ///< undo (valor 0), redo (1), or undo then redo (2), by the keys
     Carga,           ///< the machine's load changes: a physics tick takes `valor` microseconds
     Solta,           ///< a file dropped on the window, bytes as for Abre
+    Estrategia,      ///< a coverage strategy (`alvo` its menu entry); "Cancelar" pressed
+                     ///< once the gauge reaches `valor` percent, never when `valor` < 0
 };
 
 struct Acao {
@@ -87,6 +89,8 @@ struct Contagens {
     long soltosOcupado = 0;  ///< dropped files that came while the window was busy
     long reabertos = 0;      ///< saved files opened again in a new window
     long desfeitosComTexto = 0; ///< undo and redo met text typed and not entered
+    long estrategias = 0;    ///< coverage strategies run to their end
+    long estrategiasCanceladas = 0; ///< coverage strategies cancelled while they ran
 
     Contagens& operator+=(const Contagens& o) {
         emRepouso += o.emRepouso;
@@ -103,6 +107,8 @@ struct Contagens {
         soltosOcupado += o.soltosOcupado;
         reabertos += o.reabertos;
         desfeitosComTexto += o.desfeitosComTexto;
+        estrategias += o.estrategias;
+        estrategiasCanceladas += o.estrategiasCanceladas;
         return *this;
     }
 };
@@ -152,6 +158,11 @@ private:
     void ExecutaDesfaz(const Acao& a);
     /// Undo or redo while an edit holds typed text: the text is entered first, as a step.
     void ExecutaDesfazComTexto(const Acao& a);
+    /// A strategy chosen (and perhaps cancelled); what it must leave is
+    /// checked at once, with an undo and a redo of its step.
+    void ExecutaEstrategia(const Acao& a);
+    /// What the strategies found wrong, reported with the other checks.
+    std::vector<std::string> falhasDaEstrategia_;
     /// What undo and redo found wrong, reported with the other checks.
     std::vector<std::string> falhasDoHistorico_;
     /// The bytes an Abre action hands to the open.

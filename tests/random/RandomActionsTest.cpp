@@ -72,6 +72,8 @@ TEST(AcoesAleatorias, FixedSeedsKeepEveryInvariant) {
     // The report's own checks ran among the other actions.
     EXPECT_GT(soma.relatorios, 0);
     EXPECT_GT(soma.desfeitos, 0) << "undo and redo never took a step";
+    EXPECT_GT(soma.estrategias, 0) << "no coverage strategy ran to its end";
+    EXPECT_GT(soma.estrategiasCanceladas, 0) << "no coverage strategy was cancelled";
 }
 
 TEST(AcoesAleatorias, FromTheEnvironment) {
@@ -118,7 +120,9 @@ TEST(AcoesAleatorias, FromTheEnvironment) {
               << " timers disparados dentro de um tique, " << c.soltosOcupado
               << " arquivos soltos com a janela ocupada, " << c.reabertos
               << " arquivos salvos reabertos numa janela nova, " << c.desfeitosComTexto
-              << " desfazer ou refazer com texto digitado)\n";
+              << " desfazer ou refazer com texto digitado, " << c.estrategias
+              << " estratégias de cobertura até o fim, " << c.estrategiasCanceladas
+              << " canceladas)\n";
 }
 
 } // namespace

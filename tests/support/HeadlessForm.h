@@ -47,6 +47,7 @@ struct HeadlessForm {
         }
         if (f.tmrAllSleep.Enabled()) f.tmrAllSleep.Fire();
         if (f.tmrAtivaAutomatico.Enabled()) f.tmrAtivaAutomatico.Fire();
+        if (f.tmrAtivaEstrategia.Enabled()) f.tmrAtivaEstrategia.Fire();
     }
 
     /// Puts a design on screen the way opening a project does (the form's

@@ -47,6 +47,7 @@ public:
         AcertaRelogio();
         Liga(f.tmrAllSleep);
         Liga(f.tmrAtivaAutomatico);
+        Liga(f.tmrAtivaEstrategia);
         janela.platform.laco = [this] { Volta(false); };
         janela.platform.lacoModal = [this] { Volta(true); };
         // A pause waits its time with the loop running (the window keeps
