@@ -801,6 +801,7 @@ void Mundo::ExecutaDesfazComTexto(const Acao& a) {
     const std::string texto = Registro(m).edits.at(edit)->Text();
     HeadlessForm nova;
     nova.form->AplicaDesenho(m.CapturaProjeto());
+    const TProjeto semTexto = semNome(nova.form->CapturaProjeto());
     {
         NumericEdit& e = *Registro(*nova.form).edits.at(edit);
         e.UserSetText(texto);
@@ -816,6 +817,9 @@ void Mundo::ExecutaDesfazComTexto(const Acao& a) {
     // current step is on screen.
     if (!(semNome(m.CapturaProjeto()) == h.Atual())) falha("o projeto na tela não é o do histórico");
     if (a.valor == 0) return;
+    // Text that changes nothing when entered (not a number, or the value
+    // already there) is no edit: redo goes forward as it would without it.
+    if (a.valor == 1 && comTexto == semTexto) return;
     // Redo with text typed: the entry is a new edit, so what was undone is gone.
     if (a.valor == 1 && h.PodeRefazer()) falha("refazer com texto digitado deixou o que refazer");
     // The height's range depends on how the rig hangs, which a new window
