@@ -533,8 +533,12 @@ void Mundo::ExecutaEntrada(const Acao& a) {
     case TipoAcao::Abre: ExecutaAbre(a); break;
     case TipoAcao::Relatorio:
         ++relatorios;
-        relatorioFeito_ = true;
-        antesRelatorio_ = GeraRelatorio(janela, a);
+        // Checked as soon as the command returns: a click that came behind a
+        // dropped file can be handled inside that file's open (leaving the
+        // plan view turns the loop), and the open goes on afterwards to bring
+        // the side view to the front and load its design, which is the
+        // open's doing and not the report's.
+        VerificaRelatorio(janela, GeraRelatorio(janela, a), falhasDosArquivos_);
         break;
     }
     // A release ends whatever drag of the height slider there was.
@@ -751,7 +755,10 @@ void Mundo::ExecutaSolta(const Acao& a) {
     // The file is there when it is dropped; the window opens it once the
     // drop is over, at a later turn of its loop, unless a long command holds
     // the window then (the report, the fit: nothing is opened under them).
-    const std::string arquivo = pasta_.Arquivo("solto.tvp");
+    // A file of its own for every drop: a second drop can come while the
+    // first is being opened (handled inside its open), and must not change
+    // the bytes the first open is checked against.
+    const std::string arquivo = pasta_.Arquivo("solto-" + std::to_string(++soltos_) + ".tvp");
     laco.Entrada([this, arquivo, bytes = BytesParaAbrir(a)] {
         EscreveBytes(arquivo, bytes);
         laco.Entrada([this, arquivo] { AbreSolto(arquivo); });
@@ -772,6 +779,8 @@ void Mundo::AbreSolto(const std::string& arquivo) {
         return;
     }
     VerificaAbertura(arquivo, [&] { m.arquivos.AbreArquivo(arquivo); });
+    std::error_code erro;
+    std::filesystem::remove(arquivo, erro);
 }
 
 void Mundo::VerificaAbertura(const std::string& arquivo, const std::function<void()>& abre) {
@@ -891,6 +900,7 @@ void Mundo::ExecutaDesfazComTexto(const Acao& a) {
     const std::string texto = Registro(m).edits.at(edit)->Text();
     HeadlessForm nova;
     nova.form->AplicaDesenho(m.CapturaProjeto());
+    const TProjeto semTexto = semNome(nova.form->CapturaProjeto());
     {
         NumericEdit& e = *Registro(*nova.form).edits.at(edit);
         e.UserSetText(texto);
@@ -906,6 +916,9 @@ void Mundo::ExecutaDesfazComTexto(const Acao& a) {
     // current step is on screen.
     if (!(semNome(m.CapturaProjeto()) == h.Atual())) falha("o projeto na tela não é o do histórico");
     if (a.valor == 0) return;
+    // Text that changes nothing when entered (not a number, or the value
+    // already there) is no edit: redo goes forward as it would without it.
+    if (a.valor == 1 && comTexto == semTexto) return;
     // Redo with text typed: the entry is a new edit, so what was undone is gone.
     if (a.valor == 1 && h.PodeRefazer()) falha("refazer com texto digitado deixou o que refazer");
     // The height's range depends on how the rig hangs, which a new window
@@ -925,10 +938,6 @@ std::vector<std::string> Mundo::Verifica(const Acao& a) {
     falhasDaEstrategia_.clear();
     for (const std::string& e : janela.platform.errors) falhas.push_back("erro mostrado: " + e);
     janela.platform.errors.clear();
-    if (relatorioFeito_) {
-        relatorioFeito_ = false;
-        VerificaRelatorio(janela, antesRelatorio_, falhas);
-    }
     // While the user is still typing into an edit, its text is not yet the
     // design: the controls and the drawing are compared once it is entered.
     if (!editPendente.empty()) return falhas;

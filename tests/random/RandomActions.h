@@ -179,8 +179,8 @@ private:
     /// The last action ran the fit (the button could be clicked).
     bool ajustou_ = false;
     std::size_t pausasAntes_ = 0;
-    AntesDoRelatorio antesRelatorio_;
-    bool relatorioFeito_ = false;
+    /// Files dropped so far, each under a name of its own.
+    int soltos_ = 0;
     /// The map on screen was drawn, or stayed, while the rig swung.
     bool mapaNoBalanco_ = false;
 };
