@@ -432,6 +432,7 @@ bool Mundo::Alcancavel(const Acao& a) {
 
 void Mundo::Executa(const Acao& a) {
     ajustou_ = false;
+    entradaNoBalanco_ = false;
     switch (a.tipo) {
     // Time passes: the loop turns, and the physics and the timers go on in it.
     case TipoAcao::Tique:
@@ -458,6 +459,7 @@ void Mundo::Executa(const Acao& a) {
 void Mundo::ExecutaEntrada(const Acao& a) {
     MainForm& m = f();
     Registro r(m);
+    if (m.estado.SimulacaoAtiva) entradaNoBalanco_ = true;
     // Any other input leaves the edit the user typed into, which enters its
     // text; undo, redo and save are keys and commands that must enter it themselves.
     if (!editPendente.empty() && a.tipo != TipoAcao::Desfaz && a.tipo != TipoAcao::Salva &&
@@ -1070,8 +1072,10 @@ void Mundo::VerificaSempre(std::vector<std::string>& falhas) {
         }
         if (m.bsRibbon1.Button(2).ImageIndex() != 8 * s.EscalaVisivel + 2)
             falha("imagem do botão 2 não diz se o mapa está mostrado");
+        // Input handled while the rig swung may have drawn the map at that
+        // pose, even when the rig came to rest later in the same action.
         if (!m.estado.EscalaVisivel) mapaNoBalanco_ = false;
-        else if (m.estado.SimulacaoAtiva) mapaNoBalanco_ = true;
+        else if (m.estado.SimulacaoAtiva || entradaNoBalanco_) mapaNoBalanco_ = true;
         VerificaMapaDeNivel(m, !mapaNoBalanco_ && !m.estado.SimulacaoAtiva, falhas);
     }
 

@@ -183,6 +183,8 @@ private:
     int soltos_ = 0;
     /// The map on screen was drawn, or stayed, while the rig swung.
     bool mapaNoBalanco_ = false;
+    /// The last action's input was handled while the rig swung.
+    bool entradaNoBalanco_ = false;
 };
 
 /// Chooses actions among what the window offers at the moment.
