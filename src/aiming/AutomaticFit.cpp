@@ -1,4 +1,5 @@
 #include "aiming/AutomaticFit.h"
+#include "shell/MarcaDeEscopo.h"
 
 #include "drawing/DrawingComponents.h"
 #include "drawing/RigDrawing.h"
@@ -41,18 +42,6 @@ double Distancia(IPoint a, IPoint b) {
     return PointDistance(a.x, a.y, b.x, b.y);
 }
 
-/// Clears a flag on every way out of a scope.
-class Marca {
-public:
-    explicit Marca(bool& flag) : flag_(flag) { flag_ = true; }
-    ~Marca() { flag_ = false; }
-    Marca(const Marca&) = delete;
-    Marca& operator=(const Marca&) = delete;
-
-private:
-    bool& flag_;
-};
-
 } // namespace
 
 AutomaticFit::AutomaticFit(DesignControls& ctl, DesignState& estado, DrawingComponents& cd,
@@ -68,7 +57,7 @@ void AutomaticFit::btnAutomaticoClick() {
     // The button is disabled for a stack, and the modal dialog keeps a second
     // click away; code that clicks it anyway gets nothing.
     if (encerrado_ || emCurso_ || ctl_.rgFixacao.ItemIndex() != kFixacaoFlown) return;
-    Marca emCurso(emCurso_);
+    MarcaDeEscopo emCurso(emCurso_);
     // Every box's current and suggested line ends up shown. A kind hidden from
     // the ribbon is switched on first: switching it on restores the choice
     // saved when it was hidden, which would undo a "Marcar Todas" run before.
@@ -100,7 +89,7 @@ void AutomaticFit::Interrompe() {
 
 void AutomaticFit::AjusteAutomatico() {
     if (encerrado_ || ajustando_) return;
-    Marca ajustando(ajustando_);
+    MarcaDeEscopo ajustando(ajustando_);
     try {
         ZeraAberturas();
         Inclina();

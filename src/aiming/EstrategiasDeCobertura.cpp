@@ -1,4 +1,5 @@
 #include "aiming/EstrategiasDeCobertura.h"
+#include "shell/MarcaDeEscopo.h"
 
 #include "shell/Controls.h"
 #include "shell/DesignState.h"
@@ -15,18 +16,6 @@ namespace {
 
 /// The window closed under the strategy: it ends where it is.
 struct Parada {};
-
-/// Sets a flag for the life of a scope.
-class Marca {
-public:
-    explicit Marca(bool& flag) : flag_(flag) { flag_ = true; }
-    ~Marca() { flag_ = false; }
-    Marca(const Marca&) = delete;
-    Marca& operator=(const Marca&) = delete;
-
-private:
-    bool& flag_;
-};
 
 /// Share of the gauge the search takes; the rest is the settle of its design.
 constexpr int kGaugeDaBusca = 90;
@@ -67,7 +56,7 @@ EstrategiasDeCobertura::EstrategiasDeCobertura(DesignState& estado, ProgressDial
 
 void EstrategiasDeCobertura::Executa(int quedaDb) {
     if (encerrado_ || emCurso_) return;
-    Marca emCurso(emCurso_);
+    MarcaDeEscopo emCurso(emCurso_);
     queda_ = quedaDb;
     ultimo_.reset();
     dlg_.SetProgress(dlg_.Min());
@@ -85,7 +74,7 @@ void EstrategiasDeCobertura::DialogoMostrado() {
 void EstrategiasDeCobertura::tmrAtivaTimer() {
     tmr_.SetEnabled(false);
     if (rodando_ || !dlg_.IsOpen()) return;
-    Marca rodando(rodando_);
+    MarcaDeEscopo rodando(rodando_);
     try {
         Roda();
     } catch (const Parada&) {

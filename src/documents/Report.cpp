@@ -1,4 +1,5 @@
 #include "documents/Report.h"
+#include "shell/MarcaDeEscopo.h"
 
 #include "documents/ReportCanvas.h"
 #include "documents/ReportData.h"
@@ -124,11 +125,7 @@ bool Relatorio::Gera(const std::string& arquivo) {
     if (emAndamento_) return false;
     const Estado antes{w_.ribbon.ActivePage(), w_.pnVistaLateral.RolledUp(),
                        w_.pnVistaSuperior.RolledUp(), w_.estado.EscalaVisivel};
-    struct EmAndamento {
-        bool& flag;
-        explicit EmAndamento(bool& f) : flag(f) { flag = true; }
-        ~EmAndamento() { flag = false; }
-    } andamento(emAndamento_);
+    const MarcaDeEscopo andamento(emAndamento_);
 
     report::Document doc;
     try {

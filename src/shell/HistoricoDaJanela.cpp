@@ -1,4 +1,5 @@
 #include "shell/HistoricoDaJanela.h"
+#include "shell/MarcaDeEscopo.h"
 
 #include "shell/UMain.h"
 
@@ -70,11 +71,7 @@ void HistoricoDaJanela::Refazer() {
 }
 
 void HistoricoDaJanela::Aplica(const TProjeto& p) {
-    struct Aplicando {
-        bool& b;
-        explicit Aplicando(bool& v) : b(v) { b = true; }
-        ~Aplicando() { b = false; }
-    } aplicando(aplicando_);
+    const MarcaDeEscopo aplicando(aplicando_);
     TProjeto projeto = p;
     // The name belongs to the file, not to an edit.
     projeto.NomeProjeto = f_.ProjetoPadrao.NomeProjeto;
