@@ -121,6 +121,8 @@ void MainForm::FormDestroy() {
     destroyed_ = true;
     // A fit in progress stops at its next wait and touches nothing more.
     ajuste.Interrompe();
+    // No prediction pass arrives for a map whose areas are about to go.
+    mapa.previsao.Cancela();
     // The timer stops before the scene goes, so no tick finds it half freed;
     // whoever waits for the rig to settle stops waiting.
     physics.Encerra();

@@ -23,6 +23,7 @@
 #include "shell/DesignState.h"
 #include "shell/HistoricoDaJanela.h"
 #include "shell/Menus.h"
+#include "shell/ModeloRig.h"
 #include "shell/Platform.h"
 #include "shell/ProgressDialog.h"
 #include "shell/Projeto.h"
@@ -162,7 +163,8 @@ public:
     Relatorio relatorio{ReportWindow{platform, ctl, estado, ProjetoPadrao, cd, obj, bsRibbon1,
                                      pnVistaLateral, pnVistaSuperior}};
     MapaSpl mapa{{ctl, estado, cd, obj, planObj, bsRibbon1, pnEscala1, pnEscala2, MetafileEscala,
-                  platform, [this] { coordenador.ZoomAuto(); }}};
+                  platform, [this] { coordenador.ZoomAuto(); },
+                  [this] { return CalculaModeloRig(CapturaProjeto(), estado.AnguloBumperAplicado); }}};
     /// The automatic fit of the splays and the pick-up hole.
     AutomaticFit ajuste{ctl,
                         estado,

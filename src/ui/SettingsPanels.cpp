@@ -191,7 +191,24 @@ QWidget* SideSettingsPanel::BuildVenueGroup() {
     for (int k = 1; k <= 3; ++k)
         tabs->addTab(BuildZoneTab(k), QString::fromStdString(c.PageControlAmbiente.TabCaption(k - 1)));
     tabs->Refresh();
-    layout->addWidget(tabs);
+    auto* row = new QHBoxLayout();
+    row->setSpacing(4);
+    row->addWidget(tabs, 1);
+    // The air the prediction map travels through: window settings, not part
+    // of the design's record.
+    MapaPrevisao& previsao = form_.mapa.previsao;
+    auto* ar = new QWidget(group);
+    ar->setObjectName("arDoAmbiente");
+    auto* arGrid = new QGridLayout(ar);
+    arGrid->setContentsMargins(0, 0, 0, 0);
+    arGrid->setVerticalSpacing(4);
+    arGrid->addWidget(Caption(QString::fromUtf8("Temperatura (°C):"), ar), 0, 0);
+    arGrid->addWidget(Edit<NumericEditBox>(previsao.edtTemperatura, ar, 44), 0, 1);
+    arGrid->addWidget(Caption("Umidade (%):", ar), 1, 0);
+    arGrid->addWidget(Edit<NumericEditBox>(previsao.edtUmidade, ar, 44), 1, 1);
+    arGrid->setRowStretch(2, 1);
+    row->addWidget(ar);
+    layout->addLayout(row);
     return group;
 }
 

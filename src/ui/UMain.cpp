@@ -99,6 +99,12 @@ TfrmMain::TfrmMain(std::function<void(const std::string&)> errorSink)
     SetErrorReporter([this](const std::string& text) { ShowError(text); });
     // The scale's labels are placed with the metrics of the font they are painted in.
     form_->mapa.SetTextMeasure(medida_.get());
+    // A prediction pass finishes on its own thread; the map takes it on the
+    // window's. A call still queued when the window goes is dropped with it.
+    form_->mapa.previsao.SetAviso([this] {
+        QMetaObject::invokeMethod(this, [this] { form_->mapa.RecebePrevisao(); },
+                                  Qt::QueuedConnection);
+    });
 
     gridMenu_ = new MenuView(form_->gridPopupMenu, this);
 
@@ -167,6 +173,7 @@ TfrmMain::~TfrmMain() {
 
 void TfrmMain::Desmonta() {
     qApp->removeEventFilter(this);
+    form_->mapa.previsao.SetAviso(nullptr);
     form_->FormDestroy();
     SetErrorReporter(nullptr);
     // The widgets are bound to the form's controls: they go first.
