@@ -4,6 +4,7 @@
 // the window is up.
 
 #include "ui/LinhaDeComando.h"
+#include "ui/OpcoesDaPrevisao.h"
 #include "ui/SemJanela.h"
 #include "ui/UMain.h"
 #include "ui/USplash.h"
@@ -97,6 +98,7 @@ int main(int argc, char** argv) {
         return tavro::ui::kSaidaUsoIncorreto;
     case LinhaDeComando::Acao::Pdf:
     case LinhaDeComando::Acao::Png:
+    case LinhaDeComando::Acao::Previsao:
     case LinhaDeComando::Acao::Janela:
         break;
     }
@@ -112,6 +114,17 @@ int main(int argc, char** argv) {
     QCoreApplication::setApplicationVersion(QStringLiteral(TAVRO_VERSION));
     tavroPrepareApplication();
 
+    if (pedido.acao == LinhaDeComando::Acao::Previsao) {
+        const tavro::ui::ResultadoDaPrevisao r = tavro::ui::ExecutaPrevisao(pedido);
+        if (r.status != tavro::ui::kSaidaOk) {
+            Escreve(stderr, QStringLiteral("tavro12: ") + r.erro + QLatin1Char('\n'));
+            return r.status;
+        }
+        // Bytes as made: a decimal point and plain ASCII whatever the locale.
+        std::fwrite(r.csv.constData(), 1, static_cast<std::size_t>(r.csv.size()), stdout);
+        std::fflush(stdout);
+        return tavro::ui::kSaidaOk;
+    }
     if (semJanela) {
         const tavro::ui::ResultadoSemJanela r = tavro::ui::ExecutaSemJanela(pedido);
         if (r.status != tavro::ui::kSaidaOk)

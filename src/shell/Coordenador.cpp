@@ -5,6 +5,10 @@
 namespace tavro {
 
 void Coordenador::ApagaMapa() {
+    f_.MapaDesatualizado();
+}
+
+void Coordenador::RetiraMapa() {
     f_.ApagaMapa();
 }
 
@@ -56,6 +60,8 @@ void Coordenador::RigAssentou() {
     if (!f_.ajuste.Ajustando() && f_.placement.MantemFolgaDoPiso())
         f_.historico.AlturaElevadaAoAssentar();
     f_.venue.AtualizaCotas();
+    // A map kept up to date is drawn for the rig as it now hangs.
+    f_.RedesenhaMapaPendente();
 }
 
 void Coordenador::MantemFolgaDoPiso() {

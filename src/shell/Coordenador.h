@@ -14,6 +14,7 @@ public:
     explicit Coordenador(MainForm& form) : f_(form) {}
 
     void ApagaMapa() override;
+    void RetiraMapa() override;
     void AtualizaLinhasSugeridas() override;
     void AtualizaLinhasDoRig() override;
     void AtualizaMenusDeLinhas() override;

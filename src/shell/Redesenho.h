@@ -10,8 +10,13 @@ class Redesenho {
 public:
     virtual ~Redesenho() = default;
 
-    /// Takes the sound-pressure map off the canvas when it is shown.
+    /// The design changed under a shown sound-pressure map: it is taken off,
+    /// and with "Manter o mapa atualizado" on it is drawn again for the new
+    /// design once the rig has settled.
     virtual void ApagaMapa() = 0;
+    /// Takes the map off for good whatever that setting says: the canvas
+    /// changed page or size, so the map is not the user's view any more.
+    virtual void RetiraMapa() = 0;
 
     /// Suggested lines of every box (the current and coverage lines first).
     virtual void AtualizaLinhasSugeridas() = 0;

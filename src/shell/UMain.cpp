@@ -33,6 +33,7 @@ void MainForm::WireEvents() {
     // changes what it is built from takes it off through ApagaMapa.
     bsRibbon1.Button(2).OnClick = [this](Control&) { mapa.bsRibbon1Buttons2Click(); };
     ApagaEscala = [this] { mapa.ApagaEscala(); };
+    tmrMapa.OnTimer = [this](Control&) { RedesenhaMapaPendente(); };
     bsAppMenu1.Item(0).Item(0).OnClick = [this](Control&) {
         if (!Ocupado()) arquivos.bsAppMenuPageListBox2Items0Click();
     };
@@ -51,7 +52,22 @@ void MainForm::WireEvents() {
     };
     relatorio.hooks.AtualizaCotas = [this] { venue.AtualizaCotas(); };
     // The report draws the map on each view it pictures and places its scale.
-    relatorio.hooks.DesenhaEscala = [this] { mapa.DesenhaEscala(); };
+    relatorio.hooks.DesenhaEscala = [this] {
+        mapa.DesenhaEscala();
+        // A prediction map is pictured fine, not as its first coarse pass.
+        mapa.EsperaPrevisao();
+    };
+    relatorio.hooks.Previsao = [this]() -> std::optional<report::PaginaDaPrevisao> {
+        if (mapa.Tipo() != TipoMapa::Previsao) return std::nullopt;
+        report::PaginaDaPrevisao pagina;
+        // The seats of the audience; a point clicked on the map is the
+        // window's, not the design's.
+        for (CurvaResposta& c : mapa.Respostas())
+            if (pagina.curvas.size() < 3 && !(mapa.PontoClicado() && c.ponto == *mapa.PontoClicado()))
+                pagina.curvas.push_back(std::move(c));
+        pagina.nota = NotaPrevisao(mapa.previsao.Ar(), mapa.previsao.BandaEscolhida());
+        return pagina;
+    };
     relatorio.hooks.ApagaEscala = [this] { mapa.ApagaEscala(); };
     relatorio.hooks.ImagemEscala = [this] {
         return report::ImagemDaBarra(bsRibbon1.ActivePage() == 0 ? mapa.imgEscala1Top.Picture()
@@ -129,8 +145,32 @@ void MainForm::FormDestroy() {
     estado.SimulacaoAtiva = false;
     tmrAllSleep.SetEnabled(false);
     tmrAtivaAutomatico.SetEnabled(false);
+    tmrMapa.SetEnabled(false);
+    mapaPendente_ = false;
     cd.cdDataModule2.Clear();
     cd.cdDataModule1.Clear();
+}
+
+void MainForm::MapaDesatualizado() {
+    if (!estado.EscalaVisivel) return;
+    const bool manter = mapa.ManterAtualizado();
+    ApagaMapa();
+    if (!manter) return;
+    mapaPendente_ = true;
+    tmrMapa.SetEnabled(true);
+}
+
+void MainForm::RedesenhaMapaPendente() {
+    if (!mapaPendente_) {
+        tmrMapa.SetEnabled(false);
+        return;
+    }
+    // The rig still swings, or the fit or the report owns the canvas: the
+    // timer looks again.
+    if (estado.SimulacaoAtiva || Ocupado() || ajuste.Ajustando()) return;
+    mapaPendente_ = false;
+    tmrMapa.SetEnabled(false);
+    if (!estado.EscalaVisivel) mapa.DesenhaEscala();
 }
 
 void MainForm::bsAppMenu1Items3Click() {

@@ -1,5 +1,7 @@
 #include "ui/LinhaDeComando.h"
 
+#include "ui/OpcoesDaPrevisao.h"
+
 #include <QCommandLineOption>
 #include <QCommandLineParser>
 #include <QCoreApplication>
@@ -61,15 +63,19 @@ private:
 const char* const kUso = "Uso: tavro12 [arquivo.tvp]\n"
                          "     tavro12 --pdf saida.pdf [--mapa distancia|nivel] arquivo.tvp\n"
                          "     tavro12 --png saida.png [--vista lateral|superior]\n"
-                         "             [--escala [--mapa distancia|nivel]] arquivo.tvp\n\n";
+                         "             [--escala [--mapa distancia|nivel]] arquivo.tvp\n"
+                         "     tavro12 --previsao pontos.csv [--temperatura C] [--umidade %]\n"
+                         "             arquivo.tvp\n\n";
 
 const char* const kDescricao =
     "Projeto de sistemas line array TAVRO 12.\n"
     "Sem opções, abre a janela, com o projeto quando um é dado. Com --pdf ou --png,\n"
     "abre o projeto sem mostrar a janela, espera o rig assentar, grava o arquivo\n"
-    "pedido e termina.\n"
+    "pedido e termina. Com --previsao, escreve na saída padrão o nível previsto em\n"
+    "cada ponto do arquivo, em todas as bandas, e termina.\n"
     "Status de saída: 0 deu certo; 1 o projeto não pôde ser lido ou usado, ou a\n"
-    "saída não pôde ser gravada; 2 opções erradas.";
+    "saída não pôde ser gravada, ou o arquivo de pontos tem uma linha errada; 2\n"
+    "opções erradas.";
 
 LinhaDeComando Erro(const QString& texto) {
     LinhaDeComando r;
@@ -168,6 +174,8 @@ LinhaDeComando InterpretaLinhaDeComando(const QStringList& argumentos) {
                           "ao line (distancia, a de sempre) ou o nível estimado (nivel)."),
         QStringLiteral("distancia|nivel"));
     p.addOptions({pdf, png, vista, escala, mapa});
+    const OpcoesDaPrevisao previsao;
+    previsao.AdicionaA(p);
     p.addPositionalArgument(QStringLiteral("arquivo"),
                             QString::fromUtf8("O projeto (.tvp) a abrir."),
                             QStringLiteral("[arquivo.tvp]"));
@@ -216,6 +224,12 @@ LinhaDeComando InterpretaLinhaDeComando(const QStringList& argumentos) {
     if (!projetos.isEmpty()) r.projeto = projetos.first();
     if (!projetos.isEmpty() && r.projeto.isEmpty())
         return Erro(QString::fromUtf8("o nome do projeto está vazio"));
+    if (previsao.Algum(p)) {
+        const bool outra = p.isSet(pdf) || p.isSet(png) || p.isSet(vista) || p.isSet(escala) ||
+                           p.isSet(mapa);
+        if (const std::optional<QString> erro = previsao.Le(p, outra, r)) return Erro(*erro);
+        return r;
+    }
 
     if (!p.isSet(png)) {
         for (const QCommandLineOption* o : {&vista, &escala})

@@ -23,6 +23,7 @@ struct LinhaDeComando {
         Janela, ///< the window, with `projeto` opened when it is not empty
         Pdf,    ///< the report of `projeto` into `saida`, no window
         Png,    ///< a picture of `vista` of `projeto` into `saida`, no window
+        Previsao, ///< the prediction at the points of `pontos` as CSV, no window
         Ajuda,  ///< `texto` is the help, for standard output
         Versao, ///< `texto` is the version line, for standard output
         Erro,   ///< `texto` is one line saying what is wrong, for standard error
@@ -38,6 +39,10 @@ struct LinhaDeComando {
     /// The picture shows the sound-pressure map with its colour scale.
     bool escala = false;
     Mapa mapa = Mapa::Distancia;
+    /// The file of points of --previsao and the air it is predicted in.
+    QString pontos;
+    double temperaturaC = 20.0;
+    double umidadePercent = 50.0;
     QString texto;
 };
 

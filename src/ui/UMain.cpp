@@ -7,6 +7,7 @@
 #include "ui/ProgressDialogView.h"
 #include "ui/ReportPainter.h"
 #include "ui/RibbonBar.h"
+#include "ui/RespostaView.h"
 #include "ui/RollPanelView.h"
 #include "ui/ScaleView.h"
 #include "ui/SettingsPanels.h"
@@ -149,6 +150,7 @@ TfrmMain::TfrmMain(std::function<void(const std::string&)> errorSink)
         form_->physics.TimerFisica(), [this](const std::string& t) { ShowError(t); }, this);
     BindTimer(form_->tmrAllSleep);
     BindTimer(form_->tmrAtivaAutomatico);
+    BindTimer(form_->tmrMapa);
 
     // The window sees every key before the focused control does.
     qApp->installEventFilter(this);
@@ -221,6 +223,20 @@ QWidget* TfrmMain::BuildPage(int page) {
         if (w->isVisible()) column->activate();
     }));
     row->addWidget(scale);
+    if (page == 0) {
+        // The response at the seats stands beside the prediction map.
+        resposta_ = new RespostaView(*form_, w);
+        row->addWidget(resposta_);
+        connect(canvas, &CanvasWidget::Clicked, resposta_, [this](double x, double y) {
+            form_->mapa.CliqueLateral(x, y);
+            resposta_->RequestRefresh();
+        });
+        links_.push_back(
+            std::make_unique<ModelLink>(form_->bsRibbon1, [this] { resposta_->RequestRefresh(); }));
+        for (Control* c : {static_cast<Control*>(&form_->mapa.previsao.edtTemperatura),
+                           static_cast<Control*>(&form_->mapa.previsao.edtUmidade)})
+            links_.push_back(std::make_unique<ModelLink>(*c, [this] { resposta_->RequestRefresh(); }));
+    }
     column->addLayout(row, 1);
 
     QWidget* body = page == 0 ? static_cast<QWidget*>(new SideSettingsPanel(*form_))

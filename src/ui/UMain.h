@@ -30,6 +30,7 @@ class PhysicsDriver;
 class RollPanelView;
 class ScreenTextMeasure;
 class StatusLine;
+class RespostaView;
 
 class TfrmMain : public QMainWindow, public Platform {
     Q_OBJECT
@@ -50,6 +51,8 @@ public:
     CanvasWidget* SideCanvas() const { return sideCanvas_; }
     CanvasWidget* PlanCanvas() const { return planCanvas_; }
     StatusLine* Status() const { return status_; }
+    /// The response at the seats beside the side view.
+    RespostaView* Resposta() const { return resposta_; }
 
     /// Where error texts go. By default a message box; tests collect them.
     void SetErrorSink(std::function<void(const std::string&)> sink) { errorSink_ = std::move(sink); }
@@ -134,6 +137,7 @@ private:
     CanvasWidget* sideCanvas_ = nullptr;
     CanvasWidget* planCanvas_ = nullptr;
     StatusLine* status_ = nullptr;
+    RespostaView* resposta_ = nullptr;
     std::vector<QWidget*> panelBodies_;
     std::vector<RollPanelView*> panelViews_;
     MenuView* gridMenu_ = nullptr;

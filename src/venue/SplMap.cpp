@@ -195,6 +195,10 @@ MapaSpl::MapaSpl(Partes p) : p_(std::move(p)) {
         item.SetChecked(b == previsao.BandaEscolhida());
         item.OnClick = [this, b](Control&) { EscolheBanda(b); };
     }
+    MenuItem& manter = mapaPopup.Add("miManterMapa", "Manter o mapa atualizado");
+    manter.SetCheckable(true);
+    manter.SetChecked(manter_);
+    manter.OnClick = [this](Control&) { SetManterAtualizado(!manter_); };
     p_.ribbon.Button(2).SetDropDownMenu(&mapaPopup);
     // A shown prediction follows the air as it is typed.
     previsao.edtTemperatura.OnChange = [this](Control&) { PrevisaoMudou(); };
@@ -207,6 +211,11 @@ void MapaSpl::EscolheTipo(TipoMapa tipo) {
     miMapaNivelEstimado().SetChecked(tipo == TipoMapa::NivelEstimado);
     miMapaPrevisao().SetChecked(tipo == TipoMapa::Previsao);
     if (p_.estado.EscalaVisivel) DesenhaEscala();
+}
+
+void MapaSpl::SetManterAtualizado(bool manter) {
+    manter_ = manter;
+    miManterMapa().SetChecked(manter);
 }
 
 void MapaSpl::EscolheBanda(Banda b) {
@@ -235,9 +244,11 @@ int MapaSpl::AlturaFrame() const {
 }
 
 void MapaSpl::bsRibbon1Buttons2Click() {
-    if (p_.estado.EscalaVisivel)
+    if (p_.estado.EscalaVisivel) {
+        // The user put the map away: the point clicked on it goes too.
+        clicado_.reset();
         ApagaEscala();
-    else
+    } else
         DesenhaEscala();
 }
 
@@ -625,6 +636,24 @@ bool MapaSpl::RecebePrevisao() {
 void MapaSpl::EsperaPrevisao() {
     previsao.Espera();
     RecebePrevisao();
+}
+
+void MapaSpl::CliqueLateral(double x, double y) {
+    if (!p_.estado.EscalaVisivel || !PaginaLateral()) return;
+    clicado_ = RPoint{x, y};
+}
+
+bool MapaSpl::MostraResposta() const {
+    return p_.estado.EscalaVisivel && tipo_ == TipoMapa::Previsao && PaginaLateral();
+}
+
+std::vector<CurvaResposta> MapaSpl::Respostas() const {
+    if (!p_.modeloRig) return {};
+    const std::vector<Pistao> fontes = PistoesDoRig(p_.modeloRig());
+    if (fontes.empty()) return {};
+    const Previsao previsaoDoRig(fontes, previsao.Ar());
+    const std::vector<LugarDaResposta> lugares = LugaresDaResposta(p_.ctl, p_.obj, clicado_);
+    return RespostasNosLugares(previsaoDoRig, lugares);
 }
 
 std::optional<double> MapaSpl::NivelPrevistoEm(double x, double y) const {

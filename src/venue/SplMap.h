@@ -18,6 +18,7 @@
 #include "shell/ModeloRig.h"
 #include "venue/LevelScale.h"
 #include "venue/MapaPrevisao.h"
+#include "venue/RespostaNosLugares.h"
 
 #include <functional>
 #include <optional>
@@ -108,6 +109,11 @@ public:
     MenuItem& miMapaPrevisao() { return mapaPopup.Item(2); }
     /// The band entries, in the order of Banda.
     MenuItem& miBanda() { return mapaPopup.Item(3); }
+    /// "Manter o mapa atualizado": a design edit draws a shown map again
+    /// once the rig has settled instead of only taking it off. On at first.
+    MenuItem& miManterMapa() { return mapaPopup.Item(4); }
+    bool ManterAtualizado() const { return manter_; }
+    void SetManterAtualizado(bool manter);
 
     /// The band the prediction map is read in; a shown prediction map is
     /// computed again in it at once.
@@ -123,6 +129,18 @@ public:
     /// The prediction map's level at side-view point (x, y) mm, in its band:
     /// nothing where no prediction map is shown or the point is outside it.
     std::optional<double> NivelPrevistoEm(double x, double y) const;
+
+    /// A click on the side view at (x, y) mm: with a map shown there, the
+    /// response adds that point; otherwise nothing.
+    void CliqueLateral(double x, double y);
+    const std::optional<RPoint>& PontoClicado() const { return clicado_; }
+    /// The response panel shows beside the side view: the prediction map is
+    /// shown there.
+    bool MostraResposta() const;
+    /// The third-octave response of the rig on screen, in the fields' air,
+    /// at the first, middle and last seat and the clicked point; empty
+    /// without a box.
+    std::vector<CurvaResposta> Respostas() const;
 
     /// Texts are measured in the label font with `m` from now on (the ui's
     /// screen font); null goes back to the built-in estimate. `m` must
@@ -172,6 +190,8 @@ private:
 
     Partes p_;
     TipoMapa tipo_ = TipoMapa::Distancia;
+    bool manter_ = true;
+    std::optional<RPoint> clicado_;
     EstimatedTextMeasure estimada_{kFonteEscala.height};
     const TextMeasure* medida_ = &estimada_;
     double distancia_ = 0.0;

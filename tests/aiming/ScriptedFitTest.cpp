@@ -93,6 +93,7 @@ public:
             s_.EscalaVisivel = false;
         }
     }
+    void RetiraMapa() override { ApagaMapa(); }
     void AtualizaLinhasSugeridas() override {
         for (int i = 1; i <= n; ++i)
             Atual(i);

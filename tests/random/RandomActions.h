@@ -57,6 +57,7 @@ enum class TipoAcao {
     Desfaz,          ///< undo (valor 0), redo (1), or undo then redo (2), by the keys
     Carga,           ///< the machine's load changes: a physics tick takes `valor` microseconds
     Solta,           ///< a file dropped on the window, bytes as for Abre
+    Clique,          ///< a left click on the side view at (valor, texto) world mm
 };
 
 struct Acao {
