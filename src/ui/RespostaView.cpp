@@ -3,6 +3,7 @@
 #include "documents/GraficoResposta.h"
 #include "ui/ReportPainter.h"
 
+#include <QLayout>
 #include <QPainter>
 
 #include <memory>
@@ -39,7 +40,13 @@ void RespostaView::RequestRefresh() {
 void RespostaView::Refresh() {
     const bool mostra = form_.mapa.MostraResposta();
     curvas_ = mostra ? form_.mapa.Respostas() : std::vector<CurvaResposta>{};
-    setVisible(mostra);
+    if (mostra != isVisible()) {
+        setVisible(mostra);
+        // The canvas beside it changed width: the view is fitted to the
+        // width the user now sees, as the scale panel's change does.
+        if (parentWidget() && parentWidget()->layout()) parentWidget()->layout()->activate();
+        form_.coordenador.ZoomAuto();
+    }
     update();
 }
 
