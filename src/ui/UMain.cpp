@@ -331,8 +331,13 @@ void TfrmMain::Pause(int ms) {
     // The window paints and its timers run; the modal dialog keeps input away.
     QEventLoop laco;
     pausa_ = &laco;
-    QTimer::singleShot(ms, &laco, &QEventLoop::quit);
+    bool completa = false;
+    QTimer::singleShot(ms, &laco, [&] {
+        completa = true;
+        laco.quit();
+    });
     laco.exec();
+    if (completa) ++pausasCompletas_;
 }
 
 void TfrmMain::CloseMainWindow() {

@@ -94,6 +94,9 @@ public:
     bool OpenDocument(const std::string& path) override;
     void ShowModal(ProgressDialog& dialog) override;
     void Pause(int ms) override;
+    /// How many pauses have waited their whole time; one cut short by closing
+    /// the window is not counted.
+    int PausasCompletas() const { return pausasCompletas_; }
 
     /// The window's key code for a Qt key event (the keyboard's virtual key
     /// numbers the core's key handler understands), or 0.
@@ -146,6 +149,7 @@ private:
     QPoint savedCursor_;
     /// The loop of a pause in progress; closing the window ends it.
     QPointer<QEventLoop> pausa_;
+    int pausasCompletas_ = 0;
     struct TeclaVista {
         const QEvent* evento = nullptr;
         quint64 hora = 0;

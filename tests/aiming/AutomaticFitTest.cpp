@@ -69,6 +69,15 @@ protected:
         ASSERT_GT(outra.Carrega(zerado), 0);
         // Turns only: the physics stays out of it as during the fit.
         g.estado.AjusteEmCurso = true;
+        // The fit works at the trim it started from and raises the rig off
+        // the floor only when it ends; a straight rig that the load raised
+        // goes back down to that trim.
+        if (const int d = inicio.AlturaRigMm - g.estado.AlturaRigMm; d != 0) {
+            g.estado.AlturaRigMm = inicio.AlturaRigMm;
+            g.obj.Bumper->MoveBy(0, d);
+            for (int m = 1; m <= g.estado.QtdSubs; ++m) g.obj.Sub[m]->MoveBy(0, d);
+            for (int k = 1; k <= g.estado.QtdCaixas; ++k) g.obj.Caixa[k]->MoveBy(0, d);
+        }
         g.placement.GiraBumper(0);
         const LineObject& s1 = *g.obj.LinhaSugerida[1];
         g.placement.GiraBumper(SegmentAngle(s1.Start().x, s1.Start().y, s1.End().x, s1.End().y));
@@ -402,8 +411,9 @@ class AjusteDeDesenhos : public AjusteNaJanela, public ::testing::WithParamInter
 // the hole is the last one that brought the top box nearer.
 TEST_P(AjusteDeDesenhos, EndsWithEvenSplaysInRangeAndAHole) {
     const Desenho& d = GetParam();
-    const TProjeto inicio = Projeto(d);
-    ASSERT_GE(janela.Carrega(inicio), 0);
+    ASSERT_GE(janela.Carrega(Projeto(d)), 0);
+    // The design the fit starts from: the load may have raised a low trim.
+    const TProjeto inicio = f().CapturaProjeto();
     ASSERT_EQ(s().QtdCaixas, d.caixas);
     ASSERT_EQ(c().gbAmbAtivo(3).Checked(), d.zonas >= 3);
     // The audience the fit aims at reaches the far wall of this venue.

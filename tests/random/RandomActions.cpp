@@ -19,6 +19,8 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdlib>
+#include <filesystem>
+#include <limits>
 #include <map>
 #include <sstream>
 
@@ -265,7 +267,9 @@ void VerificaModelos(MainForm& m, std::vector<std::string>& falhas) {
     }
 }
 
-void VerificaMapaDeNivel(MainForm& m, std::vector<std::string>& falhas) {
+// `rigParado`: the map shown was drawn with the rig at rest, where it still
+// hangs; one drawn while the rig swung was clipped at the front it had then.
+void VerificaMapaDeNivel(MainForm& m, bool rigParado, std::vector<std::string>& falhas) {
     // The estimated level and the prediction both colour by level.
     const bool nivel = m.mapa.Tipo() != TipoMapa::Distancia;
     if (m.mapa.miMapaNivelEstimado().Checked() != (m.mapa.Tipo() == TipoMapa::NivelEstimado) ||
@@ -285,6 +289,27 @@ void VerificaMapaDeNivel(MainForm& m, std::vector<std::string>& falhas) {
             dynamic_cast<const GradientPolygonObject*>(FindPolygon(vista, nomes::Gradiente(k)));
         if (!area) continue;
         const std::string n = "área " + std::to_string(k) + ": ";
+        if (m.bsRibbon1.ActivePage() == 0) {
+            // The side view's map stays in the room and never reaches
+            // behind the array's front faces.
+            const int L = m.ctl.sldCompAmb(1).Value();
+            const int H = AlturaDoQuadroMm(m.ctl, m.obj);
+            int frente = rigParado ? L : std::numeric_limits<int>::min() / 2;
+            for (int c = 1; rigParado && c <= m.estado.QtdCaixas; ++c)
+                if (const PolygonObject* cx = m.obj.Caixa[c].Get())
+                    // The front corners (3 and 6) as well as the face between them.
+                    for (int v = 3; v <= 6; ++v) frente = std::min(frente, cx->Vertex(v).x);
+            for (int i = 0; i < area->VertexCount(); ++i) {
+                const IPoint v = area->Vertex(i);
+                if (v.y < -1 || v.y > H + 1 || v.x > L + 1 || v.x < frente - 1) {
+                    falhas.push_back(n + "vértice (" + std::to_string(v.x) + ", " +
+                                     std::to_string(v.y) + ") fora da sala " + std::to_string(L) +
+                                     " x " + std::to_string(H) + " ou atrás da frente " +
+                                     std::to_string(frente));
+                    break;
+                }
+            }
+        }
         const GradeNivel* g = area->Niveis().get();
         if ((g != nullptr) != nivel) {
             falhas.push_back(n +
@@ -442,11 +467,26 @@ void Mundo::Executa(const Acao& a) {
 void Mundo::ExecutaEntrada(const Acao& a) {
     MainForm& m = f();
     Registro r(m);
+    // Any other input leaves the edit the user typed into, which enters its
+    // text; undo, redo and save are keys and commands that must enter it themselves.
+    if (!editPendente.empty() && a.tipo != TipoAcao::Desfaz && a.tipo != TipoAcao::Salva &&
+        !(a.tipo == TipoAcao::Texto && a.alvo == editPendente)) {
+        Acha(r.edits, editPendente)->UserExit();
+        editPendente.clear();
+    }
     switch (a.tipo) {
     case TipoAcao::Texto: {
         NumericEdit& e = *Acha(r.edits, a.alvo);
         e.UserSetText(a.texto);
-        e.UserExit();
+        // Now and then the user stays in the edit: the text is entered by
+        // whatever comes next (leaving it, or undo, redo and save, which
+        // enter it themselves).
+        if (a.solta) {
+            e.UserExit();
+            editPendente.clear();
+        } else {
+            editPendente = a.alvo;
+        }
         break;
     }
     case TipoAcao::TextoTrilha: Acha(r.trilhas, a.alvo)->UserSetText(a.texto); break;
@@ -533,9 +573,18 @@ void Mundo::ExecutaSalva(const Acao& a) {
     const TProjeto antes = m.ProjetoPadrao;
     p.answers.clear();
     p.saveAnswers.clear();
+    // "Salvar" from the menu, as the user saves while still in an edit;
+    // whether it saved is whether the file is there again.
+    auto salva = [&] {
+        if (editPendente.empty()) return m.arquivos.Salva();
+        std::error_code erro;
+        std::filesystem::remove(arquivo, erro);
+        m.bsAppMenu1.Item(0).Item(1).Click();
+        return std::filesystem::exists(arquivo, erro);
+    };
     if (tipo == 5) {
         // The name prompt cancelled: nothing at all happens.
-        const bool salvo = m.arquivos.Salva();
+        const bool salvo = salva();
         if (salvo || !(m.ProjetoPadrao == antes))
             falhasDosArquivos_.push_back("salvar cancelado mudou o projeto");
         return;
@@ -546,8 +595,15 @@ void Mundo::ExecutaSalva(const Acao& a) {
         p.answers.push_back(nome);
     }
     p.saveAnswers.push_back(arquivo);
-    const TProjeto naTela = m.CapturaProjeto();
-    const bool salvo = m.arquivos.Salva();
+    const bool textoPendente = !editPendente.empty();
+    TProjeto naTela = m.CapturaProjeto();
+    const bool salvo = salva();
+    if (textoPendente) {
+        // The save entered the typed text first: the file holds what the
+        // screen shows with it entered, and the edit holds it no more.
+        editPendente.clear();
+        naTela = m.CapturaProjeto();
+    }
     const std::size_t esperados = (tipo == 2 ? 1u : 0u) + (sumida ? 1u : 0u);
     if (p.errors.size() - errosAntes != esperados)
         falhasDosArquivos_.push_back("salvar mostrou " + std::to_string(p.errors.size() - errosAntes) +
@@ -568,6 +624,15 @@ void Mundo::ExecutaSalva(const Acao& a) {
     if (!(LeCampos(RegistroDosBytes(bytes, arquivo)) == esperado))
         falhasDosArquivos_.push_back("o arquivo salvo não é o projeto na tela");
     if (m.arquivos.Modificado()) falhasDosArquivos_.push_back("salvo e ainda modificado");
+    // What was saved opens, in a new window, to the design that was on screen.
+    ++reabertos;
+    HeadlessForm nova;
+    if (!nova.form->arquivos.AbreArquivo(arquivo)) {
+        falhasDosArquivos_.push_back("a janela nova recusou o arquivo salvo");
+        return;
+    }
+    if (!(nova.form->CapturaProjeto() == esperado))
+        falhasDosArquivos_.push_back("o arquivo salvo abre numa janela nova com outro projeto");
 }
 
 std::vector<std::uint8_t> Mundo::BytesParaAbrir(const Acao& a) {
@@ -679,6 +744,17 @@ void Mundo::ExecutaDesfaz(const Acao& a) {
     auto falha = [this](const std::string& t) { falhasDoHistorico_.push_back(t); };
     const TProjeto antes = m.CapturaProjeto();
     const bool livre = !m.Ocupado() && !m.ajuste.EmCurso();
+    if (!editPendente.empty() && livre && h.PodeDesfazer()) {
+        ExecutaDesfazComTexto(a);
+        return;
+    }
+    if (!editPendente.empty()) {
+        // Nothing to go back to: the user leaves the edit first.
+        Registro(m).edits.at(editPendente)->UserExit();
+        editPendente.clear();
+        ExecutaDesfaz(a);
+        return;
+    }
     // A change not yet let go (a slider held) becomes a step of its own
     // before the history moves.
     const bool pendente = livre && !(semNome(antes) == h.Atual());
@@ -719,6 +795,47 @@ void Mundo::ExecutaDesfaz(const Acao& a) {
     if (h.Passos() != passos + (a.valor == 1 ? 1 : -1)) falha("o histórico andou errado");
 }
 
+void Mundo::ExecutaDesfazComTexto(const Acao& a) {
+    MainForm& m = f();
+    const HistoricoDeProjeto& h = m.historico.Estados();
+    auto semNome = [](TProjeto p) {
+        p.NomeProjeto.clear();
+        return p;
+    };
+    auto falha = [this](const std::string& t) { falhasDoHistorico_.push_back(t); };
+    ++desfeitos;
+    ++desfeitosComTexto;
+    // What the design is once the typed text is entered: the same text
+    // entered in a new window holding the design.
+    const std::string edit = editPendente;
+    const std::string texto = Registro(m).edits.at(edit)->Text();
+    HeadlessForm nova;
+    nova.form->AplicaDesenho(m.CapturaProjeto());
+    {
+        NumericEdit& e = *Registro(*nova.form).edits.at(edit);
+        e.UserSetText(texto);
+        e.UserExit();
+    }
+    const TProjeto comTexto = semNome(nova.form->CapturaProjeto());
+    editPendente.clear();
+    m.teclado.FormKeyDown(a.valor == 1 ? tecla::kY : tecla::kZ, true, false);
+    if (Registro(m).edits.at(edit)->Digitando())
+        falha("desfazer deixou o texto digitado sem entrar em " + edit);
+    if (a.valor == 2) m.teclado.FormKeyDown(tecla::kY, true, false);
+    // The entry was a step of its own (or changed nothing): the history's
+    // current step is on screen.
+    if (!(semNome(m.CapturaProjeto()) == h.Atual())) falha("o projeto na tela não é o do histórico");
+    if (a.valor == 0) return;
+    // Redo with text typed: the entry is a new edit, so what was undone is gone.
+    if (a.valor == 1 && h.PodeRefazer()) falha("refazer com texto digitado deixou o que refazer");
+    // The height's range depends on how the rig hangs, which a new window
+    // has not settled yet; the other edits enter the same value in both.
+    if (edit == m.ctl.edtAlturaRig.Name()) return;
+    if (!(semNome(m.CapturaProjeto()) == comTexto))
+        falha(std::string(a.valor == 2 ? "desfazer e refazer" : "refazer") +
+              " com texto digitado não deixou o projeto com o texto");
+}
+
 std::vector<std::string> Mundo::Verifica(const Acao& a) {
     std::vector<std::string> falhas = std::move(falhasDosArquivos_);
     falhasDosArquivos_.clear();
@@ -730,6 +847,9 @@ std::vector<std::string> Mundo::Verifica(const Acao& a) {
         relatorioFeito_ = false;
         VerificaRelatorio(janela, antesRelatorio_, falhas);
     }
+    // While the user is still typing into an edit, its text is not yet the
+    // design: the controls and the drawing are compared once it is entered.
+    if (!editPendente.empty()) return falhas;
     VerificaSempre(falhas);
     const bool emRepouso = !f().estado.SimulacaoAtiva && !arrastoAltura;
     if (emRepouso) {
@@ -796,7 +916,7 @@ void Mundo::VerificaSempre(std::vector<std::string>& falhas) {
         if (c.sldAlturaRig.Value() != s.AlturaRigMm)
             falha("altura: deslizador " + std::to_string(c.sldAlturaRig.Value()) + " != rig " +
                   std::to_string(s.AlturaRigMm));
-        if (c.edtAlturaRig.Text() != Format00(s.AlturaRigMm / 1000.0))
+        if (!c.edtAlturaRig.Digitando() && c.edtAlturaRig.Text() != Format00(s.AlturaRigMm / 1000.0))
             falha("altura: edição '" + c.edtAlturaRig.Text() + "' != rig " +
                   std::to_string(s.AlturaRigMm));
         if (PolygonObject* b = m.obj.Bumper.Get(); b && b->ReferenceY() != s.AlturaRigMm)
@@ -859,7 +979,9 @@ void Mundo::VerificaSempre(std::vector<std::string>& falhas) {
         }
         if (m.bsRibbon1.Button(2).ImageIndex() != 8 * s.EscalaVisivel + 2)
             falha("imagem do botão 2 não diz se o mapa está mostrado");
-        VerificaMapaDeNivel(m, falhas);
+        if (!m.estado.EscalaVisivel) mapaNoBalanco_ = false;
+        else if (m.estado.SimulacaoAtiva) mapaNoBalanco_ = true;
+        VerificaMapaDeNivel(m, !mapaNoBalanco_ && !m.estado.SimulacaoAtiva, falhas);
     }
 
     // Plan view: one symbol per set, edits and sliders of each set agree, the
@@ -868,18 +990,21 @@ void Mundo::VerificaSempre(std::vector<std::string>& falhas) {
     // view it may show the venue as it was.
     if (m.bsRibbon1.ActivePage() != 1) return;
     const int conjuntos = c.sldQtdTAVRO.Value();
-    const ContornoZona1 zona = ContornoAmb1(c.edtLargIniAmb1.Value(), c.edtLargFinAmb1.Value(),
-                                            c.edtCompAmb(1).Value());
+    // What the plan view draws: half-typed widths are not yet drawn.
+    const ContornoZona1 zona =
+        ContornoAmb1(c.edtLargIniAmb1.CommittedValue(), c.edtLargFinAmb1.CommittedValue(),
+                     c.edtCompAmb(1).CommittedValue());
     const int larguraMax = std::max({zona.P0.y, zona.P1.y, zona.P2.y, zona.P3.y});
     for (int k = 1; k <= 2; ++k) {
         const std::string n = "conjunto " + std::to_string(k) + ": ";
         const SetControls& x = c.set[static_cast<std::size_t>(k)];
         const PolygonObject* simbolo = FindPolygon(m.cd.cdDataModule2, nomes::TAVRO(k));
         if ((simbolo != nullptr) != (k <= conjuntos)) falha(n + "símbolo desenhado errado");
-        if (x.edtAngulo->Value() != x.sldAngulo->Value())
+        if (!x.edtAngulo->Digitando() && x.edtAngulo->Value() != x.sldAngulo->Value())
             falha(n + "ângulo da edição " + x.edtAngulo->Text() + " != deslizador " +
                   std::to_string(x.sldAngulo->Value()));
-        if (k <= conjuntos && MetresToMm(x.edtPosicao->Value()) != x.sldPosicao->Value())
+        if (k <= conjuntos && !x.edtPosicao->Digitando() &&
+            MetresToMm(x.edtPosicao->Value()) != x.sldPosicao->Value())
             falha(n + "posição da edição " + x.edtPosicao->Text() + " != deslizador " +
                   std::to_string(x.sldPosicao->Value()));
         if (!simbolo) continue;
@@ -954,6 +1079,18 @@ void Mundo::VerificaEmRepouso(std::vector<std::string>& falhas) {
             if (TextoNivelPlateia(p).find("Variação na plateia: ") == std::string::npos)
                 falha("leitura da plateia sem a variação");
         }
+    }
+
+    // A flown rig keeps its lowest box 100 mm over the floor after any edit,
+    // unless the trim is already as high as it goes.
+    if (c.rgFixacao.ItemIndex() == kFixacaoFlown && !m.ajuste.EmCurso() &&
+        c.edtAlturaRig.Value() < c.edtAlturaRig.Max()) {
+        int baixo = std::numeric_limits<int>::max();
+        for (int k = 1; k <= s.QtdCaixas; ++k)
+            if (const PolygonObject* cx = m.obj.Caixa[k].Get())
+                for (int i = 0; i < cx->VertexCount(); ++i) baixo = std::min(baixo, cx->Vertex(i).y);
+        if (baixo < 99)
+            falha("a caixa mais baixa está a " + std::to_string(baixo) + " mm do piso");
     }
 
     // Lines start at their box, point where it points and end in the room.
@@ -1131,6 +1268,20 @@ Acao Gerador::Escolhe(Mundo& m) {
         a.tipo = Chance(0.5) ? TipoAcao::Automatico : TipoAcao::Relatorio;
         return a;
     }
+    // Text typed and the user still in the edit: often the very next thing
+    // is undo, redo or save, which must enter it first.
+    if (!m.editPendente.empty() && Chance(0.4)) {
+        Acao a;
+        if (Chance(0.8)) {
+            a.tipo = TipoAcao::Desfaz;
+            a.valor = Int(0, 2);
+        } else {
+            a.tipo = TipoAcao::Salva;
+            a.alvo = "pasta";
+            a.valor = Int(0, 1'000'000);
+        }
+        return a;
+    }
     // A third of the input comes while the rig still swings: the physics
     // advances only now and then.
     const int sorteio = Int(0, 99);
@@ -1160,6 +1311,7 @@ Acao Gerador::Escolhe(Mundo& m) {
         a.tipo = TipoAcao::Texto;
         a.alvo = it->first;
         a.texto = TextoReal(it->second->Min(), it->second->Max());
+        a.solta = Chance(0.85);
     } else if (sorteio < 34) {
         const auto it = qualquer(r.trilhas);
         a.tipo = TipoAcao::TextoTrilha;

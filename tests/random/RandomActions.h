@@ -65,7 +65,7 @@ struct Acao {
     std::string alvo;  ///< control, menu entry or panel name
     std::string texto; ///< typed text
     int valor = 0;
-    bool solta = true; ///< Desliza: the slider is let go afterwards
+    bool solta = true; ///< Desliza: the slider is let go afterwards; Texto: the edit is left
     bool ctrl = false;
     bool alt = false;
 };
@@ -86,6 +86,8 @@ struct Contagens {
     long ajustesNoTique = 0; ///< fits run inside a physics tick
     long timersNoTique = 0;  ///< window timers that fired inside a physics tick
     long soltosOcupado = 0;  ///< dropped files that came while the window was busy
+    long reabertos = 0;      ///< saved files opened again in a new window
+    long desfeitosComTexto = 0; ///< undo and redo met text typed and not entered
 
     Contagens& operator+=(const Contagens& o) {
         emRepouso += o.emRepouso;
@@ -100,6 +102,8 @@ struct Contagens {
         ajustesNoTique += o.ajustesNoTique;
         timersNoTique += o.timersNoTique;
         soltosOcupado += o.soltosOcupado;
+        reabertos += o.reabertos;
+        desfeitosComTexto += o.desfeitosComTexto;
         return *this;
     }
 };
@@ -127,6 +131,8 @@ public:
     LacoDeEventos laco{janela};
     /// sldAlturaRig moved and not let go: its value is not yet the rig's.
     bool arrastoAltura = false;
+    /// An edit with text typed and not yet entered (the user is still in it).
+    std::string editPendente;
 
 
 private:
@@ -145,6 +151,8 @@ private:
     /// Opens `arquivo` by `abre` and checks what a refused or an opened file must leave.
     void VerificaAbertura(const std::string& arquivo, const std::function<void()>& abre);
     void ExecutaDesfaz(const Acao& a);
+    /// Undo or redo while an edit holds typed text: the text is entered first, as a step.
+    void ExecutaDesfazComTexto(const Acao& a);
     /// What undo and redo found wrong, reported with the other checks.
     std::vector<std::string> falhasDoHistorico_;
     /// The bytes an Abre action hands to the open.
@@ -163,6 +171,8 @@ private:
     std::size_t pausasAntes_ = 0;
     AntesDoRelatorio antesRelatorio_;
     bool relatorioFeito_ = false;
+    /// The map on screen was drawn, or stayed, while the rig swung.
+    bool mapaNoBalanco_ = false;
 };
 
 /// Chooses actions among what the window offers at the moment.

@@ -116,7 +116,9 @@ TEST(AcoesAleatorias, FromTheEnvironment) {
               << c.desfeitos << " passos desfeitos ou refeitos, " << c.ajustesNoTique
               << " ajustes dentro de um tique, " << c.timersNoTique
               << " timers disparados dentro de um tique, " << c.soltosOcupado
-              << " arquivos soltos com a janela ocupada)\n";
+              << " arquivos soltos com a janela ocupada, " << c.reabertos
+              << " arquivos salvos reabertos numa janela nova, " << c.desfeitosComTexto
+              << " desfazer ou refazer com texto digitado)\n";
 }
 
 } // namespace

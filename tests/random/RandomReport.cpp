@@ -3,6 +3,11 @@
 #include "RandomActions.h"
 #include "drawing/Rotulos.h"
 #include "shell/Menus.h"
+#include "support/Printers.h"
+
+#include <algorithm>
+#include <cmath>
+#include <sstream>
 
 namespace tavro::test {
 
@@ -14,6 +19,25 @@ std::map<std::uint64_t, bool> Rotulos(ObjectStore& store) {
         if (o.ClassName() == kClasseRotulo) r[o.Id().value] = o.Visible();
     });
     return r;
+}
+
+// Values a file carried with digits past what any control shows (a changed
+// byte) may come back from a view rounded by a few ulps; that is no change the
+// user could see or mean.
+void IgnoraUlps(TProjeto& esperado, const TProjeto& depois) {
+    auto perto = [](double& e, double d) {
+        if (std::fabs(e - d) <= 1e-9 * std::max(1.0, std::fabs(d))) e = d;
+    };
+    for (double TProjeto::*campo :
+         {&TProjeto::CompAmb1, &TProjeto::DistAmb1, &TProjeto::AltIniAmb1, &TProjeto::AltFinAmb1,
+          &TProjeto::LargIniAmb1, &TProjeto::LargFinAmb1, &TProjeto::CompAmb2, &TProjeto::DistAmb2,
+          &TProjeto::AltIniAmb2, &TProjeto::AltFinAmb2, &TProjeto::CompAmb3, &TProjeto::DistAmb3,
+          &TProjeto::AltIniAmb3, &TProjeto::AltFinAmb3, &TProjeto::AlturaOuvinte,
+          &TProjeto::AnguloTAVRO1, &TProjeto::PosicaoTAVRO1, &TProjeto::AnguloTAVRO2,
+          &TProjeto::PosicaoTAVRO2})
+        perto(esperado.*campo, depois.*campo);
+    for (std::size_t k = 0; k < esperado.AngulosCaixas.size(); ++k)
+        perto(esperado.AngulosCaixas[k], depois.AngulosCaixas[k]);
 }
 
 bool SoBrancos(const std::string& s) {
@@ -103,7 +127,16 @@ void VerificaRelatorio(HeadlessForm& janela, const AntesDoRelatorio& antes,
         esperado.PosicaoTAVRO1 = depois.PosicaoTAVRO1;
         esperado.PosicaoTAVRO2 = depois.PosicaoTAVRO2;
     }
-    if (!(depois == esperado)) falha("o projeto mudou");
+    IgnoraUlps(esperado, depois);
+    if (!(depois == esperado)) {
+        std::ostringstream o;
+        o.precision(17);
+        o << "o projeto mudou: ";
+        PrintTo(esperado, &o);
+        o << " -> ";
+        PrintTo(depois, &o);
+        falha(o.str());
+    }
 }
 
 } // namespace tavro::test

@@ -225,11 +225,10 @@ TEST_P(FechaDuranteOAjuste, EndsCleanly) {
         });
         vigia.start();
     }
-    QElapsedTimer relogio;
-    relogio.start();
+    const int pausas = window->PausasCompletas();
     QTest::mouseClick(botao, Qt::LeftButton);
     ASSERT_TRUE(fechou) << "the window did not close during the fit";
-    EXPECT_LT(relogio.elapsed(), 1300) << "the closing pause was cut short";
+    EXPECT_EQ(window->PausasCompletas(), pausas) << "the closing pause was waited out after the close";
     EXPECT_EQ(Dialogo(), nullptr);
     EXPECT_TRUE(errors.empty());
     EXPECT_FALSE(f().physics.TimerFisica().Enabled());
