@@ -244,6 +244,10 @@ void MainForm::Aplica(const TProjeto& projeto, MotivoAplicacao motivo) {
 
 void MainForm::ConfirmaEdicaoEmUso() {
     ctl.ConfirmaTextoDigitado();
+    // The air's fields are the window's, not the design's, but a figure half
+    // typed there is entered the same way.
+    for (NumericEdit* e : {&mapa.previsao.edtTemperatura, &mapa.previsao.edtUmidade})
+        if (e->Digitando()) e->UserExit();
     platform.CommitFocusedEdit();
 }
 
