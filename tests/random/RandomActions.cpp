@@ -744,7 +744,11 @@ void Mundo::ExecutaDesfaz(const Acao& a) {
     auto falha = [this](const std::string& t) { falhasDoHistorico_.push_back(t); };
     const TProjeto antes = m.CapturaProjeto();
     const bool livre = !m.Ocupado() && !m.ajuste.EmCurso();
-    if (!editPendente.empty() && livre && h.PodeDesfazer()) {
+    // The air's fields are no part of the design: what is typed there is
+    // entered before the history moves, and the history moves as without it.
+    const bool doProjeto = editPendente != m.mapa.previsao.edtTemperatura.Name() &&
+                           editPendente != m.mapa.previsao.edtUmidade.Name();
+    if (!editPendente.empty() && livre && h.PodeDesfazer() && doProjeto) {
         ExecutaDesfazComTexto(a);
         return;
     }
@@ -1097,9 +1101,9 @@ void Mundo::VerificaEmRepouso(std::vector<std::string>& falhas) {
     const int L = c.sldCompAmb(1).Value();
     const int H = AlturaDoQuadroMm(c, m.obj);
 
-    // A prediction map, its computation done, lies in the room and in front
-    // of the array with a level in its band everywhere inside; the response
-    // panel reads the first, middle and last seat and the point clicked.
+    // A prediction map, its computation done, has a level in its band; the
+    // response panel reads the first, middle and last seat and the point
+    // clicked.
     if (m.mapa.MostraResposta()) {
         m.mapa.EsperaPrevisao();
         const auto* area = dynamic_cast<const GradientPolygonObject*>(
@@ -1107,18 +1111,8 @@ void Mundo::VerificaEmRepouso(std::vector<std::string>& falhas) {
         if (area) {
             const GradeNivel* g = area->Niveis().get();
             if (!g || g->niveis.empty()) falha("previsão em repouso sem níveis");
-            const ModeloRig rig = CalculaModeloRig(m.CapturaProjeto(), s.AnguloBumperAplicado);
-            double xFrente = 1e300;
-            for (int k = 1; k <= rig.qtdCaixas; ++k) {
-                const ModeloCaixa& cx = rig.Caixa(k);
-                xFrente = std::min({xFrente, cx.frente.P1.x, cx.frente.P2.x});
-            }
-            for (const IPoint v : area->Vertices())
-                if (v.x < std::floor(xFrente) - 1 || v.x > L || v.y < 0 || v.y > H) {
-                    falha("mapa de previsão fora da sala ou atrás do line: (" +
-                          std::to_string(v.x) + ", " + std::to_string(v.y) + ")");
-                    break;
-                }
+            // Where it lies (in the room, in front of the array) is checked
+            // for every kind of map with the others.
         }
         const std::vector<TPoint3D> lugares = LugaresDaPlateia(c, m.obj);
         const std::vector<CurvaResposta> curvas = m.mapa.Respostas();
