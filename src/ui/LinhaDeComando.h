@@ -25,6 +25,7 @@ struct LinhaDeComando {
         Png,    ///< a picture of `vista` of `projeto` into `saida`, no window
         Otimiza,    ///< a coverage strategy on `projeto`, saved into `saida`, no window
         Automatico, ///< the automatic fit on `projeto`, saved into `saida`, no window
+        Previsao, ///< the prediction at the points of `pontos` as CSV, no window
         Ajuda,  ///< `texto` is the help, for standard output
         Versao, ///< `texto` is the version line, for standard output
         Erro,   ///< `texto` is one line saying what is wrong, for standard error
@@ -44,6 +45,10 @@ struct LinhaDeComando {
     /// trim height is chosen too.
     int quedaDb = 0;
     bool altura = false;
+    /// The file of points of --previsao and the air it is predicted in.
+    QString pontos;
+    double temperaturaC = 20.0;
+    double umidadePercent = 50.0;
     QString texto;
 };
 

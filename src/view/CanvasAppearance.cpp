@@ -66,14 +66,14 @@ void CanvasAppearance::bsRibbon1ChangingPage() {
     platform_.SaveCursorPos();
     // The map goes from the page still in front, before the plan view is
     // cleared under it.
-    redesenho_.ApagaMapa();
+    redesenho_.RetiraMapa();
     redesenho_.AtualizaVistaSuperior();
     platform_.RestoreCursorPos();
     platform_.ProcessMessages();
     // A click on the map's button that waited in the queue has just drawn a
     // map on the page still in front, which is about to go: nothing would
     // take that map off again, and the next map there would lie on top of it.
-    redesenho_.ApagaMapa();
+    redesenho_.RetiraMapa();
 }
 
 void CanvasAppearance::bsRibbon1ChangePage() {
@@ -100,7 +100,7 @@ void CanvasAppearance::bsRibbon1ChangePage() {
 
 void CanvasAppearance::pnChangeRollState() {
     // The canvas above the panel changed size.
-    redesenho_.ApagaMapa();
+    redesenho_.RetiraMapa();
     redesenho_.ZoomAuto();
 }
 
