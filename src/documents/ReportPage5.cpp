@@ -9,9 +9,10 @@ namespace tavro::report {
 
 namespace {
 
-// The plot fills the body frame of a landscape page above the note.
-constexpr PageRect kGrafico{80.0, 150.0, 1040.0, 600.0};
-constexpr PageRect kNota{80.0, 620.0, 1040.0, 720.0};
+// The plot fills the body frame of a landscape page below its heading; the
+// note of what the prediction assumes stands in the data frame.
+constexpr PageRect kGrafico{70.0, 185.0, 1050.0, 615.0};
+constexpr PageRect kNota{60.0, 670.0, 1060.0, 740.0};
 
 } // namespace
 
@@ -19,9 +20,10 @@ void DesenhaPagina5(ReportCanvas& canvas, const PaginaDaPrevisao& pagina) {
     canvas.NewPage(Orientation::Landscape);
     canvas.SetPenWidth(2);
     DesenhaCabecalho(canvas, Orientation::Landscape);
-    canvas.SetFont(FontState{"Verdana", 12, true, kBlack});
-    canvas.TextOut(kGrafico.left, kGrafico.top - 30.0,
-                   "Previsão: resposta em terços de oitava na plateia");
+    canvas.SetFont(FontState{"Verdana", 10, false, kBlack});
+    DesenhaTituloNaMoldura(canvas, {50, 150, 560, 170}, {60, 152},
+                           "PREVISÃO: RESPOSTA EM TERÇOS DE OITAVA NA PLATEIA");
+    DesenhaTituloNaMoldura(canvas, {50, 640, 280, 660}, {60, 642}, "O QUE A PREVISÃO SUPÕE");
     // Drawn at half its page size and stretched, so that its 7-point texts
     // print at a readable size.
     auto grafico = std::make_shared<VectorPicture>(

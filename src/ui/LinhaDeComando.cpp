@@ -62,9 +62,9 @@ private:
 };
 
 const char* const kUso = "Uso: tavro12 [arquivo.tvp]\n"
-                         "     tavro12 --pdf saida.pdf [--mapa distancia|nivel] arquivo.tvp\n"
+                         "     tavro12 --pdf saida.pdf [--mapa distancia|nivel|previsao] arquivo.tvp\n"
                          "     tavro12 --png saida.png [--vista lateral|superior]\n"
-                         "             [--escala [--mapa distancia|nivel]] arquivo.tvp\n"
+                         "             [--escala [--mapa distancia|nivel|previsao]] arquivo.tvp\n"
                          "     tavro12 --otimiza [--queda 0|3|6] [--altura] --salva saida.tvp "
                          "arquivo.tvp\n"
                          "     tavro12 --automatico --salva saida.tvp arquivo.tvp\n"
@@ -177,8 +177,9 @@ LinhaDeComando InterpretaLinhaDeComando(const QStringList& argumentos) {
     const QCommandLineOption mapa(
         QStringLiteral("mapa"),
         QString::fromUtf8("O que o mapa de --pdf ou de --png --escala colore: a distância "
-                          "ao line (distancia, a de sempre) ou o nível estimado (nivel)."),
-        QStringLiteral("distancia|nivel"));
+                          "ao line (distancia, a de sempre), o nível estimado (nivel) ou a "
+                          "previsão em 1 kHz (previsao)."),
+        QStringLiteral("distancia|nivel|previsao"));
     p.addOptions({pdf, png, vista, escala, mapa});
     const OpcoesDaOtimizacao otimizacao = AcrescentaOpcoesDaOtimizacao(p);
     const OpcoesDaPrevisao previsao;
@@ -285,9 +286,11 @@ LinhaDeComando InterpretaLinhaDeComando(const QStringList& argumentos) {
             r.mapa = LinhaDeComando::Mapa::Distancia;
         else if (m == QLatin1String("nivel") || m == QString::fromUtf8("nível"))
             r.mapa = LinhaDeComando::Mapa::Nivel;
+        else if (m == QLatin1String("previsao") || m == QString::fromUtf8("previsão"))
+            r.mapa = LinhaDeComando::Mapa::Previsao;
         else
-            return Erro(
-                QString::fromUtf8("mapa desconhecido %1: use distancia ou nivel").arg(Entre(m)));
+            return Erro(QString::fromUtf8("mapa desconhecido %1: use distancia, nivel ou previsao")
+                            .arg(Entre(m)));
     }
     return r;
 }

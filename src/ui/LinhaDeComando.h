@@ -32,7 +32,7 @@ struct LinhaDeComando {
     };
     enum class Vista { Lateral = 0, Superior = 1 };
     /// What the map of the report or of the picture colours.
-    enum class Mapa { Distancia, Nivel };
+    enum class Mapa { Distancia, Nivel, Previsao };
 
     Acao acao = Acao::Janela;
     QString projeto;

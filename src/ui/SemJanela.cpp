@@ -165,8 +165,9 @@ ResultadoSemJanela ExecutaSemJanela(const LinhaDeComando& pedido) {
     MainForm& f = janela->Form();
 
     // The map kind the report's view pages and the picture's map are drawn in.
-    f.mapa.EscolheTipo(pedido.mapa == LinhaDeComando::Mapa::Nivel ? TipoMapa::NivelEstimado
-                                                                  : TipoMapa::Distancia);
+    f.mapa.EscolheTipo(pedido.mapa == LinhaDeComando::Mapa::Nivel      ? TipoMapa::NivelEstimado
+                       : pedido.mapa == LinhaDeComando::Mapa::Previsao ? TipoMapa::Previsao
+                                                                       : TipoMapa::Distancia);
     try {
         if (pdf) {
             f.ProjetoPadrao.NomeProjeto =
@@ -182,6 +183,8 @@ ResultadoSemJanela ExecutaSemJanela(const LinhaDeComando& pedido) {
             (vista == 0 ? f.pnVistaLateral : f.pnVistaSuperior).SetRolledUp(true);
             QApplication::processEvents();
             if (pedido.escala && !f.estado.EscalaVisivel) f.mapa.DesenhaEscala();
+            // A prediction is pictured fine, not as its first coarse pass.
+            if (pedido.escala) f.mapa.EsperaPrevisao();
             QApplication::processEvents();
             if (!erros.empty()) return Falha(erros.front());
             if (pedido.escala && !f.estado.EscalaVisivel)
