@@ -24,6 +24,8 @@ constexpr Rgb kCorGrade{200, 200, 200};
 // Roughly how wide a digit of the 7-point font is, in picture units.
 constexpr double kLarguraDigito = 5.5;
 constexpr double kAlturaLinha = 12.0;
+// A screen font's accents rise above the line's nominal top.
+constexpr double kTopoDaLegenda = 5.0;
 
 } // namespace
 
@@ -39,8 +41,9 @@ VectorPicture GraficoDaResposta(std::span<const CurvaResposta> curvas, int largu
 
     // The legend on top, one seat a line; the plot under it, its labels on
     // the left and below.
-    const double legenda = kAlturaLinha * static_cast<double>(curvas.size()) + 4.0;
-    const PageRect area{34.0, legenda + kAlturaLinha + 2.0, largura - 8.0, altura - 2.4 * kAlturaLinha};
+    // Room on the right for half of the last frequency's label.
+    const double legenda = kTopoDaLegenda + kAlturaLinha * static_cast<double>(curvas.size()) + 2.0;
+    const PageRect area{34.0, legenda + kAlturaLinha + 2.0, largura - 14.0, altura - 2.4 * kAlturaLinha};
     if (area.Width() < 20.0 || area.Height() < 20.0) return g;
 
     double maximo = -std::numeric_limits<double>::infinity();
@@ -89,7 +92,7 @@ VectorPicture GraficoDaResposta(std::span<const CurvaResposta> curvas, int largu
         const auto& n = cr.resposta.niveisDb;
         for (std::size_t i = 1; i < f.size(); ++i)
             c.push_back(cmd::Line{{px(f[i - 1]), py(n[i - 1])}, {px(f[i]), py(n[i])}});
-        const double y = 2.0 + kAlturaLinha * static_cast<double>(k);
+        const double y = kTopoDaLegenda + kAlturaLinha * static_cast<double>(k);
         c.push_back(cmd::Line{{area.left, y + kAlturaLinha / 2.0}, {area.left + 16.0, y + kAlturaLinha / 2.0}});
         FontState fc = fonte;
         fc.color = cor;
