@@ -48,6 +48,23 @@ void BM_RegistroIdaEVolta(benchmark::State& state) {
     }
 }
 
+// The one door every record goes through (open, undo, a strategy, Reset):
+// capture of what is on screen, validation, the snapshot and the apply of a
+// 12-box design, without the settle that follows. Goal: 1 ms.
+void BM_CapturaValidaEAplica(benchmark::State& state) {
+    Janela j;
+    MainForm& f = *j.form;
+    TProjeto outro = Projeto();
+    const TProjeto um = outro;
+    outro.AngulosCaixas[5] = 8;
+    bool alterna = false;
+    for (auto _ : state) {
+        benchmark::DoNotOptimize(f.CapturaProjeto());
+        f.Aplica(alterna ? outro : um, tavro::MotivoAplicacao::Historico);
+        alterna = !alterna;
+    }
+}
+
 void BM_AbreProjeto(benchmark::State& state) {
     tavro::test::PastaTemporaria pasta;
     tavro::RegistroProjeto r{};
@@ -77,5 +94,6 @@ void BM_SalvaProjeto(benchmark::State& state) {
 
 BENCHMARK(BM_RegistroIdaEVolta);
 BENCHMARK(BM_AbreProjeto)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_CapturaValidaEAplica)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_SalvaProjeto)->Unit(benchmark::kMillisecond);
 BENCHMARK_MAIN();

@@ -90,6 +90,19 @@ void AutomaticFit::Interrompe() {
 void AutomaticFit::AjusteAutomatico() {
     if (encerrado_ || ajustando_) return;
     MarcaDeEscopo ajustando(ajustando_);
+    // A fit that cannot end (an error, or a physics step that failed and
+    // stopped the physics) leaves the design the user had, not one half
+    // fitted. A window closing under the fit takes the design with it:
+    // nothing is put back into a form being taken apart.
+    const RetratoDoDesenho antes = redesenho_.Retrata();
+    auto restaura = [this, &antes] {
+        if (encerrado_) return;
+        try {
+            redesenho_.Restaura(antes);
+        } catch (...) {
+            // The fit's own failure is the one the user needs to read.
+        }
+    };
     try {
         ZeraAberturas();
         Inclina();
@@ -98,10 +111,12 @@ void AutomaticFit::AjusteAutomatico() {
         Conclui();
     } catch (const Parada&) {
         estado_.AjusteEmCurso = false;
+        restaura();
     } catch (...) {
         // The splay handlers and the physics must not stay switched off, nor
         // the dialog (it has no close button) stay up, behind an error.
         estado_.AjusteEmCurso = false;
+        restaura();
         dlg_.Close();
         throw;
     }

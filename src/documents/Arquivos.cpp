@@ -149,18 +149,7 @@ bool Arquivos::AbreBytes(std::span<const std::uint8_t> bytes, const std::string&
 
 bool Arquivos::Aplica(const RegistroProjeto& registro, const TProjeto& lido,
                       const std::string& caminho) {
-    struct Antes {
-        TProjeto naTela;
-        TProjeto projeto;
-        double anguloAnterior1, anguloAnterior2;
-        int pagina, aba;
-    };
-    const Antes antes{Captura(),
-                      w_.projeto,
-                      w_.estado.AnguloAnteriorTAVRO1,
-                      w_.estado.AnguloAnteriorTAVRO2,
-                      w_.ribbon.ActivePage(),
-                      w_.ctl.PageControlAmbiente.ActiveIndex()};
+    const RetratoDoDesenho antes = w_.carga.Retrata();
     try {
         w_.carga.Aplica(lido);
     } catch (...) {
@@ -168,12 +157,7 @@ bool Arquivos::Aplica(const RegistroProjeto& registro, const TProjeto& lido,
         // Half a design is never left on screen: the one before comes back,
         // with the record, the plan view's pending centring and the page.
         try {
-            w_.carga.Aplica(antes.naTela);
-            w_.projeto = antes.projeto;
-            w_.estado.AnguloAnteriorTAVRO1 = antes.anguloAnterior1;
-            w_.estado.AnguloAnteriorTAVRO2 = antes.anguloAnterior2;
-            w_.ribbon.SetActivePage(antes.pagina);
-            w_.ctl.PageControlAmbiente.SetActiveIndex(antes.aba);
+            w_.carga.Restaura(antes);
         } catch (...) {
             // The first failure is the one the user needs to read.
         }

@@ -12,6 +12,7 @@
 
 #include "documents/ProjectFile.h"
 #include "shell/Controls.h"
+#include "shell/Projeto.h"
 
 #include <cstdint>
 #include <functional>
@@ -38,6 +39,10 @@ public:
     virtual void Aplica(const TProjeto& projeto) = 0;
     /// The file's design is on screen: what came before is no longer undone.
     virtual void ProjetoAberto() = 0;
+    /// What is on screen, taken before the load, and put back when the load
+    /// fails, so that the design before comes back whole.
+    virtual RetratoDoDesenho Retrata() const = 0;
+    virtual void Restaura(const RetratoDoDesenho& retrato) = 0;
 };
 
 /// What the file commands read and change in the window, handed over by the form.

@@ -8,6 +8,14 @@ void CargaDaJanela::Aplica(const TProjeto& projeto) {
     f_.Aplica(projeto, MotivoAplicacao::Abertura);
 }
 
+RetratoDoDesenho CargaDaJanela::Retrata() const {
+    return f_.Retrata();
+}
+
+void CargaDaJanela::Restaura(const RetratoDoDesenho& retrato) {
+    f_.Restaura(retrato);
+}
+
 void CargaDaJanela::ProjetoAberto() {
     f_.historico.Inicia();
 }

@@ -14,6 +14,8 @@ public:
 
     void Aplica(const TProjeto& projeto) override;
     void ProjetoAberto() override;
+    RetratoDoDesenho Retrata() const override;
+    void Restaura(const RetratoDoDesenho& retrato) override;
 
 private:
     MainForm& f_;

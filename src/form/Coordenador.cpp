@@ -74,6 +74,14 @@ void Coordenador::Reinicia(bool reset) {
     f_.Reinicia(reset);
 }
 
+RetratoDoDesenho Coordenador::Retrata() {
+    return f_.Retrata();
+}
+
+void Coordenador::Restaura(const RetratoDoDesenho& retrato) {
+    f_.Restaura(retrato);
+}
+
 void Coordenador::GiraCaixa(int k, double graus) {
     f_.placement.GiraCaixa(k, graus);
 }

@@ -28,6 +28,8 @@ public:
     void RigAssentou() override;
     void MantemFolgaDoPiso() override;
     void Reinicia(bool reset) override;
+    RetratoDoDesenho Retrata() override;
+    void Restaura(const RetratoDoDesenho& retrato) override;
     void GiraCaixa(int k, double graus) override;
     void GiraBumper(double graus) override;
     void AtualizaLinhaAtual(int caixa) override;

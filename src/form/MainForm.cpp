@@ -208,24 +208,69 @@ void MainForm::ResetRig() {
 }
 
 void MainForm::Reinicia(bool reset) {
-    ApagaMapa();
-    platform.SaveCursorPos();
-    if (reset) {
-        bsRibbon1.SetActivePage(0);
-        ctl.PageControlAmbiente.SetActiveIndex(0);
-    }
     // A new mode or a reset discards every other setting of the design.
-    PreenchePadrao(ProjetoPadrao, ctl.rgFixacao.ItemIndex(), estado);
-    ResetRig();
-    physics.ResetBumper();
-    // As at start-up, the plan view is built from the new design at once: the
-    // sets are centred and their controls hold what a new window's hold, not
-    // the positions of the design that was discarded.
-    vistaSuperior.AtualizaVistaSuperior();
-    platform.RestoreCursorPos();
+    TProjeto padrao = ProjetoPadrao;
+    DesignState depois = estado;
+    PreenchePadrao(padrao, ctl.rgFixacao.ItemIndex(), depois);
+    Aplica(padrao, reset ? MotivoAplicacao::Reinicio : MotivoAplicacao::ModoNovo);
 }
 
 void MainForm::Aplica(const TProjeto& projeto, MotivoAplicacao motivo) {
+    if (const auto problemas = ValidaProjeto(projeto); !problemas.empty())
+        throw RangeError("o projeto tem valores que o programa não aceita.\n" +
+                         DescreveProblemas(problemas));
+    const RetratoDoDesenho antes = Retrata();
+    try {
+        AplicaSemRetrato(projeto, motivo);
+    } catch (...) {
+        try {
+            Restaura(antes);
+        } catch (...) {
+            // The first failure is the one the user needs to read.
+        }
+        throw;
+    }
+}
+
+RetratoDoDesenho MainForm::Retrata() const {
+    return {CapturaProjeto(),
+            ProjetoPadrao,
+            estado.AnguloAnteriorTAVRO1,
+            estado.AnguloAnteriorTAVRO2,
+            bsRibbon1.ActivePage(),
+            ctl.PageControlAmbiente.ActiveIndex()};
+}
+
+void MainForm::Restaura(const RetratoDoDesenho& r) {
+    AplicaSemRetrato(r.naTela, MotivoAplicacao::Historico);
+    ProjetoPadrao = r.projeto;
+    estado.AnguloAnteriorTAVRO1 = r.anguloAnterior1;
+    estado.AnguloAnteriorTAVRO2 = r.anguloAnterior2;
+    bsRibbon1.SetActivePage(r.pagina);
+    ctl.PageControlAmbiente.SetActiveIndex(r.aba);
+}
+
+void MainForm::AplicaSemRetrato(const TProjeto& projeto, MotivoAplicacao motivo) {
+    if (motivo == MotivoAplicacao::Reinicio || motivo == MotivoAplicacao::ModoNovo) {
+        ApagaMapa();
+        platform.SaveCursorPos();
+        if (motivo == MotivoAplicacao::Reinicio) {
+            bsRibbon1.SetActivePage(0);
+            ctl.PageControlAmbiente.SetActiveIndex(0);
+        }
+        ProjetoPadrao = projeto;
+        // The sets are centred again, as in a new window.
+        PreenchePadrao(ProjetoPadrao, projeto.Fixacao, estado);
+        ResetRig();
+        physics.ResetBumper();
+        // As at start-up, the plan view is built from the new design at once:
+        // the sets are centred and their controls hold what a new window's
+        // hold, not the positions of the design that was discarded.
+        vistaSuperior.AtualizaVistaSuperior();
+        platform.RestoreCursorPos();
+        return;
+    }
+
     const bool abertura = motivo == MotivoAplicacao::Abertura;
     ApagaMapa();
     coordenador.ParaFisica();

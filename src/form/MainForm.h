@@ -68,18 +68,28 @@ public:
     /// labels and map off, both grids shown, the ribbon images to match, the
     /// physics step flags cleared.
     void RestauraEstadoDaVista();
-    /// Default design for the fixing mode in the controls, applied with a
-    /// physics restart (Reset, `reset` true, also brings the side view and
-    /// the first zone tab to the front; a mode change does not).
+    /// Default design for the fixing mode in the controls, applied through
+    /// Aplica (Reset, `reset` true, also brings the side view and the first
+    /// zone tab to the front; a mode change does not).
     void Reinicia(bool reset);
 
     /// Puts a design on screen, the one way every caller does it (an opened
-    /// file, undo and redo, the tests): the map taken off, the physics
-    /// stopped, the record in `ProjetoPadrao` and the controls, the side view
-    /// rebuilt, the physics restarted, every zone placed, the sets kept where
-    /// the record has them. What else of the window changes depends on the
-    /// reason (MotivoAplicacao).
+    /// file, undo and redo, a coverage strategy, Reset and a change of
+    /// fixing mode, the command line, the tests): the record is validated,
+    /// what is on screen is taken (Retrata), then the map taken off, the
+    /// physics stopped, the record in `ProjetoPadrao` and the controls, the
+    /// side view rebuilt, the physics restarted, every zone placed, the sets
+    /// kept where the record has them (centred again for Reset and a new
+    /// mode). What else of the window changes depends on the reason
+    /// (MotivoAplicacao). A record that does not validate is a RangeError
+    /// with nothing changed; a step that fails puts back what was taken and
+    /// throws again: half a design is never left on screen.
     void Aplica(const TProjeto& projeto, MotivoAplicacao motivo);
+    /// What a failed apply, fit or strategy puts back.
+    RetratoDoDesenho Retrata() const;
+    /// Puts back what Retrata took, with the physics restarted; the page
+    /// and the view stay otherwise as they are.
+    void Restaura(const RetratoDoDesenho& retrato);
     /// Undo and redo's Aplica: the page in front and the view stay.
     void AplicaDesenho(const TProjeto& projeto) { Aplica(projeto, MotivoAplicacao::Historico); }
 
@@ -217,6 +227,8 @@ public:
 
 private:
     void WireEvents();
+    /// Aplica's steps, without the validation and the snapshot.
+    void AplicaSemRetrato(const TProjeto& projeto, MotivoAplicacao motivo);
 
     std::minstd_rand random_;
     bool mapaPendente_ = false;

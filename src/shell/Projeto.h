@@ -28,6 +28,11 @@ enum class MotivoAplicacao {
     Historico,
     /// A coverage strategy's design: the page in front and the view stay too.
     Estrategia,
+    /// Reset (the side view and the first zone tab come to the front) or a
+    /// change of fixing mode: the mode's default design, the sets centred
+    /// again, the view switches as a new window's.
+    Reinicio,
+    ModoNovo,
 };
 
 /// One design. Field order and widths follow the project file record.
@@ -54,6 +59,16 @@ struct TProjeto {
     double AnguloTAVRO1 = 0, PosicaoTAVRO1 = 0, AnguloTAVRO2 = 0, PosicaoTAVRO2 = 0;
 
     friend bool operator==(const TProjeto&, const TProjeto&) = default;
+};
+
+/// What a failed apply puts back: the design on screen as a record, the
+/// record of the file (with its name), the plan view's remembered set
+/// angles, and the page and zone tab in front.
+struct RetratoDoDesenho {
+    TProjeto naTela;
+    TProjeto projeto;
+    double anguloAnterior1 = 0, anguloAnterior2 = 0;
+    int pagina = 0, aba = 0;
 };
 
 /// One reason a record cannot be applied: the field, its value as text and why.

@@ -4,6 +4,8 @@
 // part never reaches a sibling directly and no sibling calls back into a part
 // half-way through its own work.
 
+#include "shell/Projeto.h"
+
 namespace tavro {
 
 class Redesenho {
@@ -59,6 +61,10 @@ public:
     /// whole; `reset` (the Reset command) also brings the side view and the
     /// first zone tab to the front.
     virtual void Reinicia(bool reset) = 0;
+    /// What is on screen, for a long command to put back when it fails
+    /// (the automatic fit).
+    virtual RetratoDoDesenho Retrata() = 0;
+    virtual void Restaura(const RetratoDoDesenho& retrato) = 0;
 
     // The automatic fit turns the drawing and refreshes single lines itself.
 

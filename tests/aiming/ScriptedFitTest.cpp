@@ -120,6 +120,16 @@ public:
     void RigAssentou() override {}
     void MantemFolgaDoPiso() override {}
     void Reinicia(bool) override {}
+    /// The fit's snapshot: a record marked with the number of snapshots
+    /// taken, so a restore can be told which one it puts back.
+    RetratoDoDesenho Retrata() override {
+        RetratoDoDesenho r;
+        r.pagina = ++retratos;
+        return r;
+    }
+    void Restaura(const RetratoDoDesenho& r) override { restaurados.push_back(r.pagina); }
+    int retratos = 0;
+    std::vector<int> restaurados;
     void GiraCaixa(int k, double graus) override {
         giros.push_back(graus < 0 ? k : -k);
         giro[k] += graus;
@@ -364,6 +374,7 @@ TEST_F(AjusteRoteirizado, APhysicsThatStopsWithoutAResultEndsTheFitWithoutWaitin
     EXPECT_FALSE(s.AjusteEmCurso);
     EXPECT_EQ(rig.furosPendurados, (std::vector<int>{7})) << "no further hole is tried";
     EXPECT_TRUE(platform.pauses.empty());
+    EXPECT_EQ(rig.restaurados, (std::vector<int>{1})) << "the design before the fit comes back";
 }
 
 TEST_F(AjusteRoteirizado, ClosingTheWindowStopsTheFitAtItsNextWaitAndTouchesNothingMore) {
@@ -393,6 +404,7 @@ TEST_F(AjusteRoteirizado, ClosingTheWindowStopsTheFitAtItsNextWaitAndTouchesNoth
     Executa();
     EXPECT_EQ(rig.giros.size(), girosAoFechar) << "a closed window fits nothing";
     EXPECT_EQ(platform.modals, 1);
+    EXPECT_TRUE(rig.restaurados.empty()) << "nothing is put into a form being taken apart";
 }
 
 TEST_F(AjusteRoteirizado, AnErrorMidwayClosesTheDialogAndLeavesTheHandlersLive) {
@@ -402,6 +414,7 @@ TEST_F(AjusteRoteirizado, AnErrorMidwayClosesTheDialogAndLeavesTheHandlersLive) 
     EXPECT_FALSE(dlg.IsOpen());
     EXPECT_FALSE(s.AjusteEmCurso);
     EXPECT_FALSE(ajuste.EmCurso());
+    EXPECT_EQ(rig.restaurados, (std::vector<int>{1})) << "the design before the fit comes back";
 }
 
 TEST_F(AjusteRoteirizado, AHangStillRunningWhenTheFitStartsIsAbandoned) {

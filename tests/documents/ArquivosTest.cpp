@@ -543,6 +543,8 @@ public:
         if (falhas-- > 0) throw RangeError("falha no meio da carga");
     }
     void ProjetoAberto() override { real_.ProjetoAberto(); }
+    RetratoDoDesenho Retrata() const override { return real_.Retrata(); }
+    void Restaura(const RetratoDoDesenho& r) override { real_.Restaura(r); }
     int falhas = 1;
 
 private:

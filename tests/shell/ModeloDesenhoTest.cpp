@@ -56,10 +56,10 @@ IPoint Arredonda(const TPoint3D& p) {
 
 // A design with what a file may carry beyond the controls: heights and
 // lengths past their ranges, raised zones longer than zone 1 or past its far
-// wall, splays that are not whole or even, the rig anywhere along the stage.
+// wall, splays that are not whole or even. (The rig's x reference is always
+// the one the program writes: a file with another is refused.)
 TProjeto Esticado(RandomDesign& r) {
     TProjeto p = r.Projeto();
-    p.PosicaoXRigMm = r.Int(-3000, 3000);
     p.AlturaRigMm = r.Int(-3000, 20000);
     for (int k = 1; k <= p.QtdCaixas; ++k)
         p.AngulosCaixas[k - 1] = r.Real(-2, 16, 1);
