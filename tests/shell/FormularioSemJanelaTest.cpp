@@ -53,7 +53,15 @@ TEST(FormularioSemJanela, OpensAFileAndHangsItsDesignStill) {
     EXPECT_FALSE(f.form->physics.TimerFisica().Enabled());
     // The physics clock moved only by the ticks the settle took.
     EXPECT_GT(f.relogio, 0.0);
-    EXPECT_EQ(f.form->CapturaProjeto(), LeCampos(LeArquivoProjeto(arquivo)));
+    const TProjeto aberto = f.form->CapturaProjeto();
+    EXPECT_EQ(aberto.NomeProjeto, escrito.NomeProjeto);
+    EXPECT_EQ(aberto.QtdCaixas, escrito.QtdCaixas);
+    EXPECT_EQ(aberto.AngulosCaixas, escrito.AngulosCaixas);
+    // The same design as the record put on the form by hand: one load.
+    FormularioSemJanela g;
+    ASSERT_GE(g.Carrega(LeCampos(LeArquivoProjeto(arquivo))), 0);
+    EXPECT_EQ(aberto, g.form->CapturaProjeto());
+    EXPECT_EQ(f.form->estado.AnguloBumperAplicado, g.form->estado.AnguloBumperAplicado);
 }
 
 struct Recusa {
@@ -69,6 +77,7 @@ TEST_P(FormularioSemJanelaRecusa, SaysWhyAndKeepsTheDesign) {
     GetParam().prepara(arquivo);
 
     FormularioSemJanela f;
+    ASSERT_GE(f.Assenta(), 0);
     const TProjeto antes = f.form->CapturaProjeto();
     const auto falha = f.Abre(arquivo);
     ASSERT_TRUE(falha);
