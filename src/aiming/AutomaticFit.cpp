@@ -30,12 +30,8 @@ constexpr TPoint3D kReferenciaPrimeiroFuro{0.0, -50000.0, 0.0};
 /// The longest the drawn work line gets, mm: well past any venue.
 constexpr double kAlcanceEixoMm = 1'000'000.0;
 
-TPoint3D Real(IPoint p) {
-    return {static_cast<double>(p.x), static_cast<double>(p.y), 0.0};
-}
-
 TSegment3D Segmento(const LineObject& l) {
-    return {Real(l.Start()), Real(l.End())};
+    return {Real3D(l.Start()), Real3D(l.End())};
 }
 
 double Distancia(IPoint a, IPoint b) {
@@ -152,7 +148,7 @@ void AutomaticFit::Inclina() {
 void AutomaticFit::AbreAberturas() {
     const auto corda = CordaDaPlateia(ctl_, obj_);
     if (corda) {
-        const TPoint3D a0 = Real(corda->inicio), a1 = Real(corda->fim);
+        const TPoint3D a0 = Real3D(corda->inicio), a1 = Real3D(corda->fim);
         for (int i = 2; i <= ctl_.edtCaixas.Value(); ++i) {
             AbreAbertura(i, a0, a1);
             // The slider's handler does nothing while the fit runs.
@@ -180,7 +176,7 @@ void AutomaticFit::AbreAbertura(int i, const TPoint3D& a0, const TPoint3D& a1) {
 
     // The target on the chord: the suggested line's end, or where that line
     // crosses the chord.
-    TPoint3D alvo = Real(sugerida->End());
+    TPoint3D alvo = Real3D(sugerida->End());
     {
         double x = 0, y = 0;
         if (LineIntersection(Segmento(*sugerida), corda, x, y) == kLinesMeet) alvo = {x, y, 0.0};

@@ -113,12 +113,13 @@ int main(int argc, char** argv) {
         qputenv("QT_QPA_PLATFORM", "offscreen");
     if (semJanela) tratadorDoQt = qInstallMessageHandler(SoErrosDoQt);
 
-    QApplication app(argc, argv);
-    QCoreApplication::setApplicationVersion(QStringLiteral(TAVRO_VERSION));
-    tavroPrepareApplication();
-
+    // The runs that need no picture go on the form without a window: no
+    // display, no widgets, no platform plugin.
     if (pedido.acao == LinhaDeComando::Acao::Otimiza ||
         pedido.acao == LinhaDeComando::Acao::Automatico) {
+        QCoreApplication nucleo(argc, argv);
+        QCoreApplication::setApplicationVersion(QStringLiteral(TAVRO_VERSION));
+        tavroPrepareCore();
         QString linha;
         const tavro::ui::ResultadoSemJanela r =
             tavro::ui::ExecutaOtimizacaoSemJanela(pedido, linha);
@@ -129,6 +130,9 @@ int main(int argc, char** argv) {
         return r.status;
     }
     if (pedido.acao == LinhaDeComando::Acao::Previsao) {
+        QCoreApplication nucleo(argc, argv);
+        QCoreApplication::setApplicationVersion(QStringLiteral(TAVRO_VERSION));
+        tavroPrepareCore();
         const tavro::ui::ResultadoDaPrevisao r = tavro::ui::ExecutaPrevisao(pedido);
         if (r.status != tavro::ui::kSaidaOk) {
             Escreve(stderr, QStringLiteral("tavro12: ") + r.erro + QLatin1Char('\n'));
@@ -139,6 +143,10 @@ int main(int argc, char** argv) {
         std::fflush(stdout);
         return tavro::ui::kSaidaOk;
     }
+    QApplication app(argc, argv);
+    QCoreApplication::setApplicationVersion(QStringLiteral(TAVRO_VERSION));
+    tavroPrepareApplication();
+
     if (semJanela) {
         const tavro::ui::ResultadoSemJanela r = tavro::ui::ExecutaSemJanela(pedido);
         if (r.status != tavro::ui::kSaidaOk)

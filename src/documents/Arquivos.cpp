@@ -1,6 +1,7 @@
 #include "documents/Arquivos.h"
 
 #include "documents/Cp1252.h"
+#include "documents/ProjectFile.h"
 #include "shell/DesignControls.h"
 #include "shell/DesignState.h"
 #include "base/Errors.h"
@@ -14,11 +15,6 @@
 namespace tavro {
 
 namespace {
-
-std::string NomeDoArquivo(const std::string& caminho) {
-    const auto barra = caminho.find_last_of('/');
-    return barra == std::string::npos ? caminho : caminho.substr(barra + 1);
-}
 
 std::string TextoDoErro(const std::exception_ptr& erro) {
     try {

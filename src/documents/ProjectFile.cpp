@@ -108,11 +108,6 @@ std::string Pasta(const std::string& caminho) {
     return caminho.substr(0, barra);
 }
 
-std::string NomeDoArquivo(const std::string& caminho) {
-    const auto barra = caminho.find_last_of('/');
-    return barra == std::string::npos ? caminho : caminho.substr(barra + 1);
-}
-
 bool EscreveTudo(int fd, std::span<const std::uint8_t> bytes) {
     std::size_t feito = 0;
     while (feito < bytes.size()) {
@@ -295,6 +290,11 @@ void GravaArquivoSeguro(const std::string& caminho, std::span<const std::uint8_t
     // that cannot be synced (some network disks) still has the file.
     Descritor dir(::open(pasta.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC));
     if (dir.fd >= 0) ::fsync(dir.fd);
+}
+
+std::string NomeDoArquivo(const std::string& caminho) {
+    const auto barra = caminho.find_last_of('/');
+    return barra == std::string::npos ? caminho : caminho.substr(barra + 1);
 }
 
 } // namespace tavro

@@ -81,4 +81,7 @@ RegistroProjeto LeArquivoProjeto(const std::string& caminho);
 /// removed and an old file of that name is left untouched.
 void GravaArquivoSeguro(const std::string& caminho, std::span<const std::uint8_t> bytes);
 
+/// The last part of a '/'-separated path: the file's name with its extension.
+std::string NomeDoArquivo(const std::string& caminho);
+
 } // namespace tavro

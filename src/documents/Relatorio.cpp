@@ -13,6 +13,7 @@
 #include "shell/Menus.h"
 #include "shell/Platform.h"
 #include "shell/Projeto.h"
+#include "shell/Utf8.h"
 
 #include <exception>
 
@@ -22,17 +23,6 @@ namespace {
 
 bool SoBrancos(const std::string& s) {
     return s.find_first_not_of(" \t\r\n") == std::string::npos;
-}
-
-// The first `n` characters of a UTF-8 text; a character is never cut in two.
-std::string PrimeirosCaracteres(const std::string& s, std::size_t n) {
-    std::size_t chars = 0;
-    for (std::size_t i = 0; i < s.size(); ++i) {
-        if ((static_cast<unsigned char>(s[i]) & 0xC0) == 0x80) continue;
-        if (chars == n) return s.substr(0, i);
-        ++chars;
-    }
-    return s;
 }
 
 } // namespace

@@ -50,13 +50,13 @@ IPoint RigDrawing::PosicaoBumper() const {
 
 IPoint RigDrawing::PosicaoSub(int m) const {
     const int x = estado_.PosicaoXRigMm + 5;
-    const int d = 540 * (m - 1) + 80;
+    const int d = kAlturaSubMm * (m - 1) + 80;
     return {x, Empilhado() ? estado_.AlturaRigMm + d : estado_.AlturaRigMm - d};
 }
 
 IPoint RigDrawing::PosicaoCaixa(int k, int qtdSubs) const {
     const int x = estado_.PosicaoXRigMm + 270;
-    const int d = 540 * qtdSubs + 213 * (k - 1) + 93;
+    const int d = kAlturaSubMm * qtdSubs + kAlturaCaixaMm * (k - 1) + 93;
     return {x, Empilhado() ? estado_.AlturaRigMm + d : estado_.AlturaRigMm - d};
 }
 
@@ -206,14 +206,14 @@ void RigDrawing::CriaRig() {
     const int dyRotulo = empilhado ? 80 : -100;
 
     pol.Generator().width = 560;
-    pol.Generator().height = 540;
+    pol.Generator().height = kAlturaSubMm;
     for (int m = 1; m <= 2; ++m) {
         obj.Sub[m] = pol.MakePolygon(pontosSub_);
         obj.Sub[m]->SetName(nomes::Sub(m));
     }
 
     pol.Generator().width = 370;
-    pol.Generator().height = 213;
+    pol.Generator().height = kAlturaCaixaMm;
     for (int k = 1; k <= kMaxCaixas; ++k) {
         PolygonObject* caixa = pol.MakePolygon(pontosCaixa_);
         obj.RotuloCaixa[k] = cd.cdText1->MakeAttached(*caixa, -1350, dyRotulo);
@@ -309,7 +309,7 @@ void RigDrawing::RemoveCaixa() {
 PolygonObject* RigDrawing::NovaCaixa(int k) {
     PolygonCreator& pol = *cd_.cdPolygons1;
     pol.Generator().width = 370;
-    pol.Generator().height = 213;
+    pol.Generator().height = kAlturaCaixaMm;
     PolygonObject* caixa = pol.MakePolygon(pontosCaixa_);
     TextObject* rotulo = cd_.cdText1->MakeAttached(*caixa, -1350, Empilhado() ? 80 : -100);
     rotulo->SetVisible(estado_.LegendasVisiveis);
@@ -359,7 +359,7 @@ void RigDrawing::InsereSub() {
     const int m = ++s.QtdSubs;
     PolygonCreator& pol = *cd_.cdPolygons1;
     pol.Generator().width = 560;
-    pol.Generator().height = 540;
+    pol.Generator().height = kAlturaSubMm;
     PolygonObject* sub = pol.MakePolygon(pontosSub_);
     sub->SetName(nomes::Sub(m));
     obj_.Sub[m] = sub;

@@ -34,6 +34,11 @@ struct TPoint3D {
     friend bool operator==(const TPoint3D&, const TPoint3D&) = default;
 };
 
+/// A drawn (whole millimetre) point as a point to compute with.
+inline TPoint3D Real3D(IPoint p) {
+    return {static_cast<double>(p.x), static_cast<double>(p.y), 0.0};
+}
+
 /// Two points; stands for the segment or the infinite line through them,
 /// as each operation says. P2 is the "far end".
 struct TSegment3D {

@@ -36,6 +36,12 @@ inline constexpr Contorno ContornoTAVRO{{{0, 0}, {280, 0}, {280, 157}, {280, 314
                                          {280, -314}, {280, -157}, {280, 0}, {0, 0}}};
 // clang-format on
 
+/// A subwoofer's height, mm (its outline's top edge): subs hang this far apart.
+inline constexpr int kAlturaSubMm = static_cast<int>(ContornoSub[2].y);
+/// A box's height at the front, mm (its outline's top front corner): each
+/// box's hinge is this far below the one above it, along the box's face.
+inline constexpr int kAlturaCaixaMm = static_cast<int>(ContornoCaixa[2].y);
+
 /// The box's front face runs from vertex kFrenteCaixa[0] to kFrenteCaixa[1],
 /// its back face from kTraseiraCaixa[0] to kTraseiraCaixa[1]: the middles of
 /// the two are where a box's axis leaves it and where it starts.

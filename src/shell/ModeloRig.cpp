@@ -121,17 +121,17 @@ ModeloRig CalculaModeloRig(const TProjeto& p, double anguloBumperAplicado) {
 
     m.bumper = Coloca(ContornoBumper, icamento, bumper, empilhado);
     for (int s = 1; s <= m.qtdSubs; ++s) {
-        const RPoint lugar{x + 5.0, h + sentido * (540.0 * (s - 1) + 80.0)};
+        const RPoint lugar{x + 5.0, h + sentido * (kAlturaSubMm * (s - 1) + 80.0)};
         m.subs[s - 1] = Coloca(ContornoSub, comORig(lugar), bumper, empilhado);
     }
 
-    // The boxes hang one below the other from box 1, each 213 mm below the
+    // The boxes hang one below the other from box 1, each kAlturaCaixaMm below the
     // previous one's hinge along that box's turned axis. A larger splay
     // turns a box and those below it clockwise when hung; a stack is
     // mirrored, so there it turns them counter-clockwise.
     const auto splays = AngulosArredondados(p);
-    RPoint dobradica{x + 270.0, h + sentido * (540.0 * m.qtdSubs + 93.0)};
-    const RPoint passo{0.0, sentido * 213.0};
+    RPoint dobradica{x + 270.0, h + sentido * (kAlturaSubMm * m.qtdSubs + 93.0)};
+    const RPoint passo{0.0, sentido * kAlturaCaixaMm};
     double abertura = 0.0; // the turn of box k relative to the bumper, degrees
     for (int k = 1; k <= m.qtdCaixas; ++k) {
         if (k > 1) dobradica = Soma(dobradica, Giro::DeGraus(abertura)(passo));

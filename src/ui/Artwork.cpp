@@ -49,8 +49,8 @@ void DrawArray(QPainter& p, QPointF hinge, double scale, const std::vector<doubl
         p.setPen(QPen(pen, std::max(1.0, scale * 6)));
         p.setBrush(fill);
         p.drawPolygon(poly);
-        // The next hinge is 213 mm further down the turned front face.
-        h = t.map(QPointF(0, 213));
+        // The next hinge is a box's height further down the turned front face.
+        h = t.map(QPointF(0, kAlturaCaixaMm));
     }
 }
 
@@ -112,7 +112,7 @@ QPixmap ProductPicture(QSize size) {
     p.setPen(QPen(palette::kAccent, 2));
     p.setBrush(QColor(40, 42, 43));
     p.drawRect(QRectF(top.x() - 560 * scale, top.y(), 560 * scale, 80 * scale));
-    p.drawRoundedRect(QRectF(top.x() - 555 * scale, top.y() + 80 * scale, 555 * scale, 540 * scale),
+    p.drawRoundedRect(QRectF(top.x() - 555 * scale, top.y() + 80 * scale, 555 * scale, kAlturaSubMm * scale),
                       6 * scale, 6 * scale);
     DrawArray(p, QPointF(top.x(), top.y() + 620 * scale), scale, {0, 0, 1, 1, 2, 2, 3, 4, 5, 6},
               palette::kAccent, QColor(58, 62, 63));
@@ -147,10 +147,10 @@ QPixmap BoxSplayPicture(int index, QSize size) {
     }
     const QPointF hinge(size.width() * 0.78, size.height() * 0.12);
     DrawArray(p, hinge, scale, {0}, palette::kMuted, QColor(70, 74, 75));
-    DrawArray(p, hinge + QPointF(0, 213 * scale), scale, {splay}, palette::kAccent,
+    DrawArray(p, hinge + QPointF(0, kAlturaCaixaMm * scale), scale, {splay}, palette::kAccent,
               QColor(252, 118, 41, 60));
     // Axis of the turned box.
-    const QPointF h2 = hinge + QPointF(0, 213 * scale);
+    const QPointF h2 = hinge + QPointF(0, kAlturaCaixaMm * scale);
     const double a = splay * kDeg;
     const QPointF mid = h2 + QPointF(-std::sin(a) * 106 * scale, std::cos(a) * 106 * scale);
     p.setPen(QPen(palette::kGreen, 1, Qt::DotLine));

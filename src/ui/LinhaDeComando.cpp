@@ -83,25 +83,6 @@ const char* const kDescricao =
     "saída não pôde ser gravada, ou o arquivo de pontos tem uma linha errada; 2\n"
     "opções erradas.";
 
-LinhaDeComando Erro(const QString& texto) {
-    LinhaDeComando r;
-    r.acao = LinhaDeComando::Acao::Erro;
-    r.texto = texto;
-    return r;
-}
-
-QString Entre(const QString& s) {
-    return QStringLiteral("\"") + s + QStringLiteral("\"");
-}
-
-// The same file, whether or not it exists yet (a PDF written over the
-// project it is made from would destroy the project).
-bool MesmoArquivo(const QString& a, const QString& b) {
-    const QFileInfo fa(a), fb(b);
-    if (fa.exists() && fb.exists()) return fa.canonicalFilePath() == fb.canonicalFilePath();
-    return QDir::cleanPath(fa.absoluteFilePath()) == QDir::cleanPath(fb.absoluteFilePath());
-}
-
 // The options the window's application object takes for itself, as Qt 6
 // does on the X11 platform the window runs on: its own, its widgets' and the
 // X11 platform's. Written with one dash or two.
@@ -150,6 +131,23 @@ bool ValorJunto(const QString& a) {
 
 } // namespace
 
+LinhaDeComando ErroDeUso(const QString& texto) {
+    LinhaDeComando r;
+    r.acao = LinhaDeComando::Acao::Erro;
+    r.texto = texto;
+    return r;
+}
+
+QString EntreAspas(const QString& s) {
+    return QStringLiteral("\"") + s + QStringLiteral("\"");
+}
+
+bool MesmoArquivo(const QString& a, const QString& b) {
+    const QFileInfo fa(a), fb(b);
+    if (fa.exists() && fb.exists()) return fa.canonicalFilePath() == fb.canonicalFilePath();
+    return QDir::cleanPath(fa.absoluteFilePath()) == QDir::cleanPath(fb.absoluteFilePath());
+}
+
 LinhaDeComando InterpretaLinhaDeComando(const QStringList& argumentos) {
     TraducaoTemporaria traducao;
 
@@ -195,11 +193,11 @@ LinhaDeComando InterpretaLinhaDeComando(const QStringList& argumentos) {
         if (a == QLatin1String("--")) break;
         const OpcaoDoQt* qt = a.startsWith(QLatin1Char('-')) ? OpcaoDoQtChamada(a) : nullptr;
         if (qt && qt->valor)
-            return Erro(QString::fromUtf8("falta o valor de '%1'").arg(a) +
+            return ErroDeUso(QString::fromUtf8("falta o valor de '%1'").arg(a) +
                         QString::fromUtf8(" (tavro12 --help mostra as opções)"));
     }
     if (!p.parse(argumentos)) {
-        return Erro(p.errorText() + QString::fromUtf8(" (tavro12 --help mostra as opções)"));
+        return ErroDeUso(p.errorText() + QString::fromUtf8(" (tavro12 --help mostra as opções)"));
     }
 
     LinhaDeComando r;
@@ -221,17 +219,17 @@ LinhaDeComando InterpretaLinhaDeComando(const QStringList& argumentos) {
 
     for (const QCommandLineOption* o : {&pdf, &png, &vista, &mapa})
         if (p.values(*o).size() > 1)
-            return Erro(QString::fromUtf8("--%1 foi dada mais de uma vez").arg(o->names().first()));
+            return ErroDeUso(QString::fromUtf8("--%1 foi dada mais de uma vez").arg(o->names().first()));
     if (p.isSet(pdf) && p.isSet(png))
-        return Erro(QString::fromUtf8("--pdf e --png não vão juntas: um arquivo por vez"));
+        return ErroDeUso(QString::fromUtf8("--pdf e --png não vão juntas: um arquivo por vez"));
 
     const QStringList projetos = p.positionalArguments();
     if (projetos.size() > 1)
-        return Erro(QString::fromUtf8("mais de um projeto: %1 e %2; dê um só")
-                        .arg(Entre(projetos[0]), Entre(projetos[1])));
+        return ErroDeUso(QString::fromUtf8("mais de um projeto: %1 e %2; dê um só")
+                        .arg(EntreAspas(projetos[0]), EntreAspas(projetos[1])));
     if (!projetos.isEmpty()) r.projeto = projetos.first();
     if (!projetos.isEmpty() && r.projeto.isEmpty())
-        return Erro(QString::fromUtf8("o nome do projeto está vazio"));
+        return ErroDeUso(QString::fromUtf8("o nome do projeto está vazio"));
     if (previsao.Algum(p)) {
         bool outra = p.isSet(pdf) || p.isSet(png) || p.isSet(vista) || p.isSet(escala) ||
                      p.isSet(mapa);
@@ -239,18 +237,18 @@ LinhaDeComando InterpretaLinhaDeComando(const QStringList& argumentos) {
                                             &otimizacao.queda, &otimizacao.altura,
                                             &otimizacao.salva})
             outra = outra || p.isSet(*o);
-        if (const std::optional<QString> erro = previsao.Le(p, outra, r)) return Erro(*erro);
+        if (const std::optional<QString> erro = previsao.Le(p, outra, r)) return ErroDeUso(*erro);
         return r;
     }
 
     if (!p.isSet(png)) {
         for (const QCommandLineOption* o : {&vista, &escala})
             if (p.isSet(*o))
-                return Erro(QString::fromUtf8("--%1 só vale com --png").arg(o->names().first()));
+                return ErroDeUso(QString::fromUtf8("--%1 só vale com --png").arg(o->names().first()));
     }
     // The map is drawn only in the report and in a picture with its scale.
     if (p.isSet(mapa) && !p.isSet(pdf) && !(p.isSet(png) && p.isSet(escala)))
-        return Erro(QString::fromUtf8("--mapa só vale com --pdf ou com --png --escala"));
+        return ErroDeUso(QString::fromUtf8("--mapa só vale com --pdf ou com --png --escala"));
     if (auto o = InterpretaOtimizacao(p, otimizacao, r.projeto, p.isSet(pdf) || p.isSet(png)))
         return *o;
     if (!p.isSet(pdf) && !p.isSet(png)) return r;
@@ -260,13 +258,13 @@ LinhaDeComando InterpretaLinhaDeComando(const QStringList& argumentos) {
     r.acao = p.isSet(pdf) ? LinhaDeComando::Acao::Pdf : LinhaDeComando::Acao::Png;
     r.saida = p.value(saida);
     if (r.saida.isEmpty())
-        return Erro(QString::fromUtf8("%1 precisa do nome do arquivo a gravar").arg(nomeSaida));
+        return ErroDeUso(QString::fromUtf8("%1 precisa do nome do arquivo a gravar").arg(nomeSaida));
     if (r.projeto.isEmpty())
-        return Erro(
+        return ErroDeUso(
             QString::fromUtf8("%1 precisa do projeto (.tvp) de onde sai o arquivo").arg(nomeSaida));
     if (MesmoArquivo(r.saida, r.projeto))
-        return Erro(QString::fromUtf8("%1 gravaria por cima do próprio projeto %2")
-                        .arg(nomeSaida, Entre(r.projeto)));
+        return ErroDeUso(QString::fromUtf8("%1 gravaria por cima do próprio projeto %2")
+                        .arg(nomeSaida, EntreAspas(r.projeto)));
 
     if (p.isSet(vista)) {
         const QString v = p.value(vista);
@@ -275,8 +273,8 @@ LinhaDeComando InterpretaLinhaDeComando(const QStringList& argumentos) {
         else if (v == QLatin1String("superior"))
             r.vista = LinhaDeComando::Vista::Superior;
         else
-            return Erro(
-                QString::fromUtf8("vista desconhecida %1: use lateral ou superior").arg(Entre(v)));
+            return ErroDeUso(
+                QString::fromUtf8("vista desconhecida %1: use lateral ou superior").arg(EntreAspas(v)));
     }
     r.escala = p.isSet(escala);
     if (p.isSet(mapa)) {
@@ -289,8 +287,8 @@ LinhaDeComando InterpretaLinhaDeComando(const QStringList& argumentos) {
         else if (m == QLatin1String("previsao") || m == QString::fromUtf8("previsão"))
             r.mapa = LinhaDeComando::Mapa::Previsao;
         else
-            return Erro(QString::fromUtf8("mapa desconhecido %1: use distancia, nivel ou previsao")
-                            .arg(Entre(m)));
+            return ErroDeUso(QString::fromUtf8("mapa desconhecido %1: use distancia, nivel ou previsao")
+                            .arg(EntreAspas(m)));
     }
     return r;
 }

@@ -66,4 +66,12 @@ LinhaDeComando InterpretaLinhaDeComando(const QStringList& argumentos);
 /// mistake is reported as such where there is no display.
 QStringList SemOpcoesDoQt(const QStringList& argumentos);
 
+/// A usage error of the command line, with `texto` saying what is wrong.
+LinhaDeComando ErroDeUso(const QString& texto);
+/// `s` in double quotes, as the program's messages name files and values.
+QString EntreAspas(const QString& s);
+/// Whether `a` and `b` name the same file, whether or not it exists yet (an
+/// output written over the project it is made from would destroy it).
+bool MesmoArquivo(const QString& a, const QString& b);
+
 } // namespace tavro::ui

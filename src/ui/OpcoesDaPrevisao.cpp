@@ -3,8 +3,8 @@
 #include "acoustics/PistoesDoRig.h"
 #include "acoustics/PrevisaoNosPontos.h"
 #include "shell/ModeloRig.h"
+#include "form/FormularioSemJanela.h"
 #include "form/MainForm.h"
-#include "ui/TfrmMain.h"
 
 #include <QFile>
 #include <exception>
@@ -19,10 +19,6 @@ constexpr double kTemperaturaMin = -20.0;
 constexpr double kTemperaturaMax = 50.0;
 constexpr double kUmidadeMin = 0.0;
 constexpr double kUmidadeMax = 100.0;
-
-QString Entre(const QString& s) {
-    return QStringLiteral("\"") + s + QStringLiteral("\"");
-}
 
 // A number typed with a decimal point or a decimal comma.
 std::optional<double> Numero(QString texto) {
@@ -78,14 +74,14 @@ std::optional<QString> OpcoesDaPrevisao::Le(const QCommandLineParser& p, bool ou
         const std::optional<double> t = Numero(p.value(temperatura));
         if (!t || *t < kTemperaturaMin || *t > kTemperaturaMax)
             return QString::fromUtf8("temperatura inválida %1: use um número de -20 a 50 (°C)")
-                .arg(Entre(p.value(temperatura)));
+                .arg(EntreAspas(p.value(temperatura)));
         r.temperaturaC = *t;
     }
     if (p.isSet(umidade)) {
         const std::optional<double> u = Numero(p.value(umidade));
         if (!u || *u < kUmidadeMin || *u > kUmidadeMax)
             return QString::fromUtf8("umidade inválida %1: use um número de 0 a 100 (%)")
-                .arg(Entre(p.value(umidade)));
+                .arg(EntreAspas(p.value(umidade)));
         r.umidadePercent = *u;
     }
     r.acao = LinhaDeComando::Acao::Previsao;
@@ -104,7 +100,7 @@ ResultadoDaPrevisao ExecutaPrevisao(const LinhaDeComando& pedido) {
     QFile arquivo(pedido.pontos);
     if (!arquivo.open(QIODevice::ReadOnly))
         return falha(QString::fromUtf8("Não foi possível ler os pontos em %1: %2.")
-                         .arg(Entre(pedido.pontos), arquivo.errorString()));
+                         .arg(EntreAspas(pedido.pontos), arquivo.errorString()));
     const QByteArray texto = arquivo.readAll();
     const LeituraDePontos pontos = LePontos(std::string_view(texto.constData(), texto.size()));
     if (pontos.linhaComErro != 0)
@@ -113,9 +109,11 @@ ResultadoDaPrevisao ExecutaPrevisao(const LinhaDeComando& pedido) {
                          .arg(pontos.linhaComErro)
                          .arg(QString::fromStdString(pontos.erro)));
 
-    ProjetoSemJanela aberto;
-    if (const QString erro = aberto.Abre(pedido.projeto); !erro.isEmpty()) return falha(erro);
-    const MainForm& f = aberto.Janela().Form();
+    // The prediction needs no picture: a form without a window.
+    std::unique_ptr<FormularioSemJanela> aberto;
+    if (const QString erro = AbreSemJanela(aberto, pedido.projeto); !erro.isEmpty())
+        return falha(erro);
+    const MainForm& f = *aberto->form;
     try {
         // The array as it settled, from the design on screen.
         const ModeloRig rig = CalculaModeloRig(f.CapturaProjeto(), f.estado.AnguloBumperAplicado);
@@ -127,7 +125,7 @@ ResultadoDaPrevisao ExecutaPrevisao(const LinhaDeComando& pedido) {
     } catch (const std::exception& e) {
         return falha(QString::fromStdString(e.what()));
     }
-    if (!aberto.Erros().empty()) return falha(QString::fromStdString(aberto.Erros().front()));
+    if (!aberto->Erros().empty()) return falha(QString::fromStdString(aberto->Erros().front()));
     return r;
 }
 

@@ -2,13 +2,10 @@
 
 #include "aiming/AvaliacaoDaPlateia.h"
 #include "aiming/EstrategiasDeCobertura.h"
-#include "ui/TfrmMain.h"
+#include "form/FormularioSemJanela.h"
 
-#include <QApplication>
 #include <QDir>
-#include <QEventLoop>
 #include <QFileInfo>
-#include <QTimer>
 #include <exception>
 #include <memory>
 #include <string>
@@ -18,43 +15,13 @@ namespace tavro::ui {
 
 namespace {
 
-// A rig that has not settled by then never will.
-constexpr int kAssentoMaximoMs = 60000;
-
-QString Entre(const QString& s) {
-    return QStringLiteral("\"") + s + QStringLiteral("\"");
-}
-
-LinhaDeComando Erro(const QString& texto) {
-    LinhaDeComando r;
-    r.acao = LinhaDeComando::Acao::Erro;
-    r.texto = texto;
-    return r;
-}
-
-bool MesmoArquivo(const QString& a, const QString& b) {
-    const QFileInfo fa(a), fb(b);
-    if (fa.exists() && fb.exists()) return fa.canonicalFilePath() == fb.canonicalFilePath();
-    return QDir::cleanPath(fa.absoluteFilePath()) == QDir::cleanPath(fb.absoluteFilePath());
-}
+// A rig that has not settled within a minute of physics never will.
+constexpr int kAssentoMaximoS = 60;
+constexpr int kAssentoMaximoTiques =
+    static_cast<int>(kAssentoMaximoS / FormularioSemJanela::kPassoS + 0.5);
 
 ResultadoSemJanela Falha(const QString& erro) {
     return {kSaidaFalha, UmaLinha(erro)};
-}
-
-// Lets the window run until the rig hangs still; false when it did not.
-bool EsperaAssentar(const DesignState& estado) {
-    if (!estado.SimulacaoAtiva) return true;
-    QEventLoop laco;
-    QTimer olha;
-    olha.setInterval(10);
-    QObject::connect(&olha, &QTimer::timeout, &laco, [&] {
-        if (!estado.SimulacaoAtiva) laco.quit();
-    });
-    QTimer::singleShot(kAssentoMaximoMs, &laco, &QEventLoop::quit);
-    olha.start();
-    laco.exec();
-    return !estado.SimulacaoAtiva;
 }
 
 } // namespace
@@ -91,36 +58,36 @@ std::optional<LinhaDeComando> InterpretaOtimizacao(const QCommandLineParser& p,
     if (!otimiza && !automatico) {
         for (const QCommandLineOption* x : {&o.queda, &o.altura})
             if (p.isSet(*x))
-                return Erro(QString::fromUtf8("--%1 só vale com --otimiza").arg(x->names().first()));
+                return ErroDeUso(QString::fromUtf8("--%1 só vale com --otimiza").arg(x->names().first()));
         if (p.isSet(o.salva))
-            return Erro(QString::fromUtf8("--salva só vale com --otimiza ou --automatico"));
+            return ErroDeUso(QString::fromUtf8("--salva só vale com --otimiza ou --automatico"));
         return std::nullopt;
     }
     const QString comando = otimiza ? QStringLiteral("--otimiza") : QStringLiteral("--automatico");
     if (otimiza && automatico)
-        return Erro(QString::fromUtf8("--otimiza e --automatico não vão juntas: um por vez"));
+        return ErroDeUso(QString::fromUtf8("--otimiza e --automatico não vão juntas: um por vez"));
     if (outraSaida)
-        return Erro(QString::fromUtf8("%1 não vai junto com --pdf nem com --png").arg(comando));
+        return ErroDeUso(QString::fromUtf8("%1 não vai junto com --pdf nem com --png").arg(comando));
     if (automatico) {
         for (const QCommandLineOption* x : {&o.queda, &o.altura})
             if (p.isSet(*x))
-                return Erro(QString::fromUtf8("--%1 só vale com --otimiza").arg(x->names().first()));
+                return ErroDeUso(QString::fromUtf8("--%1 só vale com --otimiza").arg(x->names().first()));
     }
     for (const QCommandLineOption* x : {&o.queda, &o.salva})
         if (p.values(*x).size() > 1)
-            return Erro(QString::fromUtf8("--%1 foi dada mais de uma vez").arg(x->names().first()));
+            return ErroDeUso(QString::fromUtf8("--%1 foi dada mais de uma vez").arg(x->names().first()));
 
     LinhaDeComando r;
     r.acao = otimiza ? LinhaDeComando::Acao::Otimiza : LinhaDeComando::Acao::Automatico;
     r.projeto = projeto;
     r.saida = p.value(o.salva);
     if (!p.isSet(o.salva) || r.saida.isEmpty())
-        return Erro(QString::fromUtf8("%1 precisa de --salva com o projeto a gravar").arg(comando));
+        return ErroDeUso(QString::fromUtf8("%1 precisa de --salva com o projeto a gravar").arg(comando));
     if (r.projeto.isEmpty())
-        return Erro(QString::fromUtf8("%1 precisa do projeto (.tvp) de onde parte").arg(comando));
+        return ErroDeUso(QString::fromUtf8("%1 precisa do projeto (.tvp) de onde parte").arg(comando));
     if (MesmoArquivo(r.saida, r.projeto))
-        return Erro(QString::fromUtf8("--salva gravaria por cima do próprio projeto %1")
-                        .arg(Entre(r.projeto)));
+        return ErroDeUso(QString::fromUtf8("--salva gravaria por cima do próprio projeto %1")
+                        .arg(EntreAspas(r.projeto)));
     if (p.isSet(o.queda)) {
         const QString q = p.value(o.queda);
         if (q == QLatin1String("0"))
@@ -130,7 +97,7 @@ std::optional<LinhaDeComando> InterpretaOtimizacao(const QCommandLineParser& p,
         else if (q == QLatin1String("6"))
             r.quedaDb = 6;
         else
-            return Erro(QString::fromUtf8("queda desconhecida %1: use 0, 3 ou 6").arg(Entre(q)));
+            return ErroDeUso(QString::fromUtf8("queda desconhecida %1: use 0, 3 ou 6").arg(EntreAspas(q)));
     }
     r.altura = p.isSet(o.altura);
     return r;
@@ -146,35 +113,20 @@ ResultadoSemJanela ExecutaOtimizacaoSemJanela(const LinhaDeComando& pedido, QStr
         return {kSaidaUsoIncorreto, QString::fromUtf8("nada a otimizar")};
     if (const QString problema = ProblemaNaSaida(pedido.saida); !problema.isEmpty())
         return Falha(QString::fromUtf8("Não foi possível gravar %1: %2.")
-                         .arg(Entre(pedido.saida), problema));
+                         .arg(EntreAspas(pedido.saida), problema));
 
-    // Whatever the window would show in a message box ends the run instead.
-    std::vector<std::string> erros;
-    std::unique_ptr<TfrmMain> janela;
-    try {
-        janela = std::make_unique<TfrmMain>([&erros](const std::string& t) { erros.push_back(t); });
-    } catch (const std::exception& e) {
-        return Falha(QString::fromStdString(e.what()));
-    }
-    if (!erros.empty()) return Falha(QString::fromStdString(erros.front()));
-    janela->setAttribute(Qt::WA_DontShowOnScreen);
-    janela->resize(1280, 800);
-    janela->show();
-    QApplication::processEvents();
-
-    MainForm& f = janela->Form();
-    if (!janela->AbreArquivo(pedido.projeto))
-        return Falha(erros.empty() ? QString::fromUtf8("Não foi possível abrir o projeto %1.")
-                                         .arg(Entre(pedido.projeto))
-                                   : QString::fromStdString(erros.front()));
+    // The choice needs no picture: a form without a window, whose errors
+    // end the run instead of showing a box.
+    std::unique_ptr<FormularioSemJanela> formulario;
+    if (const QString falha = AbreSemJanela(formulario, pedido.projeto); !falha.isEmpty())
+        return Falha(falha);
+    const std::vector<std::string>& erros = formulario->Erros();
+    MainForm& f = *formulario->form;
     auto naoAssentou = [&] {
         return Falha(QString::fromUtf8("O rig do projeto %1 não assentou em %2 s.")
-                         .arg(Entre(pedido.projeto))
-                         .arg(kAssentoMaximoMs / 1000));
+                         .arg(EntreAspas(pedido.projeto))
+                         .arg(kAssentoMaximoS));
     };
-    if (!EsperaAssentar(f.estado)) return naoAssentou();
-    QApplication::processEvents();
-    if (!erros.empty()) return Falha(QString::fromStdString(erros.front()));
 
     double antes = 0.0, depois = 0.0;
     const int queda = otimiza ? pedido.quedaDb : 0;
@@ -186,21 +138,22 @@ ResultadoSemJanela ExecutaOtimizacaoSemJanela(const LinhaDeComando& pedido, QStr
             if (!erros.empty()) return Falha(QString::fromStdString(erros.front()));
             if (!f.estrategias.Ultimo())
                 return Falha(QString::fromUtf8("A otimização do projeto %1 não terminou.")
-                                 .arg(Entre(pedido.projeto)));
+                                 .arg(EntreAspas(pedido.projeto)));
             antes = f.estrategias.Ultimo()->antes.desvioDb;
             depois = f.estrategias.Ultimo()->depois.desvioDb;
         } else {
             if (!f.ctl.btnAutomatico.Enabled())
                 return Falha(QString::fromUtf8("O \"Automático\" só vale para um line suspenso; "
                                                "o projeto %1 está empilhado.")
-                                 .arg(Entre(pedido.projeto)));
+                                 .arg(EntreAspas(pedido.projeto)));
             antes = AvaliaPlateia(f.CapturaProjeto(), f.estado.AnguloBumperAplicado, 0).desvioDb;
             f.ctl.btnAutomatico.Click();
-            if (!EsperaAssentar(f.estado)) return naoAssentou();
+            if (formulario->Assenta(kAssentoMaximoTiques) < 0) return naoAssentou();
             if (!erros.empty()) return Falha(QString::fromStdString(erros.front()));
             depois = AvaliaPlateia(f.CapturaProjeto(), f.estado.AnguloBumperAplicado, 0).desvioDb;
         }
-        QApplication::processEvents();
+        // The chosen design hangs still before it is written.
+        if (formulario->Assenta(kAssentoMaximoTiques) < 0) return naoAssentou();
         if (!erros.empty()) return Falha(QString::fromStdString(erros.front()));
         f.arquivos.GravaEm(QDir::toNativeSeparators(pedido.saida).toStdString());
     } catch (const std::exception& e) {

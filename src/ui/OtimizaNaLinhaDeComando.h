@@ -3,10 +3,10 @@
 // 0|3|6] [--altura] --salva saida.tvp projeto.tvp` (a coverage strategy) and
 // `--automatico --salva saida.tvp projeto.tvp` (the automatic fit). Their
 // options are read here and added to the program's one parser; the run opens
-// the project in a window never put on screen, lets the rig settle, runs the
-// command as the window's own menu or button does, waits for the chosen
-// design to hang, writes it as a project file and prints one line with the
-// spread along the audience before and after.
+// the project on the form without a window (no picture is needed), lets the
+// rig settle, runs the command as the window's own menu or button does, waits
+// for the chosen design to hang, writes it as a project file and prints one
+// line with the spread along the audience before and after.
 
 #include "ui/LinhaDeComando.h"
 #include "ui/SemJanela.h"

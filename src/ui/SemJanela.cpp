@@ -1,6 +1,7 @@
 #include "ui/SemJanela.h"
 
 #include "base/Errors.h"
+#include "form/FormularioSemJanela.h"
 #include "shell/Projeto.h"
 #include "shell/Utf8.h"
 #include "ui/CanvasWidget.h"
@@ -30,10 +31,6 @@ constexpr int kAlturaJanela = 800;
 // A rig that has not settled by then never will (a user would see it swing).
 constexpr int kAssentoMaximoMs = 60000;
 
-QString Entre(const QString& s) {
-    return QStringLiteral("\"") + s + QStringLiteral("\"");
-}
-
 ResultadoSemJanela Falha(const QString& erro) {
     return {kSaidaFalha, UmaLinha(erro)};
 }
@@ -43,7 +40,7 @@ ResultadoSemJanela Falha(const std::string& erro) {
 }
 
 QString FalhaAoGravar(const QString& saida, const QString& motivo) {
-    return QString::fromUtf8("Não foi possível gravar %1: %2.").arg(Entre(saida), motivo);
+    return QString::fromUtf8("Não foi possível gravar %1: %2.").arg(EntreAspas(saida), motivo);
 }
 
 // Lets the window run until the rig hangs still; false when it did not.
@@ -108,14 +105,27 @@ QString ProblemaNaSaida(const QString& saida) {
     const QFileInfo pasta(alvo.absolutePath());
     if (!pasta.exists())
         return QString::fromUtf8("a pasta %1 não existe")
-            .arg(Entre(QDir::toNativeSeparators(alvo.absolutePath())));
+            .arg(EntreAspas(QDir::toNativeSeparators(alvo.absolutePath())));
     if (!pasta.isDir())
-        return QString::fromUtf8("%1 não é uma pasta").arg(Entre(alvo.absolutePath()));
+        return QString::fromUtf8("%1 não é uma pasta").arg(EntreAspas(alvo.absolutePath()));
     if (!pasta.isWritable())
         return QString::fromUtf8("sem permissão para gravar na pasta %1")
-            .arg(Entre(alvo.absolutePath()));
+            .arg(EntreAspas(alvo.absolutePath()));
     if (alvo.exists() && !alvo.isWritable())
         return QString::fromUtf8("o arquivo que já existe não pode ser substituído");
+    return {};
+}
+
+QString AbreSemJanela(std::unique_ptr<FormularioSemJanela>& formulario, const QString& projeto) {
+    try {
+        formulario = std::make_unique<FormularioSemJanela>();
+    } catch (const std::exception& e) {
+        return UmaLinha(QString::fromStdString(e.what()));
+    }
+    const std::vector<std::string>& erros = formulario->Erros();
+    if (!erros.empty()) return UmaLinha(QString::fromStdString(erros.front()));
+    if (const auto falha = formulario->Abre(QFile::encodeName(projeto).toStdString()))
+        return UmaLinha(QString::fromStdString(*falha));
     return {};
 }
 
@@ -139,11 +149,11 @@ QString ProjetoSemJanela::Abre(const QString& projeto) {
     MainForm& f = janela_->Form();
     if (!janela_->AbreArquivo(projeto))
         return UmaLinha(erros_.empty() ? QString::fromUtf8("Não foi possível abrir o projeto %1.")
-                                             .arg(Entre(projeto))
+                                             .arg(EntreAspas(projeto))
                                        : QString::fromStdString(erros_.front()));
     if (!EsperaAssentar(f.estado))
         return QString::fromUtf8("O rig do projeto %1 não assentou em %2 s.")
-            .arg(Entre(projeto))
+            .arg(EntreAspas(projeto))
             .arg(kAssentoMaximoMs / 1000);
     QApplication::processEvents();
     if (!erros_.empty()) return UmaLinha(QString::fromStdString(erros_.front()));

@@ -12,6 +12,10 @@
 #include <string>
 #include <vector>
 
+namespace tavro {
+class FormularioSemJanela;
+}
+
 namespace tavro::ui {
 
 struct ResultadoSemJanela {
@@ -43,6 +47,11 @@ private:
     std::vector<std::string> erros_;
     std::unique_ptr<TfrmMain> janela_;
 };
+
+/// Builds a windowless form in `formulario`, opens `projeto` on it and lets
+/// its rig settle: the batch runs that need no picture start so. The failure
+/// in one line, or empty when it worked.
+QString AbreSemJanela(std::unique_ptr<FormularioSemJanela>& formulario, const QString& projeto);
 
 /// Writes what `pedido` asks for (Acao::Pdf or Acao::Png). Needs the
 /// application object; with it on the offscreen platform nothing appears.

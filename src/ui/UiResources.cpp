@@ -13,18 +13,10 @@
 // unless something references it, so the program calls this once at start.
 void tavroInitResources() { Q_INIT_RESOURCE(resources); }
 
-void tavroPrepareApplication() {
+void tavroPrepareCore() {
     std::setlocale(LC_NUMERIC, "C");
     QLocale::setDefault(QLocale(QLocale::Portuguese, QLocale::Brazil));
-    tavroInitResources();
-
     QCoreApplication::setApplicationName(QStringLiteral("tavro12"));
-    // No application display name: Qt would append it to every window
-    // title that does not already end with it, and the main window's title
-    // names the program itself, then the file.
-    // The desktop matches the window to the installed entry and its icon.
-    QGuiApplication::setDesktopFileName(QStringLiteral("tavro12"));
-    QApplication::setWindowIcon(QIcon(QStringLiteral(":/desktop/tavro12.svg")));
 
     // Every text of the program is Portuguese; Qt's dialogs speak the same,
     // on any machine. Without the translations installed they stay English.
@@ -34,4 +26,15 @@ void tavroPrepareApplication() {
         QCoreApplication::installTranslator(qt);
     else
         delete qt;
+}
+
+void tavroPrepareApplication() {
+    tavroPrepareCore();
+    tavroInitResources();
+    // No application display name: Qt would append it to every window
+    // title that does not already end with it, and the main window's title
+    // names the program itself, then the file.
+    // The desktop matches the window to the installed entry and its icon.
+    QGuiApplication::setDesktopFileName(QStringLiteral("tavro12"));
+    QApplication::setWindowIcon(QIcon(QStringLiteral(":/desktop/tavro12.svg")));
 }

@@ -23,10 +23,6 @@ IPoint Arredonda(const TPoint3D& p) {
     return {RoundHalfEven(p.X), RoundHalfEven(p.Y)};
 }
 
-TPoint3D Real(IPoint p) {
-    return {static_cast<double>(p.x), static_cast<double>(p.y), 0.0};
-}
-
 void Recolhe(LineObject& l) {
     l.SetEnd(l.Start());
 }
@@ -353,7 +349,7 @@ void CoverageLines::AtualizaLinhasAnguloCobertura(int) {
             l.SetStart(atual->Start());
             l.SetEnd(atual->End());
             GiraSobrePonto(l, apice, giros[j]);
-            TSegment3D borda{Real(l.Start()), Real(l.End())};
+            TSegment3D borda{Real3D(l.Start()), Real3D(l.End())};
             limitaLinha(ctl_, obj_, borda);
             l.SetStart(Arredonda(borda.P1));
             l.SetEnd(Arredonda(borda.P2));

@@ -41,10 +41,6 @@ IPoint Arredonda(const TPoint3D& p) {
     return {RoundHalfEven(p.X), RoundHalfEven(p.Y)};
 }
 
-TPoint3D Real(IPoint p) {
-    return {static_cast<double>(p.x), static_cast<double>(p.y), 0.0};
-}
-
 IPoint Pivo(const PolygonObject& caixa) {
     TSegment3D eixo{RearReferencePoint(caixa), FrontReferencePoint(caixa)};
     ScaleSegment(eixo, kFatorPivo);
@@ -351,8 +347,8 @@ bool MapaSpl::RaiosLimite(TSegment3D& a, TSegment3D& b) {
     GiraSobrePonto(*sup, Pivo(*caixa1), kAlargamentoGraus);
     GiraSobrePonto(*inf, Pivo(*caixaQ), -kAlargamentoGraus);
 
-    a = {Real(sup->Start()), Real(sup->End())};
-    b = {Real(inf->Start()), Real(inf->End())};
+    a = {Real3D(sup->Start()), Real3D(sup->End())};
+    b = {Real3D(inf->Start()), Real3D(inf->End())};
     limitaLinha(a, ComprimentoFrame(), AlturaFrame());
     limitaLinha(b, ComprimentoFrame(), AlturaFrame());
     return true;
@@ -366,12 +362,12 @@ void MapaSpl::EixoEDistancia(const TSegment3D& a, const TSegment3D& b) {
     const IPoint centro = Arredonda(m);
     eixo->SetStart(centro);
     eixo->SetEnd({centro.x + 1000, centro.y});
-    TSegment3D x{Real(eixo->Start()), Real(eixo->End())};
+    TSegment3D x{Real3D(eixo->Start()), Real3D(eixo->End())};
     if (alfa != 90 && alfa != 270) {
         // Square to the line joining the rays' starts, then clipped from the
         // middle outwards.
         GiraSobrePonto(*eixo, centro, alfa - 90);
-        x = {Real(eixo->End()), Real(centro)};
+        x = {Real3D(eixo->End()), Real3D(centro)};
     }
     limitaLinha(x, ComprimentoFrame(), AlturaFrame());
     eixo->SetEnd(Arredonda(x.P2));

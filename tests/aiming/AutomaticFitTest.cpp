@@ -22,12 +22,8 @@
 namespace tavro::test {
 namespace {
 
-TPoint3D Real(IPoint p) {
-    return {static_cast<double>(p.x), static_cast<double>(p.y), 0.0};
-}
-
 TSegment3D Segmento(const LineObject& l) {
-    return {Real(l.Start()), Real(l.End())};
+    return {Real3D(l.Start()), Real3D(l.End())};
 }
 
 /// What the fit measures for box i in the pose drawn now: the distance from
@@ -36,7 +32,7 @@ TSegment3D Segmento(const LineObject& l) {
 std::optional<double> DistanciaAoAlvo(MainForm& f, int i) {
     const auto corda = CordaDaPlateia(f.ctl, f.obj);
     if (!corda) return std::nullopt;
-    const TSegment3D a{Real(corda->inicio), Real(corda->fim)};
+    const TSegment3D a{Real3D(corda->inicio), Real3D(corda->fim)};
     double tx = f.obj.LinhaSugerida[i]->End().x, ty = f.obj.LinhaSugerida[i]->End().y;
     LineIntersection(Segmento(*f.obj.LinhaSugerida[i]), a, tx, ty);
     double hx = 0, hy = 0;

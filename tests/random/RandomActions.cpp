@@ -832,10 +832,12 @@ void Mundo::VerificaAbertura(const std::string& arquivo, const std::function<voi
     if (m.arquivos.Modificado()) falha("aberto e já modificado");
     if (m.bsRibbon1.ActivePage() != 0) falha("aberto sem a vista lateral na frente");
     // The same file in a new window gives the same design: nothing of what
-    // the window held before leaks into what it opened.
+    // the window held before leaks into what it opened. It is opened there
+    // as the command line's batch runs open it, which also waits for the rig
+    // to hang still: a file the window takes must settle there too.
     HeadlessForm nova;
-    if (!nova.form->arquivos.AbreArquivo(arquivo)) {
-        falha("a janela nova recusou o arquivo aberto");
+    if (const auto erro = nova.Abre(arquivo)) {
+        falha("a janela nova recusou o arquivo aberto: " + *erro);
         return;
     }
     if (!(nova.form->CapturaProjeto() == m.CapturaProjeto()))

@@ -1,26 +1,24 @@
 #pragma once
-// A platform for tests: records errors and cursor calls, answers prompts from
-// a queue, and never blocks. Processing messages runs `laco`, one turn of the
-// event loop as the test plays it; a modal dialog turns it until the dialog
-// closes, and pauses return at once.
+// A platform for tests: the null platform of the windowless form (errors
+// kept, `laco` run where messages are processed, a modal dialog turning the
+// loop until it closes, pauses returning at once), which besides records
+// cursor calls and dialogs and answers prompts and dialogs from queues.
 
 #include "documents/DrawCommands.h"
 #include "base/Errors.h"
-#include "shell/Platform.h"
+#include "form/PlataformaNula.h"
 #include "shell/ProgressDialog.h"
 
 #include <deque>
 #include <functional>
 #include <optional>
-#include <stdexcept>
 #include <string>
 #include <vector>
 
 namespace tavro::test {
 
-class FakePlatform : public Platform {
+class FakePlatform : public PlataformaNula {
 public:
-    void ShowError(const std::string& text) override { errors.push_back(text); }
     std::optional<std::string> InputQuery(const std::string& caption, const std::string& prompt,
                                           const std::string& text) override {
         prompts.push_back({caption, prompt, text});
@@ -33,7 +31,7 @@ public:
     void RestoreCursorPos() override { ++cursorRestores; }
     void ProcessMessages() override {
         ++processed;
-        if (laco) laco();
+        PlataformaNula::ProcessMessages();
     }
     void CloseMainWindow() override { ++closeRequests; }
     void ActivateZoomTool(int canvas) override { zoomTools.push_back(canvas); }
@@ -71,21 +69,15 @@ public:
     }
     void ShowModal(ProgressDialog& dialog) override {
         ++modals;
-        dialog.Shown();
         // Without a loop nothing would ever close it: the call returns, as a
         // fake that never blocks must.
-        const std::function<void()>& volta = lacoModal ? lacoModal : laco;
-        for (long voltas = 0; dialog.IsOpen() && volta; ++voltas) {
-            if (voltas > kVoltasModal) throw std::runtime_error("o diálogo modal não fechou");
-            volta();
-        }
+        PlataformaNula::ShowModal(dialog);
     }
     void Pause(int ms) override {
         pauses.push_back(ms);
-        if (aoPausar) aoPausar();
+        PlataformaNula::Pause(ms);
     }
 
-    std::vector<std::string> errors;
     std::deque<std::optional<std::string>> answers;
     struct Prompt {
         std::string caption;
@@ -128,15 +120,6 @@ public:
 
     int modals = 0;
     std::vector<int> pauses;
-    /// One turn of the event loop; none by default.
-    std::function<void()> laco;
-    /// One turn of a modal dialog's loop, which waits for the next event when
-    /// nothing is pending; `laco` when not set.
-    std::function<void()> lacoModal;
-    /// Runs in every pause (to look at the window while it waits).
-    std::function<void()> aoPausar;
-    /// Turns of the loop a modal dialog may take before the test gives up on it.
-    static constexpr long kVoltasModal = 1'000'000;
 };
 
 } // namespace tavro::test

@@ -12,13 +12,12 @@
 #include "shell/DesignState.h"
 #include "shell/NumberFormat.h"
 #include "shell/Projeto.h"
+#include "support/ExecucaoDoPrograma.h"
 #include "support/HeadlessForm.h"
 #include "support/PastaTemporaria.h"
 #include "ui/LinhaDeComando.h"
 #include "ui/OtimizaNaLinhaDeComando.h"
 
-#include <QProcess>
-#include <QProcessEnvironment>
 #include <QRegularExpression>
 #include <cmath>
 #include <functional>
@@ -109,30 +108,13 @@ TEST(OtimizaNaLinhaDeComando, TheHelpNamesBothCommands) {
 
 // ------------------------------------------------------ the program itself
 
-struct Execucao {
-    bool terminou = false;
-    int status = -1;
-    QString saida;
-    QString erros;
-};
+using Execucao = test::ExecucaoDoPrograma;
 
 class ProgramaOtimiza : public ::testing::Test {
 protected:
     /// Runs the program in the test's folder with no display to talk to.
     Execucao Roda(const QStringList& argumentos) {
-        QProcess p;
-        QProcessEnvironment ambiente = QProcessEnvironment::systemEnvironment();
-        for (const char* v : {"QT_QPA_PLATFORM", "DISPLAY", "WAYLAND_DISPLAY"})
-            ambiente.remove(QString::fromLatin1(v));
-        p.setProcessEnvironment(ambiente);
-        p.setWorkingDirectory(QString::fromStdString(pasta.Caminho().string()));
-        p.start(QStringLiteral(TAVRO_PROGRAMA), argumentos);
-        Execucao r;
-        r.terminou = p.waitForFinished(300000) && p.exitStatus() == QProcess::NormalExit;
-        r.status = p.exitCode();
-        r.saida = QString::fromUtf8(p.readAllStandardOutput());
-        r.erros = QString::fromUtf8(p.readAllStandardError());
-        return r;
+        return test::RodaPrograma(argumentos, pasta.Caminho().string(), 300000);
     }
 
     /// A small hung design (four boxes over 14 m), changed by `muda`.

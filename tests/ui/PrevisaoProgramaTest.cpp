@@ -9,12 +9,11 @@
 #include "shell/DesignState.h"
 #include "shell/ModeloRig.h"
 #include "shell/Projeto.h"
+#include "support/ExecucaoDoPrograma.h"
 #include "support/PastaTemporaria.h"
 #include "ui/TfrmMain.h"
 
 #include <QApplication>
-#include <QProcess>
-#include <QProcessEnvironment>
 #include <QTest>
 #include <functional>
 #include <gtest/gtest.h>
@@ -27,12 +26,7 @@ namespace {
 
 using test::PastaTemporaria;
 
-struct Execucao {
-    bool terminou = false;
-    int status = -1;
-    QByteArray saida;
-    QString erros;
-};
+using Execucao = test::ExecucaoDoPrograma;
 
 void EscreveProjeto(const std::string& caminho, const std::function<void(TProjeto&)>& muda = {}) {
     TProjeto p;
@@ -52,19 +46,7 @@ class PrevisaoPrograma : public ::testing::Test {
 public:
     /// Runs the program in the test's folder with no display to talk to.
     Execucao Roda(const QStringList& argumentos) {
-        QProcess p;
-        QProcessEnvironment ambiente = QProcessEnvironment::systemEnvironment();
-        for (const char* v : {"QT_QPA_PLATFORM", "DISPLAY", "WAYLAND_DISPLAY"})
-            ambiente.remove(QString::fromLatin1(v));
-        p.setProcessEnvironment(ambiente);
-        p.setWorkingDirectory(QString::fromStdString(pasta.Caminho().string()));
-        p.start(QStringLiteral(TAVRO_PROGRAMA), argumentos);
-        Execucao r;
-        r.terminou = p.waitForFinished(180000) && p.exitStatus() == QProcess::NormalExit;
-        r.status = p.exitCode();
-        r.saida = p.readAllStandardOutput();
-        r.erros = QString::fromUtf8(p.readAllStandardError());
-        return r;
+        return test::RodaPrograma(argumentos, pasta.Caminho().string());
     }
     std::string Arquivo(const char* nome) const { return pasta.Arquivo(nome); }
 
@@ -102,11 +84,11 @@ TEST_F(PrevisaoPrograma, WritesTheCsvOfTheSettledRigInTheAirAskedFor) {
         PistoesDoRig(CalculaModeloRig(f.CapturaProjeto(), f.estado.AnguloBumperAplicado)), ar);
     const Previsao hanging(PistoesDoRig(CalculaModeloRig(f.CapturaProjeto(), 0.0)), ar);
     const std::vector<RPoint> pontos{{8, 1.2}, {15.5, 1.2}, {30, 3}};
-    EXPECT_EQ(r.saida.toStdString(), CsvDaPrevisao(settled, pontos));
-    EXPECT_NE(r.saida.toStdString(), CsvDaPrevisao(hanging, pontos));
-    EXPECT_TRUE(r.saida.startsWith(
+    EXPECT_EQ(r.bytes.toStdString(), CsvDaPrevisao(settled, pontos));
+    EXPECT_NE(r.bytes.toStdString(), CsvDaPrevisao(hanging, pontos));
+    EXPECT_TRUE(r.bytes.startsWith(
         "x_m;y_m;63;125;250;500;1000;2000;4000;8000;16000;banda_larga;banda_larga_A\n"));
-    EXPECT_EQ(r.saida.count('\n'), 4);
+    EXPECT_EQ(r.bytes.count('\n'), 4);
     janela.reset();
     EXPECT_TRUE(erros.empty()) << erros.front();
 }
@@ -122,10 +104,10 @@ TEST_F(PrevisaoPrograma, TheDefaultAirIsTwentyDegreesAndFiftyPercent) {
         ASSERT_TRUE(e->terminou);
         ASSERT_EQ(e->status, 0) << e->erros.toStdString();
     }
-    EXPECT_EQ(padrao.saida, dito.saida);
+    EXPECT_EQ(padrao.bytes, dito.bytes);
     // Drier air at 20 °C takes more of 8 kHz over 40 m; 63 Hz keeps its level.
-    const QList<QByteArray> a = padrao.saida.split('\n')[1].split(';');
-    const QList<QByteArray> b = seco.saida.split('\n')[1].split(';');
+    const QList<QByteArray> a = padrao.bytes.split('\n')[1].split(';');
+    const QList<QByteArray> b = seco.bytes.split('\n')[1].split(';');
     ASSERT_EQ(a.size(), 13);
     ASSERT_EQ(b.size(), 13);
     EXPECT_GT(a[9].toDouble() - b[9].toDouble(), 1.0);
@@ -177,7 +159,7 @@ TEST_P(PrevisaoRuim, EndsWithOneLineAndWritesNothing) {
     const Execucao r = Roda(c.argumentos);
     ASSERT_TRUE(r.terminou);
     EXPECT_EQ(r.status, c.status);
-    EXPECT_TRUE(r.saida.isEmpty()) << r.saida.toStdString();
+    EXPECT_TRUE(r.bytes.isEmpty()) << r.bytes.toStdString();
     EXPECT_TRUE(r.erros.startsWith(QLatin1String("tavro12: "))) << r.erros.toStdString();
     EXPECT_EQ(r.erros.count(QLatin1Char('\n')), 1) << r.erros.toStdString();
     for (const QString& t : c.trechos)

@@ -6,6 +6,7 @@
 #include "documents/ProjectFile.h"
 #include "shell/DesignState.h"
 #include "shell/Projeto.h"
+#include "support/ExecucaoDoPrograma.h"
 #include "support/PastaTemporaria.h"
 #include "ui/PdfLeitura.h"
 #include "ui/TfrmMain.h"
@@ -14,8 +15,6 @@
 #include <QDir>
 #include <QFile>
 #include <QImage>
-#include <QProcess>
-#include <QProcessEnvironment>
 #include <QRegularExpression>
 #include <QTest>
 #include <algorithm>
@@ -31,12 +30,7 @@ namespace {
 
 using test::PastaTemporaria;
 
-struct Execucao {
-    bool terminou = false;
-    int status = -1;
-    QString saida;
-    QString erros;
-};
+using Execucao = test::ExecucaoDoPrograma;
 
 // A project file of the default hung design, changed by `muda`, cut to
 // `tamanho` bytes.
@@ -67,19 +61,7 @@ public:
     /// Runs the program in the test's folder with no display to talk to:
     /// it must set itself up without one.
     Execucao Roda(const QStringList& argumentos) {
-        QProcess p;
-        QProcessEnvironment ambiente = QProcessEnvironment::systemEnvironment();
-        for (const char* v : {"QT_QPA_PLATFORM", "DISPLAY", "WAYLAND_DISPLAY"})
-            ambiente.remove(QString::fromLatin1(v));
-        p.setProcessEnvironment(ambiente);
-        p.setWorkingDirectory(QString::fromStdString(pasta.Caminho().string()));
-        p.start(QStringLiteral(TAVRO_PROGRAMA), argumentos);
-        Execucao r;
-        r.terminou = p.waitForFinished(180000) && p.exitStatus() == QProcess::NormalExit;
-        r.status = p.exitCode();
-        r.saida = QString::fromUtf8(p.readAllStandardOutput());
-        r.erros = QString::fromUtf8(p.readAllStandardError());
-        return r;
+        return test::RodaPrograma(argumentos, pasta.Caminho().string());
     }
 
     std::string Arquivo(const char* nome) const { return pasta.Arquivo(nome); }

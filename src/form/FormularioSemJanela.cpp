@@ -1,0 +1,92 @@
+#include "form/FormularioSemJanela.h"
+
+#include "shell/Projeto.h"
+
+#include <cmath>
+#include <exception>
+
+namespace tavro {
+
+FormularioSemJanela::FormularioSemJanela()
+    : FormularioSemJanela(std::make_unique<PlataformaNula>(), nullptr) {}
+
+FormularioSemJanela::FormularioSemJanela(PlataformaNula& plataforma)
+    : FormularioSemJanela(nullptr, &plataforma) {}
+
+FormularioSemJanela::FormularioSemJanela(std::unique_ptr<PlataformaNula> propria,
+                                         PlataformaNula* dada)
+    : propria_(std::move(propria)), plataforma_(dada ? *dada : *propria_) {
+    form = std::make_unique<MainForm>(plataforma_, [this] { return relogio; });
+    form->cd.cdDrawbox1.SetViewportSize(kLarguraVista, kAlturaVistaLateral);
+    form->cd.cdDrawbox2.SetViewportSize(kLarguraVista, kAlturaVistaSuperior);
+    plataforma_.laco = [this] { Laco(); };
+    form->FormCreate();
+}
+
+FormularioSemJanela::~FormularioSemJanela() {
+    // The form goes first; the loop must not reach it while it is torn down.
+    plataforma_.laco = nullptr;
+    plataforma_.lacoModal = nullptr;
+    form.reset();
+}
+
+void FormularioSemJanela::Tique() {
+    relogio += kPassoS;
+    form->physics.Simulacao().OnTick(kPassoS, relogio);
+    if (++tiques % 5 == 0 && form->tmrAllSleep.Enabled()) form->tmrAllSleep.Fire();
+}
+
+void FormularioSemJanela::Laco() {
+    MainForm& f = *form;
+    if (f.physics.TimerFisica().Enabled()) {
+        Tique();
+        return;
+    }
+    if (f.tmrAllSleep.Enabled()) f.tmrAllSleep.Fire();
+    if (f.tmrAtivaAutomatico.Enabled()) f.tmrAtivaAutomatico.Fire();
+    if (f.tmrAtivaEstrategia.Enabled()) f.tmrAtivaEstrategia.Fire();
+}
+
+int FormularioSemJanela::Assenta(int limite) {
+    int passos = 0;
+    for (int rodada = 0; form->estado.SimulacaoAtiva && passos < limite && rodada < limite;
+         ++rodada) {
+        for (int i = 0; i < 5 && form->physics.TimerFisica().Enabled(); ++i) {
+            relogio += kPassoS;
+            form->physics.Simulacao().OnTick(kPassoS, relogio);
+            ++passos;
+        }
+        if (form->tmrAllSleep.Enabled()) form->tmrAllSleep.Fire();
+    }
+    return form->estado.SimulacaoAtiva ? -1 : passos;
+}
+
+int FormularioSemJanela::Carrega(const TProjeto& p) {
+    form->Aplica(p, MotivoAplicacao::Abertura);
+    return Assenta();
+}
+
+std::optional<std::string> FormularioSemJanela::Abre(const std::string& caminho, double limiteS) {
+    const std::size_t antes = plataforma_.errors.size();
+    auto primeiroErro = [&]() -> std::optional<std::string> {
+        if (plataforma_.errors.size() > antes) return plataforma_.errors[antes];
+        return std::nullopt;
+    };
+    bool aberto = false;
+    try {
+        aberto = form->arquivos.AbreArquivo(caminho);
+    } catch (const std::exception& e) {
+        plataforma_.errors.push_back(e.what());
+    }
+    if (!aberto) {
+        if (auto erro = primeiroErro()) return erro;
+        return "Não foi possível abrir o projeto \"" + caminho + "\".";
+    }
+    const int limite = static_cast<int>(std::lround(limiteS / kPassoS));
+    if (Assenta(limite) < 0)
+        return "O rig do projeto \"" + caminho + "\" não assentou em " +
+               std::to_string(std::lround(limiteS)) + " s.";
+    return primeiroErro();
+}
+
+} // namespace tavro
