@@ -166,7 +166,7 @@ void MainForm::Reinicia(bool reset) {
     ApagaMapa();
     platform.SaveCursorPos();
     if (reset) {
-        bsRibbon1.SetActivePage(0);
+        appearance.MostraPagina(0);
         ctl.PageControlAmbiente.SetActiveIndex(0);
     }
     // A new mode or a reset discards every other setting of the design.
@@ -187,7 +187,7 @@ void MainForm::Aplica(const TProjeto& projeto, MotivoAplicacao motivo) {
     if (abertura) {
         // The side view and the first zone in front; leaving the plan view
         // rebuilds it from the design still on screen.
-        bsRibbon1.SetActivePage(0);
+        appearance.MostraPagina(0);
         ctl.PageControlAmbiente.SetActiveIndex(0);
     }
     ProjetoPadrao = projeto;

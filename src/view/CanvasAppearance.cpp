@@ -63,17 +63,34 @@ void CanvasAppearance::bsRibbon1Buttons4Click() {
 }
 
 void CanvasAppearance::bsRibbon1ChangingPage() {
-    platform_.SaveCursorPos();
     // The map goes from the page still in front, before the plan view is
     // cleared under it.
     redesenho_.ApagaMapa();
+    if (!semEntrada_) {
+        platform_.ProcessMessages();
+        // A click on the map's button that waited in the queue has just drawn
+        // a map on the page still in front, which is about to go: nothing
+        // would take that map off again, and the next map there would lie on
+        // top of it.
+        redesenho_.ApagaMapa();
+    }
+    // Built after the pending messages, not before: a file dropped earlier
+    // may just have been opened among them, and the plan view about to come
+    // to the front must show that design, not the one it replaced.
+    platform_.SaveCursorPos();
     redesenho_.AtualizaVistaSuperior();
     platform_.RestoreCursorPos();
-    platform_.ProcessMessages();
-    // A click on the map's button that waited in the queue has just drawn a
-    // map on the page still in front, which is about to go: nothing would
-    // take that map off again, and the next map there would lie on top of it.
-    redesenho_.ApagaMapa();
+}
+
+void CanvasAppearance::MostraPagina(int pagina) {
+    const bool antes = semEntrada_;
+    semEntrada_ = true;
+    struct Volta {
+        bool& b;
+        bool v;
+        ~Volta() { b = v; }
+    } volta{semEntrada_, antes};
+    ribbon_.SetActivePage(pagina);
 }
 
 void CanvasAppearance::bsRibbon1ChangePage() {
