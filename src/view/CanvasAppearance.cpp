@@ -3,6 +3,7 @@
 #include "drawing/DrawingComponents.h"
 #include "shell/Controls.h"
 #include "shell/DesignState.h"
+#include "shell/MarcaDeEscopo.h"
 #include "shell/Menus.h"
 #include "shell/Platform.h"
 #include "shell/Redesenho.h"
@@ -83,13 +84,8 @@ void CanvasAppearance::bsRibbon1ChangingPage() {
 }
 
 void CanvasAppearance::MostraPagina(int pagina) {
-    const bool antes = semEntrada_;
-    semEntrada_ = true;
-    struct Volta {
-        bool& b;
-        bool v;
-        ~Volta() { b = v; }
-    } volta{semEntrada_, antes};
+    // Nothing runs inside this change that could come back here: it handles no input.
+    const MarcaDeEscopo semEntrada(semEntrada_);
     ribbon_.SetActivePage(pagina);
 }
 
