@@ -563,7 +563,12 @@ void Mundo::ExecutaEstrategia(const Acao& a) {
     const TProjeto antes = m.CapturaProjeto();
     const bool emRepousoAntes = !m.estado.SimulacaoAtiva;
     const double anguloAntes = m.estado.AnguloBumperAplicado;
-    const int passos = h.Passos();
+    // A change not yet let go (a slider held) becomes a step of its own when
+    // the command ends the edit, before the strategy's step and whether or
+    // not the strategy is cancelled; undo then comes back to it.
+    const bool pendente =
+        !m.Ocupado() && !m.ajuste.EmCurso() && !(semNome(antes) == h.Atual());
+    const int passos = h.Passos() + (pendente ? 1 : 0);
     const int queda = entrada->Tag();
     // "Cancelar" pressed through the loop once the gauge gets there, as the
     // user's click waits its turn behind whatever is pending.
