@@ -25,11 +25,14 @@ constexpr float kDistanciaMinimaM2 = 0.01f * 0.01f;
 constexpr float kDoisPi = 6.28318531f;
 
 // Geometry of the `fatias` slices of box `f` seen from the block's points:
-// distance, sine of the angle off the axis (1 behind the front's plane) and
-// the slice's share of the amplitude over the distance.
+// distance, sine of the angle off the axis and the slice's share of the
+// amplitude over the distance. Behind the front's plane every slice is heard
+// from the face's centre with the whole face's directivity at 90 degrees
+// (the sine times the count), as the point path does.
 [[gnu::always_inline]] inline void Geometria(const FonteVetorial& f, int fatias,
                                              EspacoVetorial& e) {
     const float fracao = 1.0f / static_cast<float>(fatias);
+    const float inteira = static_cast<float>(fatias);
     for (int m = 0; m < fatias; ++m) {
         const float desvio = f.h * ((static_cast<float>(m) + 0.5f) * fracao - 0.5f);
         const float cx = f.cx + f.ux * desvio;
@@ -44,14 +47,21 @@ constexpr float kDoisPi = 6.28318531f;
             const float dy = py[i] - cy;
             const float d2 = dx * dx + dy * dy;
             const float d = std::sqrt(d2 < kDistanciaMinimaM2 ? kDistanciaMinimaM2 : d2);
-            const float ao = dx * f.ax + dy * f.ay;
+            const float dxc = px[i] - f.cx;
+            const float dyc = py[i] - f.cy;
+            const float c2 = dxc * dxc + dyc * dyc;
+            const float dc = std::sqrt(c2 < kDistanciaMinimaM2 ? kDistanciaMinimaM2 : c2);
+            // The slices lie in the face's plane: the side of it is the
+            // centre's.
+            const bool frente = dxc * f.ax + dyc * f.ay >= 0.0f;
             const float cruz = std::fabs(dx * f.ay - dy * f.ax);
             // Both sides of each choice are computed and one is kept, so
             // that the loop runs without branches.
             const float fora = cruz / d;
-            r[i] = d;
-            seno[i] = ao >= 0.0f ? fora : 1.0f;
-            peso[i] = fracao / d;
+            const float distancia = frente ? d : dc;
+            r[i] = distancia;
+            seno[i] = frente ? fora : inteira;
+            peso[i] = fracao / distancia;
         }
     }
 }

@@ -24,12 +24,14 @@ double Decibeis(double potencia) {
 
 int FatiasDoPistao(double alturaM, double frequenciaHz, double c, double rM) {
     if (!(rM > 0.0)) return kMaximoDeFatias;
-    // Beyond 8 (h / M)^2 / lambda the phase across a slice spreads by less
-    // than pi/32, and the slice is a point with the line's directivity to a
-    // tenth of a dB even beside the nulls, where the slices nearly cancel
-    // and their small errors show most. Squares rather than a root: a map
-    // asks this for every box and tone of every block of cells.
-    const double umaFatia = 8.0 * alturaM * alturaM * frequenciaHz / c;
+    // Beyond 32 (h / M)^2 / lambda the phase across a slice spreads by less
+    // than pi/128, and the slice is a point with the line's directivity to a
+    // tenth of a dB even in the side lobes of a long straight array, where
+    // ten boxes nearly cancel and each one's small error shows most (pi/32
+    // left 0,4 dB there at 8 kHz, so a map cell and the same point alone,
+    // sliced for different distances, disagreed). Squares rather than a
+    // root: a map asks this for every box and tone of every block of cells.
+    const double umaFatia = 32.0 * alturaM * alturaM * frequenciaHz / c;
     int m = 1;
     while (m < kMaximoDeFatias && rM * m * m < umaFatia)
         m *= 2;
@@ -93,8 +95,12 @@ void Previsao::Pressoes(std::span<const Tom> tons, double x, double y,
                         std::span<std::complex<double>> saida) const {
     std::fill(saida.begin(), saida.end(), std::complex<double>{});
     const double px = x * kMm, py = y * kMm;
-    // Where a face's slices are seen from: distance and sine off the axis
-    // (1 behind the face's plane), for each count of slices a tone asks.
+    // Where a face's slices are seen from: distance and the sine of the
+    // directivity's argument, for each count of slices a tone asks. Behind
+    // the face's plane every slice is heard from the face's centre with the
+    // whole face's directivity at 90 degrees (the sine times the count), so
+    // the back of a box is as quiet however finely its face is cut, and
+    // meets the front at the plane.
     struct Fatia {
         double r, seno;
     };
@@ -105,7 +111,9 @@ void Previsao::Pressoes(std::span<const Tom> tons, double x, double y,
         const double cx = f.x * kMm, cy = f.y * kMm;
         // The face runs across the axis.
         const double ux = -f.eixoY, uy = f.eixoX;
-        const double longe = std::hypot(px - cx, py - cy) - 0.5 * h;
+        const double centro = std::max(std::hypot(px - cx, py - cy), kDistanciaMinimaM);
+        const double longe = centro - 0.5 * h;
+        const bool atras = (px - cx) * f.eixoX + (py - cy) * f.eixoY < 0.0;
         std::array<bool, kContagens> feita{};
         for (std::size_t t = 0; t < tons.size(); ++t) {
             const Tom& tom = tons[t];
@@ -118,9 +126,9 @@ void Previsao::Pressoes(std::span<const Tom> tons, double x, double y,
                     const double dx = px - (cx + ux * desvio);
                     const double dy = py - (cy + uy * desvio);
                     const double r = std::max(std::hypot(dx, dy), kDistanciaMinimaM);
-                    const double ao = dx * f.eixoX + dy * f.eixoY;
-                    vista[static_cast<std::size_t>(m)] = {
-                        r, ao >= 0.0 ? std::fabs(dx * f.eixoY - dy * f.eixoX) / r : 1.0};
+                    vista[static_cast<std::size_t>(m)] =
+                        atras ? Fatia{centro, static_cast<double>(fatias)}
+                              : Fatia{r, std::fabs(dx * f.eixoY - dy * f.eixoX) / r};
                 }
                 feita[static_cast<std::size_t>(contagem)] = true;
             }

@@ -5,6 +5,7 @@
 
 #include "ui/LinhaDeComando.h"
 #include "ui/OtimizaNaLinhaDeComando.h"
+#include "ui/OpcoesDaPrevisao.h"
 #include "ui/SemJanela.h"
 #include "ui/UMain.h"
 #include "ui/USplash.h"
@@ -100,6 +101,7 @@ int main(int argc, char** argv) {
     case LinhaDeComando::Acao::Png:
     case LinhaDeComando::Acao::Otimiza:
     case LinhaDeComando::Acao::Automatico:
+    case LinhaDeComando::Acao::Previsao:
     case LinhaDeComando::Acao::Janela:
         break;
     }
@@ -125,6 +127,17 @@ int main(int argc, char** argv) {
         else
             Escreve(stdout, linha);
         return r.status;
+    }
+    if (pedido.acao == LinhaDeComando::Acao::Previsao) {
+        const tavro::ui::ResultadoDaPrevisao r = tavro::ui::ExecutaPrevisao(pedido);
+        if (r.status != tavro::ui::kSaidaOk) {
+            Escreve(stderr, QStringLiteral("tavro12: ") + r.erro + QLatin1Char('\n'));
+            return r.status;
+        }
+        // Bytes as made: a decimal point and plain ASCII whatever the locale.
+        std::fwrite(r.csv.constData(), 1, static_cast<std::size_t>(r.csv.size()), stdout);
+        std::fflush(stdout);
+        return tavro::ui::kSaidaOk;
     }
     if (semJanela) {
         const tavro::ui::ResultadoSemJanela r = tavro::ui::ExecutaSemJanela(pedido);

@@ -3,6 +3,7 @@
 
 #include "documents/ReportCanvas.h"
 #include "documents/ReportData.h"
+#include "documents/ReportPage5.h"
 #include "documents/ReportPages.h"
 #include "documents/ReportViewPages.h"
 #include "drawing/DrawingComponents.h"
@@ -77,6 +78,9 @@ report::Document Relatorio::Compoe() {
         const report::LinhasDados agora = report::MontaLinhasDados(w_.ctl);
         report::ReportViewPages::DesenhaPagina(canvas, v, fotos, agora, w_.ctl.sldQtdTAVRO.Value());
     }
+    if (hooks.Previsao)
+        if (const std::optional<report::PaginaDaPrevisao> previsao = hooks.Previsao())
+            report::DesenhaPagina5(canvas, *previsao);
     return doc;
 }
 

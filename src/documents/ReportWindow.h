@@ -5,9 +5,11 @@
 // into the map, the colour scale, the labels and the height dimension.
 
 #include "documents/DrawCommands.h"
+#include "documents/ReportPage5.h"
 
 #include <functional>
 #include <memory>
+#include <optional>
 
 namespace tavro {
 
@@ -50,6 +52,9 @@ struct ReportHooks {
     std::function<void(ObjectStore&)> EscondeLegendas;
     /// Places the rig's height dimension.
     std::function<void()> AtualizaCotas;
+    /// With the prediction map chosen, what the fifth page shows; nothing
+    /// otherwise (and the report keeps its four pages).
+    std::function<std::optional<report::PaginaDaPrevisao>()> Previsao;
 };
 
 } // namespace tavro

@@ -82,7 +82,7 @@ void Conjuntos::sldQtdTAVROChange() {
     // The sets share the stage edge differently now: both are centred again.
     estado_.AnguloAnteriorTAVRO1 = -90;
     estado_.AnguloAnteriorTAVRO2 = -90;
-    redesenho_.PreparaMudancaDePagina();
+    redesenho_.ConjuntosMudaram();
     RepintaVista();
     redesenho_.ZoomAuto();
 }

@@ -5,6 +5,16 @@
 namespace tavro {
 
 void Coordenador::ApagaMapa() {
+    f_.MapaDesatualizado();
+}
+
+void Coordenador::ConjuntosMudaram() {
+    const bool comMapa = f_.estado.EscalaVisivel;
+    f_.appearance.bsRibbon1ChangingPage();
+    if (comMapa) f_.RedesenhaMapaDepois();
+}
+
+void Coordenador::RetiraMapa() {
     f_.ApagaMapa();
 }
 
@@ -33,10 +43,6 @@ void Coordenador::AtualizaVistaSuperior() {
     f_.vistaSuperior.AtualizaVistaSuperior();
 }
 
-void Coordenador::PreparaMudancaDePagina() {
-    f_.appearance.bsRibbon1ChangingPage();
-}
-
 void Coordenador::ReiniciaFisica() {
     f_.physics.ResetBumper();
 }
@@ -56,6 +62,8 @@ void Coordenador::RigAssentou() {
     if (!f_.ajuste.Ajustando() && f_.placement.MantemFolgaDoPiso())
         f_.historico.AlturaElevadaAoAssentar();
     f_.venue.AtualizaCotas();
+    // A map kept up to date is drawn for the rig as it now hangs.
+    f_.RedesenhaMapaPendente();
 }
 
 void Coordenador::MantemFolgaDoPiso() {

@@ -14,13 +14,14 @@ public:
     explicit Coordenador(MainForm& form) : f_(form) {}
 
     void ApagaMapa() override;
+    void ConjuntosMudaram() override;
+    void RetiraMapa() override;
     void AtualizaLinhasSugeridas() override;
     void AtualizaLinhasDoRig() override;
     void AtualizaMenusDeLinhas() override;
     void AtualizaCotas() override;
     void ZoomAuto() override;
     void AtualizaVistaSuperior() override;
-    void PreparaMudancaDePagina() override;
     void ReiniciaFisica() override;
     void ParaFisica() override;
     bool FisicaRodando() override;

@@ -10,8 +10,13 @@ class Redesenho {
 public:
     virtual ~Redesenho() = default;
 
-    /// Takes the sound-pressure map off the canvas when it is shown.
+    /// The design changed under a shown sound-pressure map: it is taken off,
+    /// and with "Manter o mapa atualizado" on it is drawn again for the new
+    /// design once the rig has settled.
     virtual void ApagaMapa() = 0;
+    /// Takes the map off for good whatever that setting says: the canvas
+    /// changed page or size, so the map is not the user's view any more.
+    virtual void RetiraMapa() = 0;
 
     /// Suggested lines of every box (the current and coverage lines first).
     virtual void AtualizaLinhasSugeridas() = 0;
@@ -27,9 +32,11 @@ public:
 
     /// Rebuilds the plan view from the controls.
     virtual void AtualizaVistaSuperior() = 0;
-    /// What the ribbon does before it changes page: the map off, the plan
-    /// view rebuilt, the mouse pointer left where it was.
-    virtual void PreparaMudancaDePagina() = 0;
+    /// The number of sets changed: the plan view is rebuilt as the ribbon
+    /// does before it changes page (the map off, the mouse pointer left
+    /// where it was), but the page stays, so a shown map is a design edit's map
+    /// (drawn again for the new sets when it is kept up to date).
+    virtual void ConjuntosMudaram() = 0;
 
     /// Restarts the rig physics from the controls (flown) or redraws the
     /// lines of a stack.

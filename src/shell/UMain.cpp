@@ -33,6 +33,7 @@ void MainForm::WireEvents() {
     // changes what it is built from takes it off through ApagaMapa.
     bsRibbon1.Button(2).OnClick = [this](Control&) { mapa.bsRibbon1Buttons2Click(); };
     ApagaEscala = [this] { mapa.ApagaEscala(); };
+    tmrMapa.OnTimer = [this](Control&) { RedesenhaMapaPendente(); };
     bsAppMenu1.Item(0).Item(0).OnClick = [this](Control&) {
         if (!Ocupado()) arquivos.bsAppMenuPageListBox2Items0Click();
     };
@@ -51,7 +52,22 @@ void MainForm::WireEvents() {
     };
     relatorio.hooks.AtualizaCotas = [this] { venue.AtualizaCotas(); };
     // The report draws the map on each view it pictures and places its scale.
-    relatorio.hooks.DesenhaEscala = [this] { mapa.DesenhaEscala(); };
+    relatorio.hooks.DesenhaEscala = [this] {
+        mapa.DesenhaEscala();
+        // A prediction map is pictured fine, not as its first coarse pass.
+        mapa.EsperaPrevisao();
+    };
+    relatorio.hooks.Previsao = [this]() -> std::optional<report::PaginaDaPrevisao> {
+        if (mapa.Tipo() != TipoMapa::Previsao) return std::nullopt;
+        report::PaginaDaPrevisao pagina;
+        // The seats of the audience; a point clicked on the map is the
+        // window's, not the design's.
+        for (CurvaResposta& c : mapa.Respostas())
+            if (pagina.curvas.size() < 3 && !(mapa.PontoClicado() && c.ponto == *mapa.PontoClicado()))
+                pagina.curvas.push_back(std::move(c));
+        pagina.nota = NotaPrevisao(mapa.previsao.Ar(), mapa.previsao.BandaEscolhida());
+        return pagina;
+    };
     relatorio.hooks.ApagaEscala = [this] { mapa.ApagaEscala(); };
     relatorio.hooks.ImagemEscala = [this] {
         return report::ImagemDaBarra(bsRibbon1.ActivePage() == 0 ? mapa.imgEscala1Top.Picture()
@@ -127,6 +143,8 @@ void MainForm::FormDestroy() {
     // A fit in progress stops at its next wait and touches nothing more.
     ajuste.Interrompe();
     estrategias.Interrompe();
+    // No prediction pass arrives for a map whose areas are about to go.
+    mapa.previsao.Cancela();
     // The timer stops before the scene goes, so no tick finds it half freed;
     // whoever waits for the rig to settle stops waiting.
     physics.Encerra();
@@ -134,8 +152,35 @@ void MainForm::FormDestroy() {
     tmrAllSleep.SetEnabled(false);
     tmrAtivaAutomatico.SetEnabled(false);
     tmrAtivaEstrategia.SetEnabled(false);
+    tmrMapa.SetEnabled(false);
+    mapaPendente_ = false;
     cd.cdDataModule2.Clear();
     cd.cdDataModule1.Clear();
+}
+
+void MainForm::MapaDesatualizado() {
+    if (!estado.EscalaVisivel) return;
+    ApagaMapa();
+    RedesenhaMapaDepois();
+}
+
+void MainForm::RedesenhaMapaDepois() {
+    if (!mapa.ManterAtualizado()) return;
+    mapaPendente_ = true;
+    tmrMapa.SetEnabled(true);
+}
+
+void MainForm::RedesenhaMapaPendente() {
+    if (!mapaPendente_) {
+        tmrMapa.SetEnabled(false);
+        return;
+    }
+    // The rig still swings, or the fit or the report owns the canvas: the
+    // timer looks again.
+    if (estado.SimulacaoAtiva || Ocupado() || ajuste.Ajustando()) return;
+    mapaPendente_ = false;
+    tmrMapa.SetEnabled(false);
+    if (!estado.EscalaVisivel) mapa.DesenhaEscala();
 }
 
 void MainForm::bsAppMenu1Items3Click() {
@@ -209,6 +254,10 @@ void MainForm::Aplica(const TProjeto& projeto, MotivoAplicacao motivo) {
 
 void MainForm::ConfirmaEdicaoEmUso() {
     ctl.ConfirmaTextoDigitado();
+    // The air's fields are the window's, not the design's, but a figure half
+    // typed there is entered the same way.
+    for (NumericEdit* e : {&mapa.previsao.edtTemperatura, &mapa.previsao.edtUmidade})
+        if (e->Digitando()) e->UserExit();
     platform.CommitFocusedEdit();
 }
 

@@ -24,6 +24,7 @@
 #include "shell/DesignState.h"
 #include "shell/HistoricoDaJanela.h"
 #include "shell/Menus.h"
+#include "shell/ModeloRig.h"
 #include "shell/Platform.h"
 #include "shell/ProgressDialog.h"
 #include "shell/Projeto.h"
@@ -101,10 +102,25 @@ public:
                estrategias.EmCurso();
     }
 
-    /// Takes the sound-pressure map off the canvas when it is shown.
+    /// Takes the sound-pressure map off the canvas when it is shown; no map
+    /// is drawn again for the edit under way.
     void ApagaMapa() {
+        mapaPendente_ = false;
+        tmrMapa.SetEnabled(false);
         if (estado.EscalaVisivel && ApagaEscala) ApagaEscala();
     }
+    /// The design changed under the map: it is taken off, and, when the map
+    /// is kept up to date ("Manter o mapa atualizado"), drawn again once the
+    /// rig has settled and no long command runs.
+    void MapaDesatualizado();
+    /// With "Manter o mapa atualizado" on, the map taken off for a design
+    /// edit is drawn again once the rig has settled.
+    void RedesenhaMapaDepois();
+    /// Draws the map an edit took off, when it was kept up to date and the
+    /// rig and the window are ready for it.
+    void RedesenhaMapaPendente();
+    /// A map waits to be drawn again.
+    bool MapaPendente() const { return mapaPendente_; }
     /// Removes the sound-pressure map of the active view (the map's ApagaEscala,
     /// wired by the form).
     std::function<void()> ApagaEscala;
@@ -128,6 +144,9 @@ public:
     WidthPanel pnEscala2{"pnEscala2"};
 
     WindowTimer tmrAllSleep{"tmrAllSleep", 500};
+    /// Looks again for a moment to draw a map kept up to date (edits that
+    /// move no rig, a rig still swinging, a long command).
+    WindowTimer tmrMapa{"tmrMapa", 100};
     /// Starts the automatic fit a moment after its dialog shows.
     WindowTimer tmrAtivaAutomatico{"tmrAtivaAutomatico", 300};
     /// The automatic fit's modal progress dialog.
@@ -168,7 +187,8 @@ public:
     Relatorio relatorio{ReportWindow{platform, ctl, estado, ProjetoPadrao, cd, obj, bsRibbon1,
                                      pnVistaLateral, pnVistaSuperior}};
     MapaSpl mapa{{ctl, estado, cd, obj, planObj, bsRibbon1, pnEscala1, pnEscala2, MetafileEscala,
-                  platform, [this] { coordenador.ZoomAuto(); }}};
+                  platform, [this] { coordenador.ZoomAuto(); },
+                  [this] { return CalculaModeloRig(CapturaProjeto(), estado.AnguloBumperAplicado); }}};
     /// The automatic fit of the splays and the pick-up hole.
     AutomaticFit ajuste{ctl,
                         estado,
@@ -199,6 +219,7 @@ private:
     void WireEvents();
 
     std::minstd_rand random_;
+    bool mapaPendente_ = false;
     bool created_ = false;
     bool destroyed_ = false;
 };

@@ -156,6 +156,10 @@ void CanvasWidget::mouseReleaseEvent(QMouseEvent* e) {
         e->accept();
         return;
     }
+    if (e->button() == Qt::LeftButton && tool_ != Tool::ZoomArea) {
+        const WorldPoint w = box_.PixelToWorld(e->position().x(), e->position().y());
+        emit Clicked(w.x, w.y);
+    }
     if (e->button() == Qt::RightButton && rightClick_) {
         rightClick_(e->globalPosition().toPoint());
         e->accept();

@@ -45,6 +45,9 @@ signals:
     void PointerMoved(double x, double y);
     /// The pointer left the canvas.
     void PointerLeft();
+    /// The left button was released over the canvas with no tool armed;
+    /// world millimetres under it.
+    void Clicked(double x, double y);
 
 protected:
     void paintEvent(QPaintEvent* e) override;

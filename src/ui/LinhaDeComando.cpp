@@ -1,6 +1,7 @@
 #include "ui/LinhaDeComando.h"
 
 #include "ui/OtimizaNaLinhaDeComando.h"
+#include "ui/OpcoesDaPrevisao.h"
 
 #include <QCommandLineOption>
 #include <QCommandLineParser>
@@ -61,12 +62,14 @@ private:
 };
 
 const char* const kUso = "Uso: tavro12 [arquivo.tvp]\n"
-                         "     tavro12 --pdf saida.pdf [--mapa distancia|nivel] arquivo.tvp\n"
+                         "     tavro12 --pdf saida.pdf [--mapa distancia|nivel|previsao] arquivo.tvp\n"
                          "     tavro12 --png saida.png [--vista lateral|superior]\n"
-                         "             [--escala [--mapa distancia|nivel]] arquivo.tvp\n"
+                         "             [--escala [--mapa distancia|nivel|previsao]] arquivo.tvp\n"
                          "     tavro12 --otimiza [--queda 0|3|6] [--altura] --salva saida.tvp "
                          "arquivo.tvp\n"
-                         "     tavro12 --automatico --salva saida.tvp arquivo.tvp\n\n";
+                         "     tavro12 --automatico --salva saida.tvp arquivo.tvp\n"
+                         "     tavro12 --previsao pontos.csv [--temperatura C] [--umidade %]\n"
+                         "             arquivo.tvp\n\n";
 
 const char* const kDescricao =
     "Projeto de sistemas line array TAVRO 12.\n"
@@ -74,8 +77,11 @@ const char* const kDescricao =
     "abre o projeto sem mostrar a janela, espera o rig assentar, grava o arquivo\n"
     "pedido e termina. Com --otimiza ou --automatico, escolhe as aberturas e o furo,\n"
     "grava o projeto em --salva e mostra a variação do nível antes e depois.\n"
+    "Com --previsao, escreve na saída padrão o nível previsto em cada ponto do\n"
+    "arquivo, em todas as bandas, e termina.\n"
     "Status de saída: 0 deu certo; 1 o projeto não pôde ser lido ou usado, ou a\n"
-    "saída não pôde ser gravada; 2 opções erradas.";
+    "saída não pôde ser gravada, ou o arquivo de pontos tem uma linha errada; 2\n"
+    "opções erradas.";
 
 LinhaDeComando Erro(const QString& texto) {
     LinhaDeComando r;
@@ -171,10 +177,13 @@ LinhaDeComando InterpretaLinhaDeComando(const QStringList& argumentos) {
     const QCommandLineOption mapa(
         QStringLiteral("mapa"),
         QString::fromUtf8("O que o mapa de --pdf ou de --png --escala colore: a distância "
-                          "ao line (distancia, a de sempre) ou o nível estimado (nivel)."),
-        QStringLiteral("distancia|nivel"));
+                          "ao line (distancia, a de sempre), o nível estimado (nivel) ou a "
+                          "previsão em 1 kHz (previsao)."),
+        QStringLiteral("distancia|nivel|previsao"));
     p.addOptions({pdf, png, vista, escala, mapa});
     const OpcoesDaOtimizacao otimizacao = AcrescentaOpcoesDaOtimizacao(p);
+    const OpcoesDaPrevisao previsao;
+    previsao.AdicionaA(p);
     p.addPositionalArgument(QStringLiteral("arquivo"),
                             QString::fromUtf8("O projeto (.tvp) a abrir."),
                             QStringLiteral("[arquivo.tvp]"));
@@ -223,6 +232,16 @@ LinhaDeComando InterpretaLinhaDeComando(const QStringList& argumentos) {
     if (!projetos.isEmpty()) r.projeto = projetos.first();
     if (!projetos.isEmpty() && r.projeto.isEmpty())
         return Erro(QString::fromUtf8("o nome do projeto está vazio"));
+    if (previsao.Algum(p)) {
+        bool outra = p.isSet(pdf) || p.isSet(png) || p.isSet(vista) || p.isSet(escala) ||
+                     p.isSet(mapa);
+        for (const QCommandLineOption* o : {&otimizacao.otimiza, &otimizacao.automatico,
+                                            &otimizacao.queda, &otimizacao.altura,
+                                            &otimizacao.salva})
+            outra = outra || p.isSet(*o);
+        if (const std::optional<QString> erro = previsao.Le(p, outra, r)) return Erro(*erro);
+        return r;
+    }
 
     if (!p.isSet(png)) {
         for (const QCommandLineOption* o : {&vista, &escala})
@@ -267,9 +286,11 @@ LinhaDeComando InterpretaLinhaDeComando(const QStringList& argumentos) {
             r.mapa = LinhaDeComando::Mapa::Distancia;
         else if (m == QLatin1String("nivel") || m == QString::fromUtf8("nível"))
             r.mapa = LinhaDeComando::Mapa::Nivel;
+        else if (m == QLatin1String("previsao") || m == QString::fromUtf8("previsão"))
+            r.mapa = LinhaDeComando::Mapa::Previsao;
         else
-            return Erro(
-                QString::fromUtf8("mapa desconhecido %1: use distancia ou nivel").arg(Entre(m)));
+            return Erro(QString::fromUtf8("mapa desconhecido %1: use distancia, nivel ou previsao")
+                            .arg(Entre(m)));
     }
     return r;
 }

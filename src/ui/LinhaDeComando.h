@@ -25,13 +25,14 @@ struct LinhaDeComando {
         Png,    ///< a picture of `vista` of `projeto` into `saida`, no window
         Otimiza,    ///< a coverage strategy on `projeto`, saved into `saida`, no window
         Automatico, ///< the automatic fit on `projeto`, saved into `saida`, no window
+        Previsao, ///< the prediction at the points of `pontos` as CSV, no window
         Ajuda,  ///< `texto` is the help, for standard output
         Versao, ///< `texto` is the version line, for standard output
         Erro,   ///< `texto` is one line saying what is wrong, for standard error
     };
     enum class Vista { Lateral = 0, Superior = 1 };
     /// What the map of the report or of the picture colours.
-    enum class Mapa { Distancia, Nivel };
+    enum class Mapa { Distancia, Nivel, Previsao };
 
     Acao acao = Acao::Janela;
     QString projeto;
@@ -44,6 +45,10 @@ struct LinhaDeComando {
     /// trim height is chosen too.
     int quedaDb = 0;
     bool altura = false;
+    /// The file of points of --previsao and the air it is predicted in.
+    QString pontos;
+    double temperaturaC = 20.0;
+    double umidadePercent = 50.0;
     QString texto;
 };
 

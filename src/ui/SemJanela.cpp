@@ -119,6 +119,37 @@ QString ProblemaNaSaida(const QString& saida) {
     return {};
 }
 
+ProjetoSemJanela::ProjetoSemJanela() = default;
+ProjetoSemJanela::~ProjetoSemJanela() = default;
+
+QString ProjetoSemJanela::Abre(const QString& projeto) {
+    // Whatever the window would show in a message box ends the run instead.
+    try {
+        janela_ = std::make_unique<TfrmMain>([this](const std::string& t) { erros_.push_back(t); });
+    } catch (const std::exception& e) {
+        return UmaLinha(QString::fromStdString(e.what()));
+    }
+    if (!erros_.empty()) return UmaLinha(QString::fromStdString(erros_.front()));
+    // Laid out and painted as on screen, but never put there.
+    janela_->setAttribute(Qt::WA_DontShowOnScreen);
+    janela_->resize(kLarguraJanela, kAlturaJanela);
+    janela_->show();
+    QApplication::processEvents();
+
+    MainForm& f = janela_->Form();
+    if (!janela_->AbreArquivo(projeto))
+        return UmaLinha(erros_.empty() ? QString::fromUtf8("Não foi possível abrir o projeto %1.")
+                                             .arg(Entre(projeto))
+                                       : QString::fromStdString(erros_.front()));
+    if (!EsperaAssentar(f.estado))
+        return QString::fromUtf8("O rig do projeto %1 não assentou em %2 s.")
+            .arg(Entre(projeto))
+            .arg(kAssentoMaximoMs / 1000);
+    QApplication::processEvents();
+    if (!erros_.empty()) return UmaLinha(QString::fromStdString(erros_.front()));
+    return {};
+}
+
 ResultadoSemJanela ExecutaSemJanela(const LinhaDeComando& pedido) {
     const bool pdf = pedido.acao == LinhaDeComando::Acao::Pdf;
     if (!pdf && pedido.acao != LinhaDeComando::Acao::Png)
@@ -127,36 +158,16 @@ ResultadoSemJanela ExecutaSemJanela(const LinhaDeComando& pedido) {
     if (const QString problema = ProblemaNaSaida(pedido.saida); !problema.isEmpty())
         return Falha(FalhaAoGravar(pedido.saida, problema));
 
-    // Whatever the window would show in a message box ends the run instead.
-    std::vector<std::string> erros;
-    std::unique_ptr<TfrmMain> janela;
-    try {
-        janela = std::make_unique<TfrmMain>([&erros](const std::string& t) { erros.push_back(t); });
-    } catch (const std::exception& e) {
-        return Falha(std::string(e.what()));
-    }
-    if (!erros.empty()) return Falha(erros.front());
-    // Laid out and painted as on screen, but never put there.
-    janela->setAttribute(Qt::WA_DontShowOnScreen);
-    janela->resize(kLarguraJanela, kAlturaJanela);
-    janela->show();
-    QApplication::processEvents();
-
+    ProjetoSemJanela aberto;
+    if (const QString falha = aberto.Abre(pedido.projeto); !falha.isEmpty()) return Falha(falha);
+    const std::vector<std::string>& erros = aberto.Erros();
+    TfrmMain* janela = &aberto.Janela();
     MainForm& f = janela->Form();
-    if (!janela->AbreArquivo(pedido.projeto))
-        return Falha(erros.empty() ? QString::fromUtf8("Não foi possível abrir o projeto %1.")
-                                         .arg(Entre(pedido.projeto))
-                                   : QString::fromStdString(erros.front()));
-    if (!EsperaAssentar(f.estado))
-        return Falha(QString::fromUtf8("O rig do projeto %1 não assentou em %2 s.")
-                         .arg(Entre(pedido.projeto))
-                         .arg(kAssentoMaximoMs / 1000));
-    QApplication::processEvents();
-    if (!erros.empty()) return Falha(erros.front());
 
     // The map kind the report's view pages and the picture's map are drawn in.
-    f.mapa.EscolheTipo(pedido.mapa == LinhaDeComando::Mapa::Nivel ? TipoMapa::NivelEstimado
-                                                                  : TipoMapa::Distancia);
+    f.mapa.EscolheTipo(pedido.mapa == LinhaDeComando::Mapa::Nivel      ? TipoMapa::NivelEstimado
+                       : pedido.mapa == LinhaDeComando::Mapa::Previsao ? TipoMapa::Previsao
+                                                                       : TipoMapa::Distancia);
     try {
         if (pdf) {
             f.ProjetoPadrao.NomeProjeto =
@@ -172,6 +183,8 @@ ResultadoSemJanela ExecutaSemJanela(const LinhaDeComando& pedido) {
             (vista == 0 ? f.pnVistaLateral : f.pnVistaSuperior).SetRolledUp(true);
             QApplication::processEvents();
             if (pedido.escala && !f.estado.EscalaVisivel) f.mapa.DesenhaEscala();
+            // A prediction is pictured fine, not as its first coarse pass.
+            if (pedido.escala) f.mapa.EsperaPrevisao();
             QApplication::processEvents();
             if (!erros.empty()) return Falha(erros.front());
             if (pedido.escala && !f.estado.EscalaVisivel)

@@ -8,7 +8,9 @@
 #include "ui/LinhaDeComando.h"
 
 #include <QString>
+#include <memory>
 #include <string>
+#include <vector>
 
 namespace tavro::ui {
 
@@ -16,6 +18,30 @@ struct ResultadoSemJanela {
     int status = kSaidaOk;
     /// One line, naming the file, when the run failed.
     QString erro;
+};
+
+class TfrmMain;
+
+/// A main window that is laid out and painted as on screen but never put
+/// there and never asks anything: what it would show in a message box is
+/// kept as an error instead.
+class ProjetoSemJanela {
+public:
+    ProjetoSemJanela();
+    ~ProjetoSemJanela();
+    ProjetoSemJanela(const ProjetoSemJanela&) = delete;
+    ProjetoSemJanela& operator=(const ProjetoSemJanela&) = delete;
+
+    /// Builds the window, opens `projeto` and waits for its rig to settle;
+    /// the failure in one line, or empty when it worked.
+    QString Abre(const QString& projeto);
+    TfrmMain& Janela() { return *janela_; }
+    /// What the window would have shown in message boxes so far.
+    const std::vector<std::string>& Erros() const { return erros_; }
+
+private:
+    std::vector<std::string> erros_;
+    std::unique_ptr<TfrmMain> janela_;
 };
 
 /// Writes what `pedido` asks for (Acao::Pdf or Acao::Png). Needs the

@@ -197,6 +197,26 @@ QWidget* SideSettingsPanel::BuildVenueGroup() {
     for (int k = 1; k <= 3; ++k)
         tabs->addTab(BuildZoneTab(k), QString::fromStdString(c.PageControlAmbiente.TabCaption(k - 1)));
     tabs->Refresh();
+    // The air the prediction map travels through: window settings, not part
+    // of the design's record. They sit on the tabs' row, right of the zones'
+    // tabs, where the panel has room at the window's smallest width.
+    MapaPrevisao& previsao = form_.mapa.previsao;
+    auto* ar = new QWidget(tabs);
+    ar->setObjectName("arDoAmbiente");
+    ar->setToolTip(QString::fromUtf8("O ar por onde passa a previsão: temperatura e umidade relativa"));
+    auto* arRow = new QHBoxLayout(ar);
+    arRow->setContentsMargins(6, 0, 2, 2);
+    arRow->setSpacing(3);
+    auto* temperatura = Edit<NumericEditBox>(previsao.edtTemperatura, ar, 40);
+    temperatura->setToolTip(QString::fromUtf8("Temperatura do ar (°C)"));
+    auto* umidade = Edit<NumericEditBox>(previsao.edtUmidade, ar, 34);
+    umidade->setToolTip(QString::fromUtf8("Umidade relativa do ar (%)"));
+    arRow->addWidget(temperatura);
+    arRow->addWidget(Caption(QString::fromUtf8("°C"), ar));
+    arRow->addSpacing(4);
+    arRow->addWidget(umidade);
+    arRow->addWidget(Caption(QString::fromUtf8("% UR"), ar));
+    tabs->setCornerWidget(ar, Qt::TopRightCorner);
     layout->addWidget(tabs);
     return group;
 }

@@ -83,7 +83,12 @@ StatusLine::~StatusLine() {
 }
 
 void StatusLine::ShowPointer(int page, double x, double y) {
-    pointer_->setText(QString::fromStdString(TextoPosicaoPonteiro(page, x, y)));
+    std::string texto = TextoPosicaoPonteiro(page, x, y);
+    // Over a prediction map, what it predicts there in its band.
+    if (page == 0)
+        if (const std::optional<double> nivel = form_.mapa.NivelPrevistoEm(x, y))
+            texto += "   " + TextoNivelPrevisto(form_.mapa.previsao.BandaEscolhida(), *nivel);
+    pointer_->setText(QString::fromStdString(texto));
     MostraAviso();
 }
 

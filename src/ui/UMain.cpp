@@ -8,6 +8,7 @@
 #include "ui/ProgressDialogView.h"
 #include "ui/ReportPainter.h"
 #include "ui/RibbonBar.h"
+#include "ui/RespostaView.h"
 #include "ui/RollPanelView.h"
 #include "ui/ScaleView.h"
 #include "ui/SettingsPanels.h"
@@ -100,6 +101,12 @@ TfrmMain::TfrmMain(std::function<void(const std::string&)> errorSink)
     SetErrorReporter([this](const std::string& text) { ShowError(text); });
     // The scale's labels are placed with the metrics of the font they are painted in.
     form_->mapa.SetTextMeasure(medida_.get());
+    // A prediction pass finishes on its own thread; the map takes it on the
+    // window's. A call still queued when the window goes is dropped with it.
+    form_->mapa.previsao.SetAviso([this] {
+        QMetaObject::invokeMethod(this, [this] { form_->mapa.RecebePrevisao(); },
+                                  Qt::QueuedConnection);
+    });
 
     gridMenu_ = new MenuView(form_->gridPopupMenu, this);
 
@@ -150,6 +157,7 @@ TfrmMain::TfrmMain(std::function<void(const std::string&)> errorSink)
         if (!painelEstrategia_) painelEstrategia_ = new PainelDaEstrategia(this);
         painelEstrategia_->Mostra(r);
     };
+    BindTimer(form_->tmrMapa);
 
     // The window sees every key before the focused control does.
     qApp->installEventFilter(this);
@@ -174,6 +182,7 @@ TfrmMain::~TfrmMain() {
 
 void TfrmMain::Desmonta() {
     qApp->removeEventFilter(this);
+    form_->mapa.previsao.SetAviso(nullptr);
     form_->FormDestroy();
     SetErrorReporter(nullptr);
     // The widgets are bound to the form's controls: they go first.
@@ -221,6 +230,20 @@ QWidget* TfrmMain::BuildPage(int page) {
         if (w->isVisible()) column->activate();
     }));
     row->addWidget(scale);
+    if (page == 0) {
+        // The response at the seats stands beside the prediction map.
+        resposta_ = new RespostaView(*form_, w);
+        row->addWidget(resposta_);
+        connect(canvas, &CanvasWidget::Clicked, resposta_, [this](double x, double y) {
+            form_->mapa.CliqueLateral(x, y);
+            resposta_->RequestRefresh();
+        });
+        links_.push_back(
+            std::make_unique<ModelLink>(form_->bsRibbon1, [this] { resposta_->RequestRefresh(); }));
+        for (Control* c : {static_cast<Control*>(&form_->mapa.previsao.edtTemperatura),
+                           static_cast<Control*>(&form_->mapa.previsao.edtUmidade)})
+            links_.push_back(std::make_unique<ModelLink>(*c, [this] { resposta_->RequestRefresh(); }));
+    }
     column->addLayout(row, 1);
 
     QWidget* body = page == 0 ? static_cast<QWidget*>(new SideSettingsPanel(*form_))

@@ -30,6 +30,7 @@ class PhysicsDriver;
 class RollPanelView;
 class ScreenTextMeasure;
 class StatusLine;
+class RespostaView;
 
 class PainelDaEstrategia;
 
@@ -54,6 +55,8 @@ public:
     StatusLine* Status() const { return status_; }
     /// The result panel of the coverage strategies; null before the first ends.
     PainelDaEstrategia* PainelEstrategia() const { return painelEstrategia_; }
+    /// The response at the seats beside the side view.
+    RespostaView* Resposta() const { return resposta_; }
 
     /// Where error texts go. By default a message box; tests collect them.
     void SetErrorSink(std::function<void(const std::string&)> sink) { errorSink_ = std::move(sink); }
@@ -142,6 +145,7 @@ private:
     CanvasWidget* sideCanvas_ = nullptr;
     CanvasWidget* planCanvas_ = nullptr;
     StatusLine* status_ = nullptr;
+    RespostaView* resposta_ = nullptr;
     std::vector<QWidget*> panelBodies_;
     std::vector<RollPanelView*> panelViews_;
     MenuView* gridMenu_ = nullptr;

@@ -16,6 +16,7 @@
 #include "venue/LevelMapScale.h"
 #include "venue/NivelPlateia.h"
 #include "venue/Venue.h"
+#include "acoustics/PistoesDoRig.h"
 
 #include <algorithm>
 #include <cmath>
@@ -178,21 +179,55 @@ MapaSpl::MapaSpl(Partes p) : p_(std::move(p)) {
         const char* titulo;
         TipoMapa tipo;
     } entradas[] = {{"miMapaDistancia", "Distância", TipoMapa::Distancia},
-                    {"miMapaNivelEstimado", "Nível estimado", TipoMapa::NivelEstimado}};
+                    {"miMapaNivelEstimado", "Nível estimado", TipoMapa::NivelEstimado},
+                    {"miMapaPrevisao", "Previsão", TipoMapa::Previsao}};
     for (const auto& e : entradas) {
         MenuItem& item = mapaPopup.Add(e.nome, e.titulo);
         item.SetCheckable(true);
         item.SetChecked(e.tipo == tipo_);
         item.OnClick = [this, tipo = e.tipo](Control&) { EscolheTipo(tipo); };
     }
+    MenuItem& bandas = mapaPopup.Add("miBanda", "Banda");
+    for (const Banda b : kTodasAsBandas) {
+        MenuItem& item = bandas.Add("miBanda" + std::to_string(static_cast<int>(b)),
+                                    std::string(RotuloDaBanda(b)));
+        item.SetCheckable(true);
+        item.SetChecked(b == previsao.BandaEscolhida());
+        item.OnClick = [this, b](Control&) { EscolheBanda(b); };
+    }
+    MenuItem& manter = mapaPopup.Add("miManterMapa", "Manter o mapa atualizado");
+    manter.SetCheckable(true);
+    manter.SetChecked(manter_);
+    manter.OnClick = [this](Control&) { SetManterAtualizado(!manter_); };
     p_.ribbon.Button(2).SetDropDownMenu(&mapaPopup);
+    // A shown prediction follows the air as it is typed.
+    previsao.edtTemperatura.OnChange = [this](Control&) { PrevisaoMudou(); };
+    previsao.edtUmidade.OnChange = [this](Control&) { PrevisaoMudou(); };
 }
 
 void MapaSpl::EscolheTipo(TipoMapa tipo) {
     tipo_ = tipo;
     miMapaDistancia().SetChecked(tipo == TipoMapa::Distancia);
     miMapaNivelEstimado().SetChecked(tipo == TipoMapa::NivelEstimado);
+    miMapaPrevisao().SetChecked(tipo == TipoMapa::Previsao);
     if (p_.estado.EscalaVisivel) DesenhaEscala();
+}
+
+void MapaSpl::SetManterAtualizado(bool manter) {
+    manter_ = manter;
+    miManterMapa().SetChecked(manter);
+}
+
+void MapaSpl::EscolheBanda(Banda b) {
+    previsao.SetBanda(b);
+    for (const Banda outra : kTodasAsBandas)
+        miBanda().Item(static_cast<int>(outra)).SetChecked(outra == b);
+    PrevisaoMudou();
+}
+
+void MapaSpl::PrevisaoMudou() {
+    if (!p_.estado.EscalaVisivel || tipo_ != TipoMapa::Previsao || !PaginaLateral()) return;
+    IniciaPrevisaoLateral();
 }
 
 bool MapaSpl::PaginaLateral() const {
@@ -209,13 +244,16 @@ int MapaSpl::AlturaFrame() const {
 }
 
 void MapaSpl::bsRibbon1Buttons2Click() {
-    if (p_.estado.EscalaVisivel)
+    if (p_.estado.EscalaVisivel) {
+        // The user put the map away: the point clicked on it goes too.
+        clicado_.reset();
         ApagaEscala();
-    else
+    } else
         DesenhaEscala();
 }
 
 void MapaSpl::ApagaEscala() {
+    previsao.Cancela();
     p_.pnEscala1.SetWidth(0);
     p_.pnEscala2.SetWidth(0);
     RemoveAreas();
@@ -267,7 +305,9 @@ void MapaSpl::DesenhaEscala() {
         throw;
     }
 
-    if (tipo_ == TipoMapa::NivelEstimado) {
+    if (tipo_ == TipoMapa::Previsao && lateral) {
+        IniciaPrevisaoLateral();
+    } else if (tipo_ != TipoMapa::Distancia) {
         if (lateral)
             AplicaNiveisLaterais();
         else
@@ -534,10 +574,97 @@ void MapaSpl::DesenhaEscalaNivelAtiva(double maximoDb) {
     ScalePicture quadro;
     // A map with nothing estimated on it (no box, no set) shows the bands unlabelled.
     const EscalaNivel escala = EscalaAte(maximoDb);
-    DesenhaEscalaNivel(std::isfinite(maximoDb) ? &escala : nullptr,
-                       NotaNivelEstimado(!lateral, p_.ctl.sldQtdTAVRO.Value() > 1), *medida_,
+    const std::string nota = tipo_ == TipoMapa::Previsao && lateral
+                                 ? NotaPrevisao(previsao.Ar(), previsao.BandaEscolhida())
+                                 : NotaNivelEstimado(!lateral, p_.ctl.sldQtdTAVRO.Value() > 1);
+    DesenhaEscalaNivel(std::isfinite(maximoDb) ? &escala : nullptr, nota, *medida_,
                        kLarguraPainel, canvas.ViewportHeight(), quadro, p_.metafile);
     imagem.SetPicture(std::move(quadro));
+}
+
+void MapaSpl::IniciaPrevisaoLateral() {
+    GradientPolygonObject* area = Gradiente1.Get();
+    const std::vector<Pistao> fontes =
+        p_.modeloRig ? PistoesDoRig(p_.modeloRig()) : std::vector<Pistao>{};
+    if (!area || fontes.empty()) {
+        previsao.Cancela();
+        DesenhaEscalaNivelAtiva(-std::numeric_limits<double>::infinity());
+        return;
+    }
+    // Until the first pass comes the area is left unpainted rather than in
+    // the distance colours, which would read as a prediction.
+    area->SetNiveis(std::make_shared<GradeNivel>());
+    area->RedrawArea();
+    DesenhaEscalaNivelAtiva(-std::numeric_limits<double>::infinity());
+    previsao.Inicia(std::make_shared<const Previsao>(fontes, previsao.Ar()), area->Vertices());
+    p_.cd.cdDrawbox1.Repaint();
+}
+
+bool MapaSpl::RecebePrevisao() {
+    std::optional<GradePrevisao> pronta = previsao.Retira();
+    if (!pronta) return false;
+    GradientPolygonObject* area = Gradiente1.Get();
+    if (!area || !p_.estado.EscalaVisivel || tipo_ != TipoMapa::Previsao || !PaginaLateral())
+        return false;
+    // The same cells the estimated map is painted from.
+    auto grade = std::make_shared<GradeNivel>();
+    grade->x0 = pronta->x0;
+    grade->y0 = pronta->y0;
+    grade->passoMm = pronta->passoMm;
+    grade->colunas = pronta->colunas;
+    grade->linhas = pronta->linhas;
+    grade->niveis = std::move(pronta->niveis);
+    grade->id = GradeNivel::NovoId();
+    const std::shared_ptr<const Previsao>& p = previsao.PrevisaoAtual();
+    auto pertoDeUma = [&p](double x, double y) {
+        if (!p) return false;
+        return std::any_of(p->Fontes().begin(), p->Fontes().end(), [x, y](const Pistao& f) {
+            const double dx = x - f.x, dy = y - f.y;
+            return dx * dx + dy * dy < kPertoDasCaixasMm * kPertoDasCaixasMm;
+        });
+    };
+    double maximo = MaximoDentro(*grade, *area, pertoDeUma);
+    if (!std::isfinite(maximo)) maximo = MaximoDentro(*grade, *area);
+    grade->escala = EscalaAte(maximo);
+    area->SetNiveis(std::move(grade));
+    area->RedrawArea();
+    DesenhaEscalaNivelAtiva(maximo);
+    p_.cd.cdDrawbox1.Repaint();
+    return true;
+}
+
+void MapaSpl::EsperaPrevisao() {
+    previsao.Espera();
+    RecebePrevisao();
+}
+
+void MapaSpl::CliqueLateral(double x, double y) {
+    if (!p_.estado.EscalaVisivel || !PaginaLateral()) return;
+    clicado_ = RPoint{x, y};
+}
+
+bool MapaSpl::MostraResposta() const {
+    return p_.estado.EscalaVisivel && tipo_ == TipoMapa::Previsao && PaginaLateral();
+}
+
+std::vector<CurvaResposta> MapaSpl::Respostas() const {
+    if (!p_.modeloRig) return {};
+    const std::vector<Pistao> fontes = PistoesDoRig(p_.modeloRig());
+    if (fontes.empty()) return {};
+    const Previsao previsaoDoRig(fontes, previsao.Ar());
+    const std::vector<LugarDaResposta> lugares = LugaresDaResposta(p_.ctl, p_.obj, clicado_);
+    return RespostasNosLugares(previsaoDoRig, lugares);
+}
+
+std::optional<double> MapaSpl::NivelPrevistoEm(double x, double y) const {
+    if (!p_.estado.EscalaVisivel || tipo_ != TipoMapa::Previsao || !PaginaLateral())
+        return std::nullopt;
+    const GradientPolygonObject* area = Gradiente1.Get();
+    if (!area || !area->Niveis() || area->Niveis()->niveis.empty()) return std::nullopt;
+    if (!DentroDoContorno(area->Vertices(), x, y)) return std::nullopt;
+    const double nivel = area->Niveis()->NivelEm(x, y);
+    if (!std::isfinite(nivel)) return std::nullopt;
+    return nivel;
 }
 
 } // namespace tavro

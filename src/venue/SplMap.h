@@ -6,16 +6,22 @@
 // is built from take it off again (ApagaEscala), and the user asks for it anew.
 //
 // The same areas can instead show the estimated level of the boxes
-// (NivelEstimado.h), which moves when a splay moves; the user picks the kind
-// of map on ribbon button 2's menu, and the choice holds for the next maps.
+// (NivelEstimado.h), which moves when a splay moves, or, in the side view,
+// the prediction by frequency band (acoustics/), computed away from the
+// window's thread; the user picks the kind of map and the band on ribbon
+// button 2's menu, and the choice holds for the next maps.
 
 #include "drawing/ObjectKinds.h"
 #include "drawing/ObjectStore.h"
 #include "geometry/Point.h"
 #include "shell/Menus.h"
+#include "shell/ModeloRig.h"
 #include "venue/LevelScale.h"
+#include "venue/MapaPrevisao.h"
+#include "venue/RespostaNosLugares.h"
 
 #include <functional>
+#include <optional>
 #include <span>
 #include <vector>
 
@@ -53,8 +59,10 @@ std::vector<IPoint> PontosAreaLateral(std::span<const FrenteCaixa> caixas, bool 
 /// that point is inside. Fewer than three points when nothing is left.
 std::vector<IPoint> RecortaAreaNaSala(std::span<const IPoint> area, int xFrente, int L, int H);
 
-/// What the map colours: distance from the array, or the estimated level.
-enum class TipoMapa { Distancia, NivelEstimado };
+/// What the map colours: distance from the array, the estimated level, or
+/// the predicted level in a band (the plan view shows the estimated level
+/// for it: the prediction is of the side view's plane).
+enum class TipoMapa { Distancia, NivelEstimado, Previsao };
 
 class MapaSpl {
 public:
@@ -73,6 +81,8 @@ public:
         Platform& platform;
         /// Refits the active view.
         std::function<void()> zoomAuto;
+        /// The array on screen as plain values (the prediction's sources).
+        std::function<ModeloRig()> modeloRig;
     };
 
     /// Width of the scale panel while the map is shown.
@@ -91,10 +101,46 @@ public:
     /// again in the new kind at once.
     void EscolheTipo(TipoMapa tipo);
     TipoMapa Tipo() const { return tipo_; }
-    /// The drop-down menu of ribbon button 2: "Distância" and "Nível estimado".
+    /// The drop-down menu of ribbon button 2: "Distância", "Nível estimado",
+    /// "Previsão" and the prediction's band chooser "Banda".
     PopupMenu mapaPopup{"mapaPopup"};
     MenuItem& miMapaDistancia() { return mapaPopup.Item(0); }
     MenuItem& miMapaNivelEstimado() { return mapaPopup.Item(1); }
+    MenuItem& miMapaPrevisao() { return mapaPopup.Item(2); }
+    /// The band entries, in the order of Banda.
+    MenuItem& miBanda() { return mapaPopup.Item(3); }
+    /// "Manter o mapa atualizado": a design edit draws a shown map again
+    /// once the rig has settled instead of only taking it off. On at first.
+    MenuItem& miManterMapa() { return mapaPopup.Item(4); }
+    bool ManterAtualizado() const { return manter_; }
+    void SetManterAtualizado(bool manter);
+
+    /// The band the prediction map is read in; a shown prediction map is
+    /// computed again in it at once.
+    void EscolheBanda(Banda b);
+    /// The prediction's band, air and computation.
+    MapaPrevisao previsao;
+    /// Takes the computation's latest pass onto the map (the window's
+    /// thread, when told the pass is there); false when none was waiting.
+    bool RecebePrevisao();
+    /// Waits for the running computation to finish and takes its last pass
+    /// (a caller that wants the fine map now: the report, the tests).
+    void EsperaPrevisao();
+    /// The prediction map's level at side-view point (x, y) mm, in its band:
+    /// nothing where no prediction map is shown or the point is outside it.
+    std::optional<double> NivelPrevistoEm(double x, double y) const;
+
+    /// A click on the side view at (x, y) mm: with a map shown there, the
+    /// response adds that point; otherwise nothing.
+    void CliqueLateral(double x, double y);
+    const std::optional<RPoint>& PontoClicado() const { return clicado_; }
+    /// The response panel shows beside the side view: the prediction map is
+    /// shown there.
+    bool MostraResposta() const;
+    /// The third-octave response of the rig on screen, in the fields' air,
+    /// at the first, middle and last seat and the clicked point; empty
+    /// without a box.
+    std::vector<CurvaResposta> Respostas() const;
 
     /// Texts are measured in the label font with `m` from now on (the ui's
     /// screen font); null goes back to the built-in estimate. `m` must
@@ -137,9 +183,15 @@ private:
     void AplicaNiveisLaterais();
     void AplicaNiveisPlanta();
     void DesenhaEscalaNivelAtiva(double maximoDb);
+    /// Starts the prediction of the side view's area.
+    void IniciaPrevisaoLateral();
+    /// The air or the band changed: a shown prediction map follows.
+    void PrevisaoMudou();
 
     Partes p_;
     TipoMapa tipo_ = TipoMapa::Distancia;
+    bool manter_ = true;
+    std::optional<RPoint> clicado_;
     EstimatedTextMeasure estimada_{kFonteEscala.height};
     const TextMeasure* medida_ = &estimada_;
     double distancia_ = 0.0;

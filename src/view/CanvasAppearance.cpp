@@ -66,14 +66,14 @@ void CanvasAppearance::bsRibbon1Buttons4Click() {
 void CanvasAppearance::bsRibbon1ChangingPage() {
     // The map goes from the page still in front, before the plan view is
     // cleared under it.
-    redesenho_.ApagaMapa();
+    redesenho_.RetiraMapa();
     if (!semEntrada_) {
         platform_.ProcessMessages();
         // A click on the map's button that waited in the queue has just drawn
         // a map on the page still in front, which is about to go: nothing
         // would take that map off again, and the next map there would lie on
         // top of it.
-        redesenho_.ApagaMapa();
+        redesenho_.RetiraMapa();
     }
     // Built after the pending messages, not before: a file dropped earlier
     // may just have been opened among them, and the plan view about to come
@@ -113,7 +113,7 @@ void CanvasAppearance::bsRibbon1ChangePage() {
 
 void CanvasAppearance::pnChangeRollState() {
     // The canvas above the panel changed size.
-    redesenho_.ApagaMapa();
+    redesenho_.RetiraMapa();
     redesenho_.ZoomAuto();
 }
 

@@ -243,6 +243,8 @@ TEST_F(AjusteNaJanela, TheTopBoxSliderIsSetBackToZeroAndStaysThere) {
 
 TEST_F(AjusteNaJanela, AShownMapIsErasedBeforeAnythingMoves) {
     ASSERT_GT(Assenta(), 0);
+    // The map the fit takes off stays off.
+    f().mapa.SetManterAtualizado(false);
     f().bsRibbon1.Button(2).Click();
     ASSERT_TRUE(s().EscalaVisivel);
     ASSERT_NE(FindPolygon(side(), nomes::Gradiente(1)), nullptr);

@@ -93,6 +93,7 @@ public:
             s_.EscalaVisivel = false;
         }
     }
+    void RetiraMapa() override { ApagaMapa(); }
     void AtualizaLinhasSugeridas() override {
         for (int i = 1; i <= n; ++i)
             Atual(i);
@@ -103,7 +104,7 @@ public:
     void AtualizaCotas() override {}
     void ZoomAuto() override {}
     void AtualizaVistaSuperior() override {}
-    void PreparaMudancaDePagina() override {}
+    void ConjuntosMudaram() override {}
     void ReiniciaFisica() override {
         if (s_.AjusteEmCurso) return;
         furosPendurados.push_back(c_.edtFuro.Value());

@@ -14,10 +14,13 @@
 #include "shell/Utf8.h"
 #include "support/ControlSnapshot.h"
 #include "venue/NivelPlateia.h"
+#include "venue/RespostaNosLugares.h"
+#include "venue/SplMap.h"
 #include "venue/Venue.h"
 
 #include <algorithm>
 #include <cmath>
+#include <cstdlib>
 #include <filesystem>
 #include <limits>
 #include <map>
@@ -54,6 +57,7 @@ const char* NomeTipo(TipoAcao t) {
     case TipoAcao::Carga: return "carga";
     case TipoAcao::Solta: return "solta";
     case TipoAcao::Estrategia: return "estrategia";
+    case TipoAcao::Clique: return "clique";
     }
     return "?";
 }
@@ -99,6 +103,9 @@ struct Registro {
         }
         abas[c.PageControlKDX10.Name()] = &c.PageControlKDX10;
         abas[c.PageControlAmbiente.Name()] = &c.PageControlAmbiente;
+        // The air of the prediction, window settings beside the venue's.
+        e(f.mapa.previsao.edtTemperatura);
+        e(f.mapa.previsao.edtUmidade);
         paineis[f.pnVistaLateral.Name()] = &f.pnVistaLateral;
         paineis[f.pnVistaSuperior.Name()] = &f.pnVistaSuperior;
     }
@@ -266,10 +273,18 @@ void VerificaModelos(MainForm& m, std::vector<std::string>& falhas) {
 // `rigParado`: the map shown was drawn with the rig at rest, where it still
 // hangs; one drawn while the rig swung was clipped at the front it had then.
 void VerificaMapaDeNivel(MainForm& m, bool rigParado, std::vector<std::string>& falhas) {
-    const bool nivel = m.mapa.Tipo() == TipoMapa::NivelEstimado;
-    if (m.mapa.miMapaNivelEstimado().Checked() != nivel ||
-        m.mapa.miMapaDistancia().Checked() == nivel)
+    // The estimated level and the prediction both colour by level.
+    const bool nivel = m.mapa.Tipo() != TipoMapa::Distancia;
+    if (m.mapa.miMapaNivelEstimado().Checked() != (m.mapa.Tipo() == TipoMapa::NivelEstimado) ||
+        m.mapa.miMapaDistancia().Checked() != (m.mapa.Tipo() == TipoMapa::Distancia) ||
+        m.mapa.miMapaPrevisao().Checked() != (m.mapa.Tipo() == TipoMapa::Previsao))
         falhas.push_back("menu do botão 2 não marca o tipo de mapa em vigor");
+    for (const Banda b : kTodasAsBandas)
+        if (m.mapa.miBanda().Item(static_cast<int>(b)).Checked() !=
+            (b == m.mapa.previsao.BandaEscolhida()))
+            falhas.push_back("menu de bandas não marca a banda em vigor");
+    if (m.mapa.miManterMapa().Checked() != m.mapa.ManterAtualizado())
+        falhas.push_back("\"Manter o mapa atualizado\" não marca o que vale");
     if (!m.estado.EscalaVisivel) return;
     ObjectStore& vista = m.bsRibbon1.ActivePage() == 0 ? m.cd.cdDataModule1 : m.cd.cdDataModule2;
     for (int k = 1; k <= 2; ++k) {
@@ -305,6 +320,8 @@ void VerificaMapaDeNivel(MainForm& m, bool rigParado, std::vector<std::string>& 
             continue;
         }
         if (!g) continue;
+        // A prediction waits for its first pass with an empty grid.
+        if (g->niveis.empty() && m.mapa.MostraResposta()) continue;
         const IRect b = *area->Bounds();
         if (g->x0 > b.minX || g->y0 > b.minY || g->x0 + g->Largura() < b.maxX ||
             g->y0 + g->Altura() < b.maxY)
@@ -351,7 +368,7 @@ std::optional<Acao> LeAcao(const std::string& linha) {
     int solta = 1, ctrl = 0, alt = 0;
     if (!(in >> tipo >> alvo >> a.valor >> solta >> ctrl >> alt)) return std::nullopt;
     bool achou = false;
-    for (int t = 0; t <= static_cast<int>(TipoAcao::Estrategia); ++t) {
+    for (int t = 0; t <= static_cast<int>(TipoAcao::Clique); ++t) {
         if (tipo == NomeTipo(static_cast<TipoAcao>(t))) {
             a.tipo = static_cast<TipoAcao>(t);
             achou = true;
@@ -426,6 +443,7 @@ bool Mundo::Alcancavel(const Acao& a) {
     case TipoAcao::Abre:
     case TipoAcao::Carga:
     case TipoAcao::Solta: return true;
+    case TipoAcao::Clique: return m.bsRibbon1.ActivePage() == 0;
     }
     return false;
 }
@@ -517,6 +535,7 @@ void Mundo::ExecutaEntrada(const Acao& a) {
         break;
     }
     case TipoAcao::Tecla: m.teclado.FormKeyDown(a.valor, a.ctrl, a.alt); break;
+    case TipoAcao::Clique: m.mapa.CliqueLateral(a.valor, std::atoi(a.texto.c_str())); break;
     case TipoAcao::Tique:
     case TipoAcao::Assenta:
     case TipoAcao::Carga:
@@ -840,7 +859,11 @@ void Mundo::ExecutaDesfaz(const Acao& a) {
     auto falha = [this](const std::string& t) { falhasDoHistorico_.push_back(t); };
     const TProjeto antes = m.CapturaProjeto();
     const bool livre = !m.Ocupado() && !m.ajuste.EmCurso();
-    if (!editPendente.empty() && livre && h.PodeDesfazer()) {
+    // The air's fields are no part of the design: what is typed there is
+    // entered before the history moves, and the history moves as without it.
+    const bool doProjeto = editPendente != m.mapa.previsao.edtTemperatura.Name() &&
+                           editPendente != m.mapa.previsao.edtUmidade.Name();
+    if (!editPendente.empty() && livre && h.PodeDesfazer() && doProjeto) {
         ExecutaDesfazComTexto(a);
         return;
     }
@@ -1205,6 +1228,49 @@ void Mundo::VerificaEmRepouso(std::vector<std::string>& falhas) {
     // Lines start at their box, point where it points and end in the room.
     const int L = c.sldCompAmb(1).Value();
     const int H = AlturaDoQuadroMm(c, m.obj);
+
+    // A prediction map, its computation done, has a level in its band; the
+    // response panel reads the first, middle and last seat and the point
+    // clicked.
+    if (m.mapa.MostraResposta()) {
+        m.mapa.EsperaPrevisao();
+        const auto* area = dynamic_cast<const GradientPolygonObject*>(
+            FindPolygon(m.cd.cdDataModule1, nomes::Gradiente(1)));
+        if (area) {
+            const GradeNivel* g = area->Niveis().get();
+            if (!g || g->niveis.empty()) falha("previsão em repouso sem níveis");
+            // Where it lies (in the room, in front of the array) is checked
+            // for every kind of map with the others.
+        }
+        const std::vector<TPoint3D> lugares = LugaresDaPlateia(c, m.obj);
+        const std::vector<CurvaResposta> curvas = m.mapa.Respostas();
+        const std::size_t esperadas =
+            (lugares.empty() ? 0u : 3u) + (m.mapa.PontoClicado() ? 1u : 0u);
+        if (curvas.size() != esperadas)
+            falha("painel de resposta com " + std::to_string(curvas.size()) + " curvas, esperava " +
+                  std::to_string(esperadas));
+        for (std::size_t i = 0; i < curvas.size(); ++i) {
+            const CurvaResposta& cr = curvas[i];
+            const bool clicado = i == 3 || lugares.empty();
+            if (!clicado) {
+                const TPoint3D& l = i == 0 ? lugares.front()
+                                    : i == 1 ? lugares[lugares.size() / 2]
+                                             : lugares.back();
+                if (cr.ponto.x != l.X || cr.ponto.y != l.Y)
+                    falha("lugar '" + cr.nome + "' fora da plateia");
+            } else if (!(cr.ponto == *m.mapa.PontoClicado())) {
+                falha("curva do ponto clicado em outro ponto");
+            }
+            for (std::size_t b = 0; b < cr.resposta.niveisDb.size(); ++b) {
+                const double v = cr.resposta.niveisDb[b];
+                if (!std::isfinite(v) || v < -50 || v > 200 ||
+                    (b > 0 && cr.resposta.frequenciasHz[b] <= cr.resposta.frequenciasHz[b - 1])) {
+                    falha("resposta de '" + cr.nome + "' fora do razoável");
+                    break;
+                }
+            }
+        }
+    }
     for (int k = 1; k <= s.QtdCaixas; ++k) {
         PolygonObject* cx = m.obj.Caixa[k].Get();
         const LineObject* atual = m.obj.LinhaAtual[k].Get();
@@ -1414,8 +1480,12 @@ Acao Gerador::Escolhe(Mundo& m) {
         if (escolha == 0) a.alvo = base + "MarcarTodas";
         else if (escolha == 1) a.alvo = base + "DesmarcarTodas";
         else if (escolha == 2) a.alvo = Chance(0.5) ? "miCorFundo" : "miPadraoGrid";
-        else if (escolha == 3)
-            a.alvo = Chance(0.5) ? "miMapaDistancia" : "miMapaNivelEstimado";
+        else if (escolha == 3) {
+            static const char* mapas[] = {"miMapaDistancia", "miMapaNivelEstimado",
+                                          "miMapaPrevisao", "miManterMapa", "miBanda"};
+            a.alvo = mapas[Int(0, 4)];
+            if (a.alvo == "miBanda") a.alvo += std::to_string(Int(0, kBandas - 1));
+        }
         else a.alvo = base + "Caixa" + std::to_string(Int(1, kMaxCaixas));
     } else if (sorteio < 76) {
         static const int teclas[] = {tecla::k0, tecla::kNumpad0, tecla::kMais, tecla::kMenos,
@@ -1451,8 +1521,13 @@ Acao Gerador::Escolhe(Mundo& m) {
         static const char* nomes[] = {"", "Teatro Municipal", "Ginásio", "  ", "Sala 2 – palco"};
         a.tipo = TipoAcao::Relatorio;
         a.texto = nomes[Int(0, static_cast<int>(std::size(nomes)) - 1)];
-    } else if (sorteio < 97) {
+    } else if (sorteio < 96) {
         a.tipo = TipoAcao::Assenta;
+    } else if (sorteio < 97) {
+        // A click anywhere on the side view, in the room or not.
+        a.tipo = TipoAcao::Clique;
+        a.valor = Int(-2000, 70000);
+        a.texto = std::to_string(Int(-1000, 16000));
     } else if (sorteio < 98) {
         a.tipo = TipoAcao::Rola;
         a.alvo = Chance(0.5) ? f.pnVistaLateral.Name() : f.pnVistaSuperior.Name();

@@ -59,6 +59,7 @@ enum class TipoAcao {
     Solta,           ///< a file dropped on the window, bytes as for Abre
     Estrategia,      ///< a coverage strategy (`alvo` its menu entry); "Cancelar" pressed
                      ///< once the gauge reaches `valor` percent, never when `valor` < 0
+    Clique,          ///< a left click on the side view at (valor, texto) world mm
 };
 
 struct Acao {

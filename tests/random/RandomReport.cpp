@@ -55,6 +55,7 @@ AntesDoRelatorio GeraRelatorio(HeadlessForm& janela, const Acao& a) {
     antes.superior = m.pnVistaSuperior.RolledUp();
     antes.legendas = m.estado.LegendasVisiveis;
     antes.mapa = m.estado.EscalaVisivel;
+    antes.previsao = m.mapa.Tipo() == TipoMapa::Previsao;
     antes.projeto = m.CapturaProjeto();
     antes.pergunta = SoBrancos(m.ProjetoPadrao.NomeProjeto);
     antes.nome = antes.pergunta && !a.texto.empty() ? a.texto : m.ProjetoPadrao.NomeProjeto;
@@ -83,14 +84,16 @@ void VerificaRelatorio(HeadlessForm& janela, const AntesDoRelatorio& antes,
     } else {
         const report::Document& doc = p.written.back().document;
         using report::Orientation;
-        const std::vector<Orientation> esperadas{Orientation::Portrait, Orientation::Portrait,
-                                                 Orientation::Landscape, Orientation::Landscape};
+        std::vector<Orientation> esperadas{Orientation::Portrait, Orientation::Portrait,
+                                           Orientation::Landscape, Orientation::Landscape};
+        if (antes.previsao) esperadas.push_back(Orientation::Landscape);
         std::vector<Orientation> paginas;
         for (const report::Page& pg : doc.pages)
             paginas.push_back(pg.orientation);
         if (paginas != esperadas)
             falha(std::to_string(doc.pages.size()) + " páginas, não retrato, retrato, paisagem, "
-                                                     "paisagem");
+                                                     "paisagem" +
+                  (antes.previsao ? std::string(", paisagem") : std::string()));
         // Only the last document is worth keeping; a long run writes many.
         p.written.erase(p.written.begin(), p.written.end() - 1);
     }

@@ -23,6 +23,8 @@ struct AntesDoRelatorio {
     bool superior = false;
     bool legendas = false;
     bool mapa = false;
+    /// The prediction map is the chosen map: a fifth page follows.
+    bool previsao = false;
     TProjeto projeto;
     /// The project name the report is to leave: the one typed when there was
     /// none, else the one there was.

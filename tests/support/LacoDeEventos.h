@@ -22,6 +22,7 @@
 #include "support/HeadlessForm.h"
 
 #include <algorithm>
+#include <atomic>
 #include <cstdint>
 #include <deque>
 #include <functional>
@@ -48,6 +49,10 @@ public:
         Liga(f.tmrAllSleep);
         Liga(f.tmrAtivaAutomatico);
         Liga(f.tmrAtivaEstrategia);
+        Liga(f.tmrMapa);
+        // A prediction pass finishing on its thread is a message to the
+        // window, taken at the loop's next turn.
+        f.mapa.previsao.SetAviso([this] { passoPronto_.store(true); });
         janela.platform.laco = [this] { Volta(false); };
         janela.platform.lacoModal = [this] { Volta(true); };
         // A pause waits its time with the loop running (the window keeps
@@ -65,6 +70,7 @@ public:
 
     ~LacoDeEventos() override {
         handler_.SetTimer(nullptr);
+        if (janela_.form) janela_.form->mapa.previsao.SetAviso(nullptr);
         for (TimerDaJanela& r : timers_) r.timer->Unsubscribe(r.inscricao);
         HeadlessForm& j = janela_;
         j.platform.laco = [&j] { j.Laco(); };
@@ -120,6 +126,10 @@ public:
                 ~Fim() { b = false; }
             } fim{r.disparando};
             r.timer->Fire();
+        }
+        if (passoPronto_.exchange(false)) {
+            janela_.form->mapa.RecebePrevisao();
+            algo = true;
         }
         if (!algo && fallback_ && fallbackVence_ <= us_) {
             fallback_ = false;
@@ -257,6 +267,8 @@ private:
     std::int64_t Ms() const { return us_ / 1000; }
 
     HeadlessForm& janela_;
+    /// A prediction pass waits for the window (set on the computing thread).
+    std::atomic<bool> passoPronto_{false};
     TASAPHandler handler_;
     long limite_;
     long voltas_ = 0;

@@ -89,8 +89,9 @@ TEST_F(LevelMapViewTest, ButtonTwoKeepsItsClickAndOffersTheKindOfMapOnItsArrow) 
     QStringList textos;
     for (QAction* a : b->menu()->actions())
         textos << a->text();
-    EXPECT_EQ(textos,
-              (QStringList{QString::fromUtf8("Distância"), QString::fromUtf8("Nível estimado")}));
+    EXPECT_EQ(textos, (QStringList{QString::fromUtf8("Distância"), QString::fromUtf8("Nível estimado"),
+                                   QString::fromUtf8("Previsão"), QString::fromUtf8("Banda"),
+                                   QString::fromUtf8("Manter o mapa atualizado")}));
     EXPECT_TRUE(b->menu()->actions().at(0)->isChecked());
 
     Clica();
@@ -115,6 +116,8 @@ QColor Q(Rgb c) {
 }
 
 TEST_F(LevelMapViewTest, TheFanShowsTheBandsOfItsGridAndMovesWithBoxTen) {
+    // The map the edit below takes off stays off until asked for again.
+    f().mapa.SetManterAtualizado(false);
     Escolhe(QString::fromUtf8("Nível estimado"));
     Clica();
     ASSERT_TRUE(errors.empty()) << errors.front();

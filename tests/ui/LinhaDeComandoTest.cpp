@@ -69,6 +69,8 @@ const Caso kCasos[] = {
      Acao::Pdf, "palco.tvp", "r.pdf", Vista::Lateral, false, Mapa::Distancia},
     {"png_com_mapa_de_nivel", {"--png", "v.png", "--escala", "--mapa", "nível", "palco.tvp"},
      Acao::Png, "palco.tvp", "v.png", Vista::Lateral, true, Mapa::Nivel},
+    {"pdf_com_previsao", {"--pdf", "r.pdf", "--mapa", "previsão", "palco.tvp"},
+     Acao::Pdf, "palco.tvp", "r.pdf", Vista::Lateral, false, Mapa::Previsao},
     // Qt's own options go to Qt, whatever the rest asks for.
     {"opcoes_do_qt_antes_do_pdf", {"-style", "fusion", "--reverse", "--pdf", "r.pdf", "palco.tvp"},
      Acao::Pdf, "palco.tvp", "r.pdf"},
@@ -95,7 +97,7 @@ const Recusa kRecusas[] = {
      "--mapa só vale com --pdf ou com --png --escala"},
     {"mapa_na_janela", {"--mapa", "nivel", "palco.tvp"}, "--mapa só vale com --pdf"},
     {"mapa_desconhecido", {"--pdf", "r.pdf", "--mapa", "cor", "palco.tvp"},
-     "mapa desconhecido \"cor\": use distancia ou nivel"},
+     "mapa desconhecido \"cor\": use distancia, nivel ou previsao"},
     {"dois_projetos_com_opcao_do_qt", {"-style", "fusion", "a.tvp", "b.tvp"},
      "mais de um projeto: \"a.tvp\" e \"b.tvp\""},
     // A single dash is not always Qt's: what Qt leaves is read as ours.
@@ -139,10 +141,10 @@ TEST(LinhaDeComando, HelpIsPortugueseAndNamesEveryOption) {
     const LinhaDeComando r = InterpretaLinhaDeComando(Argumentos({"--help"}));
     ASSERT_EQ(r.acao, Acao::Ajuda);
     for (const char* trecho :
-         {"Uso: tavro12 [arquivo.tvp]", "tavro12 --pdf saida.pdf [--mapa distancia|nivel]",
+         {"Uso: tavro12 [arquivo.tvp]", "tavro12 --pdf saida.pdf [--mapa distancia|nivel|previsao]",
           "Opções:", "Argumentos:", "Mostra esta ajuda.", "Mostra a versão do programa.",
           "--pdf <saida.pdf>", "--png <saida.png>", "--vista <lateral|superior>", "--escala",
-          "--mapa <distancia|nivel>", "Status de saída"})
+          "--mapa <distancia|nivel|previsao>", "Status de saída"})
         EXPECT_TRUE(r.texto.contains(QString::fromUtf8(trecho))) << trecho;
     // Qt's own English headings are all translated.
     for (const char* ingles : {"Usage:", "Options:", "Displays"})

@@ -198,7 +198,7 @@ TEST_F(Programa, HelpAndVersionGoToStandardOutput) {
     EXPECT_EQ(ajuda.status, 0);
     EXPECT_TRUE(ajuda.saida.startsWith(QLatin1String("Uso: tavro12"))) << ajuda.saida.toStdString();
     EXPECT_TRUE(ajuda.saida.contains(QLatin1String("--pdf <saida.pdf>")));
-    EXPECT_TRUE(ajuda.saida.contains(QLatin1String("--mapa <distancia|nivel>")));
+    EXPECT_TRUE(ajuda.saida.contains(QLatin1String("--mapa <distancia|nivel|previsao>")));
     EXPECT_TRUE(ajuda.erros.isEmpty()) << ajuda.erros.toStdString();
 
     const Execucao versao = Roda({"--version"});
@@ -265,7 +265,7 @@ const Foto kFotos[] = {
 INSTANTIATE_TEST_SUITE_P(Vistas, ProgramaFoto, ::testing::ValuesIn(kFotos),
                          [](const auto& info) { return std::string(info.param.nome); });
 
-TEST_F(Programa, TheReportMapsDistanceUnlessTheEstimatedLevelIsAsked) {
+TEST_F(Programa, TheReportMapsDistanceUnlessTheEstimatedLevelOrThePredictionIsAsked) {
     if (!pdf::TemFerramentas())
         GTEST_SKIP() << "poppler-utils is not installed (scripts/deps.sh installs it)";
     EscreveProjeto(Arquivo("palco.tvp"));
@@ -273,9 +273,11 @@ TEST_F(Programa, TheReportMapsDistanceUnlessTheEstimatedLevelIsAsked) {
         const char* saida;
         QStringList opcoes;
         bool nivel;
+        bool previsao;
     } casos[] = {
-        {"distancia.pdf", {}, false},
-        {"nivel.pdf", {"--mapa", "nivel"}, true},
+        {"distancia.pdf", {}, false, false},
+        {"nivel.pdf", {"--mapa", "nivel"}, true, false},
+        {"previsao.pdf", {"--mapa", "previsao"}, false, true},
     };
     for (const auto& c : casos) {
         SCOPED_TRACE(c.saida);
@@ -288,9 +290,20 @@ TEST_F(Programa, TheReportMapsDistanceUnlessTheEstimatedLevelIsAsked) {
         const QString planta = pdf::Texto(arquivo, 4);
         // The distance bar is labelled by level and distance; the level bar
         // by level, with the note of what the estimate assumes.
-        EXPECT_EQ(lateral.contains(QLatin1String("dB / 10m")), !c.nivel) << lateral.toStdString();
+        EXPECT_EQ(lateral.contains(QLatin1String("dB / 10m")), !c.nivel && !c.previsao)
+            << lateral.toStdString();
         EXPECT_EQ(lateral.contains(QLatin1String("Estimativa")), c.nivel);
-        EXPECT_EQ(planta.contains(QLatin1String("Estimativa")), c.nivel) << planta.toStdString();
+        // The plan view has no prediction (its boxes' vertical aim is not
+        // in it): there the estimate stands for it.
+        EXPECT_EQ(planta.contains(QLatin1String("Estimativa")), c.nivel || c.previsao)
+            << planta.toStdString();
+        // The prediction: its note on the side view, the response at the
+        // seats on a fifth page.
+        EXPECT_EQ(lateral.contains(QString::fromUtf8("Previsão: caixas como pistões")), c.previsao);
+        EXPECT_EQ(pdf::Paginas(arquivo).size(), c.previsao ? 5u : 4u);
+        if (c.previsao)
+            EXPECT_TRUE(pdf::Texto(arquivo, 5).contains(QString::fromUtf8("Frequência (Hz)")))
+                << pdf::Texto(arquivo, 5).toStdString();
     }
 }
 

@@ -179,6 +179,9 @@ TEST_F(LevelMapForm, ChoosingWhileShownSwitchesTheShownMap) {
 }
 
 TEST_F(LevelMapForm, TheChoiceSurvivesRemovingAndRedrawingTheMap) {
+    // The map an edit takes off stays off.
+    mapa().miManterMapa().Click();
+    ASSERT_FALSE(mapa().ManterAtualizado());
     mapa().miMapaNivelEstimado().Click();
     auto mostraNiveis = [this] {
         if (!s().EscalaVisivel) Botao2().Click();
@@ -349,6 +352,8 @@ INSTANTIATE_TEST_SUITE_P(
 // Box 10 of the default design opened by 6 degrees: the map and the spread
 // move, and the front rows it now reaches get louder.
 TEST_F(LevelMapForm, OpeningBox10MovesTheMapAndTheSpread) {
+    // The edit takes the map off; the user draws it again.
+    mapa().SetManterAtualizado(false);
     mapa().miMapaNivelEstimado().Click();
     const LeituraPlateia antes = Plateia();
     Botao2().Click();

@@ -372,6 +372,8 @@ public:
 };
 
 TEST_P(MapAfterAnEdit, RemovesItOrLeavesIt) {
+    // An edit that takes the map off leaves it off.
+    f().mapa.SetManterAtualizado(false);
     // Zone 2 on first, so its own edits have something to change.
     Ativa(2);
     Botao2().Click();
