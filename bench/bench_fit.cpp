@@ -5,7 +5,7 @@
 // the hanging simulation of every hole it tries.
 // Target: median at most 20 ms.
 
-#include "shell/UMain.h"
+#include "form/MainForm.h"
 #include "support/HeadlessForm.h"
 
 #include <benchmark/benchmark.h>

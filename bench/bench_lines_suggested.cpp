@@ -3,7 +3,7 @@
 // coverage lines, on a hung rig of 12 boxes and no subwoofer.
 // Target: median at most 0.5 ms.
 
-#include "shell/UMain.h"
+#include "form/MainForm.h"
 #include "support/HeadlessForm.h"
 
 #include <benchmark/benchmark.h>

@@ -6,7 +6,7 @@
 // And the set handler a user drags most: one set's aim swinging between two
 // angles, which turns the symbol back and forth and redraws its lines.
 
-#include "shell/UMain.h"
+#include "form/MainForm.h"
 #include "support/HeadlessForm.h"
 
 #include <benchmark/benchmark.h>

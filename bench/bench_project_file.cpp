@@ -6,7 +6,7 @@
 // a user would notice.
 
 #include "documents/ProjectFile.h"
-#include "shell/UMain.h"
+#include "form/MainForm.h"
 #include "support/HeadlessForm.h"
 #include "support/PastaTemporaria.h"
 

@@ -3,8 +3,8 @@
 // rig of 12 boxes and its text. Target: median at most 20 us, so that it
 // costs nothing next to the redraw it follows.
 
-#include "drawing/RigReadout.h"
-#include "shell/UMain.h"
+#include "drawing/LeituraRig.h"
+#include "form/MainForm.h"
 #include "support/HeadlessForm.h"
 
 #include <benchmark/benchmark.h>

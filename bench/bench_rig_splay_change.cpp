@@ -4,7 +4,7 @@
 // lines and restarts the physics with a new scene. The physics is not run to
 // rest. Target: median at most 1 ms.
 
-#include "shell/UMain.h"
+#include "form/MainForm.h"
 #include "support/HeadlessForm.h"
 
 #include <benchmark/benchmark.h>

@@ -1,6 +1,6 @@
 // Time from building the main window to its first complete paint, offscreen.
 
-#include "ui/UMain.h"
+#include "ui/TfrmMain.h"
 #include "ui/UiResources.h"
 
 #include <QApplication>

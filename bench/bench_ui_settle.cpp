@@ -12,7 +12,7 @@
 // 300 ms start and 1000 ms closing pause, is measured too (target: at most
 // 2 s from the click to the dialog closing).
 
-#include "ui/UMain.h"
+#include "ui/TfrmMain.h"
 #include "ui/UiResources.h"
 
 #include <QApplication>

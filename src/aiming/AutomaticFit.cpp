@@ -10,7 +10,7 @@
 #include "shell/Platform.h"
 #include "shell/ProgressDialog.h"
 #include "shell/Redesenho.h"
-#include "shell/Rounding.h"
+#include "base/Rounding.h"
 #include "venue/CoverageLines.h"
 
 #include <cmath>

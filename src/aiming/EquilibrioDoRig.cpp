@@ -1,7 +1,7 @@
 #include "aiming/EquilibrioDoRig.h"
 
 #include "shell/DesignControls.h"
-#include "shell/Errors.h"
+#include "base/Errors.h"
 #include "shell/Projeto.h"
 
 #include <algorithm>

@@ -3,7 +3,7 @@
 #include "acoustics/EmParalelo.h"
 #include "aiming/EquilibrioDoRig.h"
 #include "shell/DesignControls.h"
-#include "shell/Errors.h"
+#include "base/Errors.h"
 #include "shell/ModeloPlateia.h"
 #include "shell/ModeloRig.h"
 

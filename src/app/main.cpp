@@ -7,7 +7,7 @@
 #include "ui/OtimizaNaLinhaDeComando.h"
 #include "ui/OpcoesDaPrevisao.h"
 #include "ui/SemJanela.h"
-#include "ui/UMain.h"
+#include "ui/TfrmMain.h"
 #include "ui/USplash.h"
 #include "ui/UiResources.h"
 

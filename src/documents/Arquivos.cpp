@@ -3,7 +3,7 @@
 #include "documents/Cp1252.h"
 #include "shell/DesignControls.h"
 #include "shell/DesignState.h"
-#include "shell/Errors.h"
+#include "base/Errors.h"
 #include "shell/Menus.h"
 #include "shell/Platform.h"
 #include "shell/Projeto.h"

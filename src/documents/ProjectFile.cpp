@@ -1,7 +1,7 @@
 #include "documents/ProjectFile.h"
 
 #include "documents/Cp1252.h"
-#include "shell/Errors.h"
+#include "base/Errors.h"
 
 #include <algorithm>
 #include <bit>

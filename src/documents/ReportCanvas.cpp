@@ -1,6 +1,6 @@
 #include "documents/ReportCanvas.h"
 
-#include "shell/Errors.h"
+#include "base/Errors.h"
 
 namespace tavro::report {
 

@@ -1,7 +1,7 @@
 #include "documents/ReportData.h"
 
 #include "shell/DesignControls.h"
-#include "shell/Errors.h"
+#include "base/Errors.h"
 #include "shell/NumberFormat.h"
 
 namespace tavro::report {

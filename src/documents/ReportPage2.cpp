@@ -1,8 +1,8 @@
 #include "documents/ReportData.h"
 #include "documents/ReportPages.h"
-#include "shell/Errors.h"
+#include "base/Errors.h"
 #include "shell/NumberFormat.h"
-#include "shell/Rounding.h"
+#include "base/Rounding.h"
 
 #include <cmath>
 #include <string>

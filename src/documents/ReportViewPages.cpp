@@ -9,7 +9,7 @@
 #include "shell/DesignState.h"
 #include "shell/Menus.h"
 #include "shell/Platform.h"
-#include "shell/Rounding.h"
+#include "base/Rounding.h"
 
 #include <cmath>
 #include <cstdlib>

@@ -2,7 +2,7 @@
 
 #include "drawing/Creator.h"
 #include "drawing/ObjectStore.h"
-#include "shell/Rounding.h"
+#include "base/Rounding.h"
 
 #include <cmath>
 

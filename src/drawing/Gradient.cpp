@@ -1,6 +1,6 @@
 #include "drawing/Gradient.h"
 
-#include "shell/Rounding.h"
+#include "base/Rounding.h"
 
 #include <algorithm>
 #include <array>

@@ -10,7 +10,7 @@
 
 #include "drawing/DrawStyle.h"
 #include "geometry/Point.h"
-#include "shell/Errors.h"
+#include "base/Errors.h"
 
 #include <cstdint>
 #include <vector>

@@ -7,12 +7,12 @@
 #include "drawing/Turns.h"
 #include "shell/DesignControls.h"
 #include "shell/DesignState.h"
-#include "shell/Errors.h"
+#include "base/Errors.h"
 #include "shell/NumberFormat.h"
 #include "shell/Platform.h"
 #include "shell/Projeto.h"
 #include "shell/Redesenho.h"
-#include "shell/Rounding.h"
+#include "base/Rounding.h"
 
 namespace tavro {
 

@@ -11,7 +11,7 @@
 #include "shell/Menus.h"
 #include "shell/NumberFormat.h"
 #include "shell/Redesenho.h"
-#include "shell/Rounding.h"
+#include "base/Rounding.h"
 
 #include <algorithm>
 #include <charconv>

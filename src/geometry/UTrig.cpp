@@ -1,6 +1,6 @@
 #include "geometry/UTrig.h"
 
-#include "shell/Rounding.h"
+#include "base/Rounding.h"
 
 #include <cmath>
 #include <limits>

@@ -1,6 +1,6 @@
 #include "physics/UTavro6.h"
 
-#include "shell/Errors.h"
+#include "base/Errors.h"
 
 #include <algorithm>
 #include <cmath>

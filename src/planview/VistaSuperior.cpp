@@ -12,7 +12,7 @@
 #include "shell/DesignState.h"
 #include "shell/NumberFormat.h"
 #include "shell/Redesenho.h"
-#include "shell/Rounding.h"
+#include "base/Rounding.h"
 
 #include <algorithm>
 #include <array>

@@ -1,6 +1,6 @@
 #include "shell/Controls.h"
 
-#include "shell/Errors.h"
+#include "base/Errors.h"
 #include "shell/NumberFormat.h"
 
 #include <algorithm>

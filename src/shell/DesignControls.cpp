@@ -1,6 +1,6 @@
 #include "shell/DesignControls.h"
 
-#include "shell/Rounding.h"
+#include "base/Rounding.h"
 
 #include <string>
 

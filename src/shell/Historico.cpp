@@ -1,6 +1,6 @@
 #include "shell/Historico.h"
 
-#include "shell/Errors.h"
+#include "base/Errors.h"
 
 namespace tavro {
 

@@ -1,6 +1,6 @@
 #include "shell/Menus.h"
 
-#include "shell/Errors.h"
+#include "base/Errors.h"
 
 namespace tavro {
 

@@ -1,8 +1,8 @@
 #include "shell/ModeloPlateia.h"
 
-#include "shell/Errors.h"
+#include "base/Errors.h"
 #include "shell/Projeto.h"
-#include "shell/Rounding.h"
+#include "base/Rounding.h"
 
 #include <algorithm>
 #include <string>

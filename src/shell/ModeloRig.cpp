@@ -2,9 +2,9 @@
 
 #include "geometry/UTrig.h"
 #include "shell/DesignControls.h"
-#include "shell/Errors.h"
+#include "base/Errors.h"
 #include "shell/Projeto.h"
-#include "shell/Rounding.h"
+#include "base/Rounding.h"
 
 #include <algorithm>
 #include <cmath>

@@ -3,7 +3,7 @@
 #include "shell/DesignControls.h"
 #include "shell/DesignState.h"
 #include "shell/NumberFormat.h"
-#include "shell/Rounding.h"
+#include "base/Rounding.h"
 #include "shell/Utf8.h"
 
 #include <algorithm>

@@ -3,8 +3,8 @@
 #include "acoustics/PistoesDoRig.h"
 #include "acoustics/PrevisaoNosPontos.h"
 #include "shell/ModeloRig.h"
-#include "shell/UMain.h"
-#include "ui/UMain.h"
+#include "form/MainForm.h"
+#include "ui/TfrmMain.h"
 
 #include <QFile>
 #include <exception>

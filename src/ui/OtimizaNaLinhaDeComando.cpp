@@ -2,7 +2,7 @@
 
 #include "aiming/AvaliacaoDaPlateia.h"
 #include "aiming/EstrategiasDeCobertura.h"
-#include "ui/UMain.h"
+#include "ui/TfrmMain.h"
 
 #include <QApplication>
 #include <QDir>

@@ -1,6 +1,6 @@
 #include "ui/ReportPainter.h"
 
-#include "shell/Errors.h"
+#include "base/Errors.h"
 #include "ui/DrawboxPainter.h"
 
 #include <QFontDatabase>

@@ -3,7 +3,7 @@
 // the seats while the prediction map is shown: the plot the core composes,
 // played as the report plays it.
 
-#include "shell/UMain.h"
+#include "form/MainForm.h"
 #include "venue/RespostaNosLugares.h"
 
 #include <QWidget>

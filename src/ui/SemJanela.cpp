@@ -1,11 +1,11 @@
 #include "ui/SemJanela.h"
 
-#include "shell/Errors.h"
+#include "base/Errors.h"
 #include "shell/Projeto.h"
 #include "shell/Utf8.h"
 #include "ui/CanvasWidget.h"
-#include "ui/UMain.h"
-#include "venue/SplMap.h"
+#include "ui/TfrmMain.h"
+#include "venue/MapaSpl.h"
 
 #include <QApplication>
 #include <QDir>

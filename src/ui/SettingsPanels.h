@@ -2,7 +2,7 @@
 // The bodies of the two roll-up settings panels: the rig and venue controls
 // under the side view, the set controls under the plan view.
 
-#include "shell/UMain.h"
+#include "form/MainForm.h"
 #include "ui/Bindings.h"
 
 #include <memory>

@@ -1,6 +1,6 @@
 #include "ui/StatusLine.h"
 
-#include "drawing/RigReadout.h"
+#include "drawing/LeituraRig.h"
 #include "ui/ElidedLabel.h"
 #include "venue/NivelPlateia.h"
 #include "view/PointerPosition.h"

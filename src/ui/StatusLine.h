@@ -7,7 +7,7 @@
 // The readings show in few words; their tooltips hold them in full. It
 // shows what the core computes and decides nothing.
 
-#include "shell/UMain.h"
+#include "form/MainForm.h"
 #include "ui/Bindings.h"
 
 #include <QWidget>

@@ -9,7 +9,7 @@
 #include "shell/DesignState.h"
 #include "shell/Menus.h"
 #include "shell/Redesenho.h"
-#include "shell/Rounding.h"
+#include "base/Rounding.h"
 #include "venue/Venue.h"
 
 #include <array>

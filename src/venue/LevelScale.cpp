@@ -1,7 +1,7 @@
 #include "venue/LevelScale.h"
 
 #include "shell/NumberFormat.h"
-#include "shell/Rounding.h"
+#include "base/Rounding.h"
 
 #include <algorithm>
 #include <cmath>

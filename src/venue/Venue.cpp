@@ -6,7 +6,7 @@
 #include "shell/DesignControls.h"
 #include "shell/DesignState.h"
 #include "shell/Redesenho.h"
-#include "shell/Rounding.h"
+#include "base/Rounding.h"
 
 #include <algorithm>
 

@@ -7,7 +7,7 @@
 #include "aiming/EquilibrioDoRig.h"
 
 #include "shell/DesignControls.h"
-#include "shell/Errors.h"
+#include "base/Errors.h"
 #include "shell/Projeto.h"
 #include "support/HeadlessForm.h"
 #include "support/RandomDesign.h"

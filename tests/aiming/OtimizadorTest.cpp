@@ -11,7 +11,7 @@
 #include "aiming/DesenhoNaJanela.h"
 #include "aiming/EquilibrioDoRig.h"
 #include "shell/DesignControls.h"
-#include "shell/Errors.h"
+#include "base/Errors.h"
 #include "support/HeadlessForm.h"
 #include "support/Printers.h"
 

@@ -13,7 +13,7 @@
 #include "shell/DesignState.h"
 #include "shell/ProgressDialog.h"
 #include "shell/Redesenho.h"
-#include "shell/Rounding.h"
+#include "base/Rounding.h"
 #include "support/FakePlatform.h"
 
 #include <algorithm>

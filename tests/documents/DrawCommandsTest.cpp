@@ -1,7 +1,7 @@
 #include "documents/DrawCommands.h"
 
 #include "documents/ReportCanvas.h"
-#include "shell/Errors.h"
+#include "base/Errors.h"
 
 #include <gtest/gtest.h>
 

@@ -6,7 +6,7 @@
 #include "documents/ProjectFile.h"
 #include "shell/DesignControls.h"
 #include "shell/DesignState.h"
-#include "shell/Errors.h"
+#include "base/Errors.h"
 #include "support/PastaTemporaria.h"
 
 #include <gtest/gtest.h>

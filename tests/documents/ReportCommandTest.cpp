@@ -1,7 +1,7 @@
 #include "documents/ProjectFile.h"
 #include "documents/ReportFixture.h"
 #include "drawing/SceneLookup.h"
-#include "shell/Errors.h"
+#include "base/Errors.h"
 #include "support/CommandQuery.h"
 #include "support/PastaTemporaria.h"
 

@@ -2,7 +2,7 @@
 // The report run on a whole headless form: its window parts for the view
 // pages, and counts of the objects a creator has in a store.
 
-#include "documents/Report.h"
+#include "documents/Relatorio.h"
 #include "documents/ReportViewPages.h"
 #include "support/FormFixture.h"
 

@@ -8,7 +8,7 @@
 #include "drawing/SceneLookup.h"
 #include "support/CommandQuery.h"
 #include "venue/MapaPrevisao.h"
-#include "venue/SplMap.h"
+#include "venue/MapaSpl.h"
 
 #include <gtest/gtest.h>
 #include <string>

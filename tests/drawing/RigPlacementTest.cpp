@@ -2,7 +2,7 @@
 // fixing mode, and the physics result turning the drawn rig.
 
 #include "drawing/RigFormFixture.h"
-#include "shell/Errors.h"
+#include "base/Errors.h"
 
 #include <cmath>
 #include <ostream>

@@ -2,7 +2,7 @@
 
 #include "FakeClock.h"
 #include "RigEquilibrium.h"
-#include "shell/Errors.h"
+#include "base/Errors.h"
 
 #include <cmath>
 #include <cstdint>

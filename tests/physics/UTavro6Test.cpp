@@ -1,7 +1,7 @@
 #include "physics/UTavro6.h"
 
 #include "RigEquilibrium.h"
-#include "shell/Errors.h"
+#include "base/Errors.h"
 
 #include <cmath>
 #include <gtest/gtest.h>

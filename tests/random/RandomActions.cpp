@@ -10,12 +10,12 @@
 #include "shell/ModeloPlateia.h"
 #include "shell/ModeloRig.h"
 #include "shell/NumberFormat.h"
-#include "shell/Rounding.h"
+#include "base/Rounding.h"
 #include "shell/Utf8.h"
 #include "support/ControlSnapshot.h"
 #include "venue/NivelPlateia.h"
 #include "venue/RespostaNosLugares.h"
-#include "venue/SplMap.h"
+#include "venue/MapaSpl.h"
 #include "venue/Venue.h"
 
 #include <algorithm>

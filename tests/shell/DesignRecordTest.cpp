@@ -2,7 +2,7 @@
 // record becomes controls and drawing, and a record that cannot be applied
 // is named field by field before anything changes.
 
-#include "shell/UMain.h"
+#include "form/MainForm.h"
 #include "support/HeadlessForm.h"
 #include "support/Printers.h"
 #include "support/RandomDesign.h"

@@ -1,5 +1,5 @@
 #include "shell/Controls.h"
-#include "shell/Errors.h"
+#include "base/Errors.h"
 #include "shell/Historico.h"
 
 #include <gtest/gtest.h>

@@ -13,7 +13,7 @@
 #include "geometry/UTrig.h"
 #include "shell/ModeloPlateia.h"
 #include "shell/ModeloRig.h"
-#include "shell/Rounding.h"
+#include "base/Rounding.h"
 #include "support/HeadlessForm.h"
 #include "support/Printers.h"
 #include "support/RandomDesign.h"

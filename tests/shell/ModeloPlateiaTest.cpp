@@ -4,7 +4,7 @@
 #include "shell/ModeloPlateia.h"
 
 #include "shell/DesignState.h"
-#include "shell/Errors.h"
+#include "base/Errors.h"
 #include "shell/Projeto.h"
 #include "support/Printers.h"
 

@@ -7,7 +7,7 @@
 
 #include "shell/DesignControls.h"
 #include "shell/DesignState.h"
-#include "shell/Errors.h"
+#include "base/Errors.h"
 #include "shell/Projeto.h"
 #include "support/Printers.h"
 

@@ -1,5 +1,5 @@
-#include "shell/Errors.h"
-#include "shell/UMain.h"
+#include "base/Errors.h"
+#include "form/MainForm.h"
 #include "support/FakePlatform.h"
 
 #include <gtest/gtest.h>

@@ -5,7 +5,7 @@
 // closes, and pauses return at once.
 
 #include "documents/DrawCommands.h"
-#include "shell/Errors.h"
+#include "base/Errors.h"
 #include "shell/Platform.h"
 #include "shell/ProgressDialog.h"
 

@@ -4,7 +4,7 @@
 // window's timers would.
 
 #include "drawing/SceneLookup.h"
-#include "shell/UMain.h"
+#include "form/MainForm.h"
 #include "support/FakePlatform.h"
 #include "support/HeadlessForm.h"
 #include "support/Printers.h"

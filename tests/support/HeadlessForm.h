@@ -6,7 +6,7 @@
 // dialogs turn a synchronous event loop: physics ticks first, then the
 // window timers that are due.
 
-#include "shell/UMain.h"
+#include "form/MainForm.h"
 #include "support/FakePlatform.h"
 
 #include <memory>

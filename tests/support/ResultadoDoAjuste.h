@@ -3,7 +3,7 @@
 // splay and the hanging angle the physics found for them. Two fits of the
 // same design compare equal.
 
-#include "shell/UMain.h"
+#include "form/MainForm.h"
 #include "support/HeadlessForm.h"
 
 #include <ostream>

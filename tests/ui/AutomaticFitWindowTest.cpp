@@ -8,7 +8,7 @@
 #include "support/ResultadoDoAjuste.h"
 #include "ui/CanvasWidget.h"
 #include "ui/ProgressDialogView.h"
-#include "ui/UMain.h"
+#include "ui/TfrmMain.h"
 
 #include <QApplication>
 #include <QDir>

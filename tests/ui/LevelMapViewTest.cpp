@@ -10,7 +10,7 @@
 #include "ui/DrawboxPainter.h"
 #include "ui/ReportPainter.h"
 #include "ui/StatusLine.h"
-#include "ui/UMain.h"
+#include "ui/TfrmMain.h"
 #include "venue/LevelMapScale.h"
 #include "venue/NivelEstimado.h"
 

@@ -1,8 +1,8 @@
-#include "shell/Errors.h"
+#include "base/Errors.h"
 #include "ui/AppMenuView.h"
 #include "ui/Bindings.h"
 #include "ui/RibbonBar.h"
-#include "ui/UMain.h"
+#include "ui/TfrmMain.h"
 #include "ui/WindowFixture.h"
 
 #include <QApplication>

@@ -5,7 +5,7 @@
 
 #include "ui/AppMenuView.h"
 #include "ui/FileDialogs.h"
-#include "ui/UMain.h"
+#include "ui/TfrmMain.h"
 
 #include <QApplication>
 #include <QFileDialog>

@@ -3,7 +3,7 @@
 // the set symbols once the user turns to the page.
 
 #include "ui/CanvasWidget.h"
-#include "ui/UMain.h"
+#include "ui/TfrmMain.h"
 #include "ui/WindowFixture.h"
 
 #include <QApplication>

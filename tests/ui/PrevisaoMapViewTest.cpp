@@ -8,7 +8,7 @@
 #include "ui/CanvasWidget.h"
 #include "ui/RespostaView.h"
 #include "ui/StatusLine.h"
-#include "ui/UMain.h"
+#include "ui/TfrmMain.h"
 #include "venue/LevelMapScale.h"
 #include "venue/NivelEstimado.h"
 

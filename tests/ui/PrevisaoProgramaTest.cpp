@@ -10,7 +10,7 @@
 #include "shell/ModeloRig.h"
 #include "shell/Projeto.h"
 #include "support/PastaTemporaria.h"
-#include "ui/UMain.h"
+#include "ui/TfrmMain.h"
 
 #include <QApplication>
 #include <QProcess>

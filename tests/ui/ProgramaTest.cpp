@@ -8,7 +8,7 @@
 #include "shell/Projeto.h"
 #include "support/PastaTemporaria.h"
 #include "ui/PdfLeitura.h"
-#include "ui/UMain.h"
+#include "ui/TfrmMain.h"
 
 #include <QApplication>
 #include <QDir>

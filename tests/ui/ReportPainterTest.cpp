@@ -2,9 +2,9 @@
 
 #include "documents/DrawCommands.h"
 #include "documents/ReportCanvas.h"
-#include "shell/Errors.h"
+#include "base/Errors.h"
 #include "ui/AppMenuView.h"
-#include "ui/UMain.h"
+#include "ui/TfrmMain.h"
 
 #include <QApplication>
 #include <QDir>

@@ -7,7 +7,7 @@
 #include "ui/CanvasWidget.h"
 #include "ui/PdfLeitura.h"
 #include "ui/StatusLine.h"
-#include "ui/UMain.h"
+#include "ui/TfrmMain.h"
 
 #include <QApplication>
 #include <QDir>

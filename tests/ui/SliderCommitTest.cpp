@@ -2,7 +2,7 @@
 // release does: the rig height follows the slider, not only the edit.
 
 #include "ui/Bindings.h"
-#include "ui/UMain.h"
+#include "ui/TfrmMain.h"
 
 #include <QApplication>
 #include <QSlider>

@@ -3,7 +3,7 @@
 // whose question before unsaved changes go is answered "Descartar"), with a
 // lookup of its widgets by object name.
 
-#include "ui/UMain.h"
+#include "ui/TfrmMain.h"
 
 #include <QApplication>
 #include <gtest/gtest.h>

@@ -3,7 +3,7 @@
 // line under the canvases.
 
 #include "drawing/DrawingComponents.h"
-#include "drawing/RigReadout.h"
+#include "drawing/LeituraRig.h"
 #include "drawing/SceneLookup.h"
 #include "ui/CanvasWidget.h"
 #include "ui/DrawboxPainter.h"

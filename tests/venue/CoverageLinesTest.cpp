@@ -3,7 +3,7 @@
 // switches and per-box menu that choose what is shown.
 
 #include "drawing/OutlineReference.h"
-#include "shell/Rounding.h"
+#include "base/Rounding.h"
 #include "support/FormFixture.h"
 #include "venue/Venue.h"
 

@@ -6,7 +6,7 @@
 #include "drawing/SceneLookup.h"
 #include "venue/LevelMapScale.h"
 #include "venue/NivelPlateia.h"
-#include "venue/SplMap.h"
+#include "venue/MapaSpl.h"
 #include "venue/VenueFixture.h"
 
 #include <algorithm>

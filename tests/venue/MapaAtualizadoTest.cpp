@@ -4,7 +4,7 @@
 // stays off. A page change or a rolled panel takes the map off either way.
 
 #include "drawing/SceneLookup.h"
-#include "venue/SplMap.h"
+#include "venue/MapaSpl.h"
 #include "venue/VenueFixture.h"
 
 #include <algorithm>

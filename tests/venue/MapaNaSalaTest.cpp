@@ -6,7 +6,7 @@
 #include "drawing/OutlineReference.h"
 #include "drawing/SceneLookup.h"
 #include "support/HeadlessForm.h"
-#include "venue/SplMap.h"
+#include "venue/MapaSpl.h"
 #include "venue/Venue.h"
 #include "venue/VenueFixture.h"
 

@@ -11,7 +11,7 @@
 #include "venue/LevelMapScale.h"
 #include "venue/MapaPrevisao.h"
 #include "venue/NivelEstimado.h"
-#include "venue/SplMap.h"
+#include "venue/MapaSpl.h"
 #include "venue/VenueFixture.h"
 
 #include <atomic>

@@ -6,7 +6,7 @@
 #include "documents/GraficoResposta.h"
 #include "venue/NivelPlateia.h"
 #include "venue/RespostaNosLugares.h"
-#include "venue/SplMap.h"
+#include "venue/MapaSpl.h"
 #include "venue/VenueFixture.h"
 
 #include <algorithm>

@@ -1,7 +1,7 @@
 // The audience zones as the user edits them: every value is brought within
 // its limits, never refused, and the floor and listener lines follow.
 
-#include "shell/Rounding.h"
+#include "base/Rounding.h"
 #include "venue/VenueFixture.h"
 
 #include <functional>

@@ -1,4 +1,4 @@
-#include "drawing/RigReadout.h"
+#include "drawing/LeituraRig.h"
 
 #include "drawing/OutlineReference.h"
 #include "drawing/SceneLookup.h"

@@ -1,7 +1,7 @@
 // The rig readout of the status line: read off the drawn rig, so it agrees
 // with the outlines and the height dimension after every settle and edit.
 
-#include "drawing/RigReadout.h"
+#include "drawing/LeituraRig.h"
 
 #include "drawing/RigFormFixture.h"
 #include "geometry/UTrig.h"

@@ -4,7 +4,7 @@
 // MainForm. It also gives the core its platform services.
 
 #include "shell/Platform.h"
-#include "shell/UMain.h"
+#include "form/MainForm.h"
 
 #include <QMainWindow>
 #include <QPoint>

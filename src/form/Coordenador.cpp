@@ -1,6 +1,6 @@
-#include "shell/Coordenador.h"
+#include "form/Coordenador.h"
 
-#include "shell/UMain.h"
+#include "form/MainForm.h"
 
 namespace tavro {
 

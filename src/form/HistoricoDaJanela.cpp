@@ -1,7 +1,7 @@
-#include "shell/HistoricoDaJanela.h"
+#include "form/HistoricoDaJanela.h"
 #include "shell/MarcaDeEscopo.h"
 
-#include "shell/UMain.h"
+#include "form/MainForm.h"
 
 namespace tavro {
 

@@ -1,4 +1,4 @@
-#include "venue/SplMap.h"
+#include "venue/MapaSpl.h"
 
 #include "drawing/DrawingComponents.h"
 #include "drawing/OutlineReference.h"
@@ -12,7 +12,7 @@
 #include "shell/DesignState.h"
 #include "shell/Menus.h"
 #include "shell/Platform.h"
-#include "shell/Rounding.h"
+#include "base/Rounding.h"
 #include "venue/LevelMapScale.h"
 #include "venue/NivelPlateia.h"
 #include "venue/Venue.h"

@@ -1,4 +1,4 @@
-#include "shell/UMain.h"
+#include "form/MainForm.h"
 
 #include "documents/ScalePictures.h"
 

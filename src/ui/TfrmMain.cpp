@@ -1,4 +1,4 @@
-#include "ui/UMain.h"
+#include "ui/TfrmMain.h"
 
 #include "ui/AppMenuView.h"
 #include "ui/Bindings.h"

@@ -1,6 +1,6 @@
-#include "shell/CargaDaJanela.h"
+#include "form/CargaDaJanela.h"
 
-#include "shell/UMain.h"
+#include "form/MainForm.h"
 
 namespace tavro {
 

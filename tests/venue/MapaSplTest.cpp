@@ -2,12 +2,12 @@
 // the map drawn and removed by ribbon button 2 in either view, its failure
 // shown once, and which edits take a shown map away.
 
-#include "venue/SplMap.h"
+#include "venue/MapaSpl.h"
 
 #include "drawing/OutlineReference.h"
 #include "drawing/RigTemplates.h"
 #include "drawing/SceneLookup.h"
-#include "shell/Rounding.h"
+#include "base/Rounding.h"
 #include "venue/VenueFixture.h"
 
 #include <functional>

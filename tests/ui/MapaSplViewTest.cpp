@@ -5,7 +5,7 @@
 #include "ui/CanvasWidget.h"
 #include "ui/DrawboxPainter.h"
 #include "ui/ScaleView.h"
-#include "ui/UMain.h"
+#include "ui/TfrmMain.h"
 
 #include <QApplication>
 #include <QDir>

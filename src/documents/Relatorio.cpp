@@ -1,4 +1,4 @@
-#include "documents/Report.h"
+#include "documents/Relatorio.h"
 #include "shell/MarcaDeEscopo.h"
 
 #include "documents/ReportCanvas.h"

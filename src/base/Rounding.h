@@ -2,7 +2,7 @@
 // Rounding rules shared by every subsystem. The drawing works in whole
 // millimetres; conversions from metres round to nearest with ties to even.
 
-#include "shell/Errors.h"
+#include "base/Errors.h"
 
 #include <cmath>
 #include <cstdint>
