@@ -246,7 +246,7 @@ void MainForm::Restaura(const RetratoDoDesenho& r) {
     ProjetoPadrao = r.projeto;
     estado.AnguloAnteriorTAVRO1 = r.anguloAnterior1;
     estado.AnguloAnteriorTAVRO2 = r.anguloAnterior2;
-    bsRibbon1.SetActivePage(r.pagina);
+    appearance.MostraPagina(r.pagina);
     ctl.PageControlAmbiente.SetActiveIndex(r.aba);
 }
 
@@ -255,7 +255,7 @@ void MainForm::AplicaSemRetrato(const TProjeto& projeto, MotivoAplicacao motivo)
         ApagaMapa();
         platform.SaveCursorPos();
         if (motivo == MotivoAplicacao::Reinicio) {
-            bsRibbon1.SetActivePage(0);
+            appearance.MostraPagina(0);
             ctl.PageControlAmbiente.SetActiveIndex(0);
         }
         ProjetoPadrao = projeto;
@@ -277,7 +277,7 @@ void MainForm::AplicaSemRetrato(const TProjeto& projeto, MotivoAplicacao motivo)
     if (abertura) {
         // The side view and the first zone in front; leaving the plan view
         // rebuilds it from the design still on screen.
-        bsRibbon1.SetActivePage(0);
+        appearance.MostraPagina(0);
         ctl.PageControlAmbiente.SetActiveIndex(0);
     }
     ProjetoPadrao = projeto;

@@ -116,7 +116,11 @@ void CarregaAmbienteEConjuntos(const TProjeto& p, DesignControls& c) {
         // about it, and its edit keeps what the record holds (the report's
         // distance between the sets reads it).
         if (k > c.sldQtdTAVRO.Value()) continue;
-        if (MetresToMm(s.edtPosicao->Value()) != s.sldPosicao->Value())
+        // Nor a fraction of a millimetre: the set is placed, and every later
+        // rebuild of the plan view (the report's among them) writes its edit,
+        // from the slider's whole millimetres. The window itself only ever
+        // writes that value, so what it saved opens unchanged.
+        if (s.edtPosicao->Value() != s.sldPosicao->Value() / 1000.0)
             s.edtPosicao->SetValue(s.sldPosicao->Value() / 1000.0);
     }
 }

@@ -104,8 +104,9 @@ void PreenchePadrao(TProjeto& projeto, int fixacao, DesignState& estado);
 /// Loads the venue and plan-view fields into their controls (zones 1 to 3,
 /// the number of sets, their angles and positions). Zone 3 without zone 2
 /// loads switched off. A value beyond a control's range is brought into it
-/// before it is turned into the slider's whole number; the position edit of
-/// a set that is not shown keeps the record's value.
+/// before it is turned into the slider's whole number, and the edits of the
+/// sets shown take their sliders' values (whole degrees, whole millimetres);
+/// the position edit of a set that is not shown keeps the record's value.
 void CarregaAmbienteEConjuntos(const TProjeto& projeto, DesignControls& c);
 
 /// Loads the rig x reference, the fixing mode with its height ranges and the

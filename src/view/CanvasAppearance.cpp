@@ -3,6 +3,7 @@
 #include "drawing/DrawingComponents.h"
 #include "shell/Controls.h"
 #include "shell/DesignState.h"
+#include "shell/MarcaDeEscopo.h"
 #include "shell/Menus.h"
 #include "shell/Platform.h"
 #include "shell/Redesenho.h"
@@ -63,17 +64,29 @@ void CanvasAppearance::bsRibbon1Buttons4Click() {
 }
 
 void CanvasAppearance::bsRibbon1ChangingPage() {
-    platform_.SaveCursorPos();
     // The map goes from the page still in front, before the plan view is
     // cleared under it.
     redesenho_.RetiraMapa();
+    if (!semEntrada_) {
+        platform_.ProcessMessages();
+        // A click on the map's button that waited in the queue has just drawn
+        // a map on the page still in front, which is about to go: nothing
+        // would take that map off again, and the next map there would lie on
+        // top of it.
+        redesenho_.RetiraMapa();
+    }
+    // Built after the pending messages, not before: a file dropped earlier
+    // may just have been opened among them, and the plan view about to come
+    // to the front must show that design, not the one it replaced.
+    platform_.SaveCursorPos();
     redesenho_.AtualizaVistaSuperior();
     platform_.RestoreCursorPos();
-    platform_.ProcessMessages();
-    // A click on the map's button that waited in the queue has just drawn a
-    // map on the page still in front, which is about to go: nothing would
-    // take that map off again, and the next map there would lie on top of it.
-    redesenho_.RetiraMapa();
+}
+
+void CanvasAppearance::MostraPagina(int pagina) {
+    // Nothing runs inside this change that could come back here: it handles no input.
+    const MarcaDeEscopo semEntrada(semEntrada_);
+    ribbon_.SetActivePage(pagina);
 }
 
 void CanvasAppearance::bsRibbon1ChangePage() {

@@ -28,7 +28,15 @@ public:
     /// Ribbon button 4: the grid of the canvas in front on or off.
     void bsRibbon1Buttons4Click();
 
+    /// Before a page change: the map goes, the window handles its pending
+    /// messages (unless the program itself changes the page, see
+    /// MostraPagina), then the plan view is built from the design as it is.
     void bsRibbon1ChangingPage();
+    /// Brings a page to the front for the program itself, as an open or a
+    /// reset does before it replaces the design: the change does not handle
+    /// the window's pending input, which came after the command and would
+    /// otherwise be applied to the design about to be replaced and be lost.
+    void MostraPagina(int pagina);
     void bsRibbon1ChangePage();
     void pnChangeRollState();
 
@@ -41,6 +49,7 @@ private:
     Ribbon& ribbon_;
     Platform& platform_;
     Redesenho& redesenho_;
+    bool semEntrada_ = false;
 };
 
 } // namespace tavro

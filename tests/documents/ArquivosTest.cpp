@@ -3,7 +3,9 @@
 // refused file leaves alone, and the question before unsaved changes go.
 
 #include "documents/Arquivos.h"
+#include "documents/ReportData.h"
 #include "shell/Utf8.h"
+#include "support/CommandQuery.h"
 #include "support/ControlSnapshot.h"
 #include "support/FormFixture.h"
 #include "support/PastaTemporaria.h"
@@ -17,6 +19,8 @@
 #include <cstring>
 #include <filesystem>
 #include <limits>
+#include <random>
+#include <set>
 
 namespace tavro::test {
 namespace {
@@ -672,6 +676,134 @@ TEST_F(ArquivosFixture, ASetPastANarrowedStageEdgeIsSavedWhereTheScreenHasIt) {
         EXPECT_EQ(m.CapturaProjeto(), salvo);
         EXPECT_EQ(m.historico.Estados().Passos(), caso.conjuntos == 2 ? 2 : 1);
         EXPECT_TRUE(j.platform.errors.empty() && nova.platform.errors.empty());
+    }
+}
+
+// A record whose set positions lie between the sliders' millimetres (a file
+// written elsewhere, or spoilt): the sets shown open on the millimetre the
+// slider places them at, so what the screen shows, the report prints and a
+// save writes are one design. A set that is not shown keeps what the record
+// holds (it stands nowhere, and the report's distance between the sets reads it).
+TEST_F(ArquivosFixture, ASetPositionBetweenMillimetresOpensOnTheSlidersMillimetre) {
+    struct Caso {
+        const char* nome;
+        int conjuntos;
+        double p1, p2;                 // in the record
+        double naTela1, naTela2;       // on screen after the open
+    };
+    const Caso casos[] = {
+        {"centro mais 0,13 mm", 1, 5.0001258850097656, 0.0, 5.0, 0.0},
+        {"um conjunto", 1, 5.2217, 3.33333, 5.222, 3.33333},
+        {"dois conjuntos", 2, 2.00031, 3.1416, 2.0, 3.142},
+    };
+    for (const Caso& caso : casos) {
+        SCOPED_TRACE(caso.nome);
+        HeadlessForm j;
+        MainForm& m = *j.form;
+        TProjeto p = Padrao();
+        p.NomeProjeto = "Palco";
+        p.QtdTAVRO = static_cast<int16_t>(caso.conjuntos);
+        p.PosicaoTAVRO1 = caso.p1;
+        p.PosicaoTAVRO2 = caso.p2;
+        j.platform.openAnswers.push_back(Grava(p, "entre.tvp"));
+        m.bsAppMenu1.Item(0).Item(0).Click();
+        ASSERT_TRUE(j.platform.errors.empty()) << j.platform.errors.front();
+        j.Assenta();
+
+        const TProjeto naTela = m.CapturaProjeto();
+        EXPECT_EQ(naTela.PosicaoTAVRO1, caso.naTela1);
+        EXPECT_EQ(naTela.PosicaoTAVRO2, caso.naTela2);
+        for (int k = 1; k <= caso.conjuntos; ++k)
+            EXPECT_EQ(m.ctl.Set(k).edtPosicao->Value(), m.ctl.Set(k).sldPosicao->Value() / 1000.0);
+
+        // "Gerar PDF": every page prints the positions on screen, and the
+        // design is the same afterwards.
+        const report::LinhasDados dados = report::MontaLinhasDados(m.ctl);
+        std::set<std::string> esperadas{dados[13], dados[16]};
+        if (caso.conjuntos == 2) esperadas.insert(dados[19]); // set 2 is printed when shown
+        j.platform.saveAnswers.push_back(pasta.Arquivo("entre.pdf"));
+        m.bsAppMenu1.Item(1).Item(0).Click();
+        ASSERT_EQ(j.platform.written.size(), 1u);
+        std::set<std::string> impressas;
+        for (const report::Page& pagina : j.platform.written[0].document.pages)
+            for (const auto& t : report::test::All<report::cmd::FormattedText>(pagina))
+                if (t.text.starts_with("Posicao:") || t.text.starts_with("Distância entre"))
+                    impressas.insert(t.text);
+        EXPECT_EQ(impressas, esperadas);
+        EXPECT_EQ(m.CapturaProjeto(), naTela);
+
+        // "Salvar" writes the design on screen, and it opens as it was saved.
+        const std::string arquivo = pasta.Arquivo("salvo.tvp");
+        j.platform.answers.push_back("Palco");
+        j.platform.saveAnswers.push_back(arquivo);
+        m.bsAppMenu1.Item(0).Item(1).Click();
+        EXPECT_EQ(LeCampos(RegistroDosBytes(LeBytes(arquivo), arquivo)), naTela);
+        HeadlessForm nova;
+        ASSERT_TRUE(nova.form->arquivos.AbreArquivo(arquivo));
+        EXPECT_EQ(nova.form->CapturaProjeto(), naTela);
+        EXPECT_TRUE(j.platform.errors.empty() && nova.platform.errors.empty());
+    }
+}
+
+// Wherever the window itself puts a set (a slider dragged, a position typed,
+// a narrower stage edge pulling the set along), the file it saves opens to
+// the same design and saves again byte for byte: the open's mending of set
+// positions never touches the window's own.
+TEST_F(ArquivosFixture, SetPositionsTheWindowWritesOpenAndSaveUnchanged) {
+    std::mt19937 sorteio(2718);
+    auto inteiro = [&](int lo, int hi) { return std::uniform_int_distribution<int>(lo, hi)(sorteio); };
+    for (int i = 0; i < 16; ++i) {
+        SCOPED_TRACE(i);
+        HeadlessForm j;
+        MainForm& m = *j.form;
+        m.bsRibbon1.SetActivePage(1);
+        if (i % 2 == 1) m.ctl.sldQtdTAVRO.UserSetValue(2);
+        for (int k = 1; k <= 1 + i % 2; ++k) {
+            SetControls& set = m.ctl.Set(k);
+            switch ((i / 2 + k) % 3) {
+            case 0:
+                set.sldPosicao->SetValue(inteiro(set.sldPosicao->Min(), set.sldPosicao->Max()));
+                set.sldPosicao->UserRelease();
+                break;
+            case 1:
+                set.edtPosicao->UserSetText(std::to_string(inteiro(0, 9)) + "," +
+                                            std::to_string(inteiro(0, 999)));
+                set.edtPosicao->UserExit();
+                break;
+            default:
+                set.sldPosicao->SetValue(set.sldPosicao->Max());
+                set.sldPosicao->UserRelease();
+                break;
+            }
+        }
+        // Half of the designs then get a narrower stage edge, which pulls
+        // the sets onto it.
+        if (i % 4 >= 2) {
+            m.bsRibbon1.SetActivePage(0);
+            m.ctl.PageControlAmbiente.UserSelect(0);
+            m.ctl.edtLargIniAmb1.UserSetText(std::to_string(inteiro(5, 8)) + "," +
+                                             std::to_string(inteiro(0, 99)));
+            m.ctl.edtLargIniAmb1.UserExit();
+        }
+        j.Assenta();
+        const TProjeto naTela = m.CapturaProjeto();
+        const std::string primeiro = pasta.Arquivo("primeiro.tvp");
+        j.platform.answers.push_back("Palco");
+        j.platform.saveAnswers.push_back(primeiro);
+        ASSERT_TRUE(m.arquivos.Salva());
+
+        HeadlessForm b;
+        ASSERT_TRUE(b.form->arquivos.AbreArquivo(primeiro));
+        b.Assenta();
+        TProjeto esperado = naTela;
+        esperado.NomeProjeto = "Palco";
+        EXPECT_EQ(b.form->CapturaProjeto(), esperado);
+        const std::string segundo = pasta.Arquivo("segundo.tvp");
+        b.platform.answers.push_back("Palco");
+        b.platform.saveAnswers.push_back(segundo);
+        ASSERT_TRUE(b.form->arquivos.Salva());
+        EXPECT_EQ(LeBytes(segundo), LeBytes(primeiro));
+        EXPECT_TRUE(j.platform.errors.empty() && b.platform.errors.empty());
     }
 }
 

@@ -582,7 +582,14 @@ void Mundo::ExecutaEstrategia(const Acao& a) {
     const TProjeto antes = m.CapturaProjeto();
     const bool emRepousoAntes = !m.estado.SimulacaoAtiva;
     const double anguloAntes = m.estado.AnguloBumperAplicado;
-    const int passos = h.Passos();
+    // A change not yet let go (a slider held) becomes a step of its own when
+    // the command ends the edit, before the strategy's step and whether or
+    // not the strategy is cancelled; undo then comes back to it.
+    const bool pendente =
+        !m.Ocupado() && !m.ajuste.EmCurso() && !(semNome(antes) == h.Atual());
+    // A full history drops its oldest step for each new one.
+    auto ate = [](int n) { return std::min(n, HistoricoDeProjeto::kMaxPassos); };
+    const int passos = ate(h.Passos() + (pendente ? 1 : 0));
     const int queda = entrada->Tag();
     // "Cancelar" pressed through the loop once the gauge gets there, as the
     // user's click waits its turn behind whatever is pending.
@@ -643,7 +650,7 @@ void Mundo::ExecutaEstrategia(const Acao& a) {
         return;
     }
     // One step: undo brings the start back, redo the strategy's design.
-    if (h.Passos() != passos + 1) {
+    if (h.Passos() != ate(passos + 1)) {
         falha("passos " + std::to_string(passos) + " -> " + std::to_string(h.Passos()));
         return;
     }

@@ -23,6 +23,11 @@ std::string Env(const char* nome, const char* padrao) {
 
 // Cuts a failing run down, writes it where it can be replayed and says so.
 void Relata(unsigned semente, const Resultado& r, double amostra) {
+    // Cutting a long run down replays it many times over (minutes with the
+    // fit and the strategies in it): what failed is said before that starts.
+    std::cerr << "semente " << semente << ", ação " << r.indiceFalha + 1 << ", encurtando:";
+    for (const std::string& f : r.falha) std::cerr << "\n  " << f;
+    std::cerr << std::endl;
     const std::vector<Acao> curta = Encurta(r.historico, amostra);
     const std::string arquivo = "acoes-aleatorias-" + std::to_string(semente) + ".txt";
     std::ofstream out(arquivo);
