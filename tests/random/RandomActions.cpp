@@ -839,16 +839,19 @@ void Mundo::VerificaAbertura(const std::string& arquivo, const std::function<voi
     if (m.arquivos.Modificado()) falha("aberto e já modificado");
     if (m.bsRibbon1.ActivePage() != 0) falha("aberto sem a vista lateral na frente");
     // The same file in a new window gives the same design: nothing of what
-    // the window held before leaks into what it opened. It is opened there
-    // as the command line's batch runs open it, which also waits for the rig
-    // to hang still: a file the window takes must settle there too.
+    // the window held before leaks into what it opened. The two are compared
+    // at the same moment, right after the open: once the rig hangs still a
+    // trim too low for the floor is raised, and this window has not settled
+    // yet (its settled design meets a new window's at the next rest check).
+    // A file the window takes must settle in the new window too.
     HeadlessForm nova;
-    if (const auto erro = nova.Abre(arquivo)) {
-        falha("a janela nova recusou o arquivo aberto: " + *erro);
+    if (!nova.form->arquivos.AbreArquivo(arquivo)) {
+        falha("a janela nova recusou o arquivo aberto");
         return;
     }
     if (!(nova.form->CapturaProjeto() == m.CapturaProjeto()))
         falha("o projeto aberto difere do aberto numa janela nova");
+    if (nova.Assenta() < 0) falha("o arquivo aberto não assenta numa janela nova");
 }
 
 // ------------------------------------------------------------ undo and redo
