@@ -216,7 +216,9 @@ void RigPlacement::AplicaAltura(int minimoMm, int alturaMm) {
 
 void RigPlacement::sldAlturaRigChange() {
     redesenho_.ApagaMapa();
-    ctl_.edtAlturaRig.SetValue(ctl_.sldAlturaRig.Value() / 100.0 / 10.0);
+    // Metres from millimetres as everywhere else the height edit is set, so
+    // that a height between centimetres rounds to the same text each way.
+    ctl_.edtAlturaRig.SetValue(ctl_.sldAlturaRig.Value() / 1000.0);
     AtualizaRotuloBumper();
 }
 

@@ -53,6 +53,24 @@ TEST_F(RigFaults, AHeightCommitNeverHangsTheRigBelowTheFloor) {
     Confere("arrastado para baixo");
 }
 
+// A trim between two centimetres (a file written elsewhere, a raise for the
+// floor) is shown rounded to the centimetre: the edit and the bumper's label
+// must show the figure the height's own rounding gives, not one a step off
+// because the slider's millimetres were turned into metres another way.
+TEST_F(RigFaults, AHeightBetweenCentimetresReadsAsItsOwnRounding) {
+    for (const int mm : {5105, 9005}) {
+        SCOPED_TRACE(mm);
+        TProjeto p = f().CapturaProjeto();
+        p.AlturaRigMm = mm;
+        f().Aplica(p, MotivoAplicacao::Abertura);
+        Assenta();
+        ASSERT_EQ(s().AlturaRigMm, mm);
+        const std::string esperado = Format00(mm / 1000.0);
+        EXPECT_EQ(c().edtAlturaRig.Text(), esperado);
+        EXPECT_EQ(f().obj.RotuloBumper->Text(), "bumper   Furo:3(altura: " + esperado + "m)");
+    }
+}
+
 TEST_F(RigFaults, AShortRigKeepsTheSliderWithinTheEditsRange) {
     c().edtCaixas.SetValue(1);
     Assenta();
