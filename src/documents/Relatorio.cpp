@@ -40,7 +40,10 @@ void Relatorio::PedeNome() {
 report::Document Relatorio::Compoe() {
     report::Document doc;
     report::ReportCanvas canvas(doc);
-    const report::LinhasDados dados = report::MontaLinhasDados(w_.ctl);
+    // The report describes the design as it would be saved, with the rig as
+    // it settled: the record, not the controls it is read from.
+    const TProjeto projeto = CapturaProjeto(w_.ctl, w_.estado, w_.projeto.NomeProjeto);
+    const report::LinhasDados dados = report::MontaLinhasDados(projeto);
 
     canvas.NewPage(report::Orientation::Portrait);
     canvas.SetPen(report::PenState{kBlack, 2, false});
@@ -49,24 +52,26 @@ report::Document Relatorio::Compoe() {
     report::DesenhaPagina1(canvas);
 
     report::EsquemaRig rig;
-    rig.fixacao = w_.ctl.rgFixacao.ItemIndex();
+    rig.fixacao = projeto.Fixacao;
     rig.anguloBumper = w_.estado.AnguloBumper;
-    rig.furo = w_.ctl.edtFuro.Value();
-    rig.subs = w_.estado.QtdSubs;
-    rig.caixas = w_.estado.QtdCaixas;
+    rig.furo = projeto.Furo;
+    rig.subs = projeto.QtdSubs;
+    rig.caixas = projeto.QtdCaixas;
     for (int k = 1; k <= kMaxCaixas; ++k)
-        rig.angulos[k] = w_.estado.AnguloCaixa[k];
-    rig.conjuntos = w_.ctl.sldQtdTAVRO.Value();
-    rig.nome = w_.projeto.NomeProjeto;
+        rig.angulos[k] = static_cast<int>(projeto.AngulosCaixas[k - 1]);
+    rig.conjuntos = projeto.QtdTAVRO;
+    rig.nome = projeto.NomeProjeto;
     canvas.NewPage(report::Orientation::Portrait);
     report::DesenhaPagina2(canvas, rig, dados);
 
     report::ReportViewPages vistas(w_, hooks);
     for (int v = 0; v <= 1; ++v) {
-        const report::FotosVista fotos = vistas.TiraFotos(v);
-        // The sets may have been rebuilt with the plan view; read them now.
-        const report::LinhasDados agora = report::MontaLinhasDados(w_.ctl);
-        report::ReportViewPages::DesenhaPagina(canvas, v, fotos, agora, w_.ctl.sldQtdTAVRO.Value());
+        const report::FotosVista fotos = vistas.TiraFotos(v, projeto);
+        // Showing the plan view rebuilds its sets from the controls: the
+        // record is taken again.
+        const TProjeto agora = CapturaProjeto(w_.ctl, w_.estado, w_.projeto.NomeProjeto);
+        report::ReportViewPages::DesenhaPagina(canvas, v, fotos, report::MontaLinhasDados(agora),
+                                               agora.QtdTAVRO);
     }
     if (hooks.Previsao)
         if (const std::optional<report::PaginaDaPrevisao> previsao = hooks.Previsao())

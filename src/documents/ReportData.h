@@ -1,13 +1,14 @@
 #pragma once
 // The data lines of the report's pages 2 to 4: the venue, the rig counts and
 // the plan-view sets, each a formatted text with its value between "<b>" and
-// "</b>". Values come from the design controls as they stand.
+// "</b>". Values come from the design record, as captured from the window or
+// opened from a file: the report describes what would be saved.
 
 #include <array>
 #include <string>
 
 namespace tavro {
-class DesignControls;
+struct TProjeto;
 }
 
 namespace tavro::report {
@@ -22,11 +23,11 @@ public:
     const std::string& operator[](int key) const;
 
 private:
-    friend LinhasDados MontaLinhasDados(const DesignControls& c);
+    friend LinhasDados MontaLinhasDados(const TProjeto& p);
     std::array<std::string, kUltima + 1> linhas_;
 };
 
-/// Reads the controls into the data lines.
-LinhasDados MontaLinhasDados(const DesignControls& c);
+/// Writes a design record into the data lines.
+LinhasDados MontaLinhasDados(const TProjeto& p);
 
 } // namespace tavro::report

@@ -5,10 +5,10 @@
 #include "drawing/DrawingComponents.h"
 #include "drawing/SceneLookup.h"
 #include "drawing/SceneNames.h"
-#include "shell/DesignControls.h"
 #include "shell/DesignState.h"
 #include "shell/Menus.h"
 #include "shell/Platform.h"
+#include "shell/Projeto.h"
 #include "base/Rounding.h"
 
 #include <cmath>
@@ -137,7 +137,7 @@ PageRect RetanguloEscala(Tamanho t) {
 ReportViewPages::ReportViewPages(const ReportWindow& window, const ReportHooks& hooks)
     : w_(window), hooks_(hooks) {}
 
-FotosVista ReportViewPages::TiraFotos(int v) {
+FotosVista ReportViewPages::TiraFotos(int v, const TProjeto& projeto) {
     const bool planta = v == 1;
     DrawingComponents& cd = w_.cd;
     ObjectStore& store = planta ? cd.cdDataModule2 : cd.cdDataModule1;
@@ -160,7 +160,7 @@ FotosVista ReportViewPages::TiraFotos(int v) {
     std::optional<int> altura;
     if (const PolygonObject* ancora = FindPolygon(store, nomes::SinglePoint(2)))
         altura = ancora->ReferenceY();
-    temp.Reguas(w_.ctl.edtCompAmb(1).Value(), altura);
+    temp.Reguas(projeto.CompAmb1, altura);
 
     // The map area with the two anchors that span the view.
     store.ClearMarks();
@@ -170,7 +170,7 @@ FotosVista ReportViewPages::TiraFotos(int v) {
     Marca(store, nomes::SinglePoint(3));
     std::shared_ptr<ScenePicture> mapa = CopiaMarcados(canvas, store);
 
-    if (planta) temp.ContornoEFaixa(w_.ctl.edtLargIniAmb1.Value(), w_.ctl.edtLargFinAmb1.Value());
+    if (planta) temp.ContornoEFaixa(projeto.LargIniAmb1, projeto.LargFinAmb1);
     store.ForEach([](DrawObject& o) {
         // The map is in the image beneath; a second copy would hide it.
         if (o.Kind() != ObjectKind::GradientPolygon) MarkVisible(o);

@@ -66,8 +66,9 @@ public:
     /// rolled up, has the map drawn when it is not shown, and takes the
     /// pictures. The rulers, their numbers and the plan view's strip exist
     /// only while the pictures are taken, and the zone outline's pen is given
-    /// back, whatever happens.
-    FotosVista TiraFotos(int v);
+    /// back, whatever happens. The rulers and the strip are as long and wide
+    /// as the design's zone 1.
+    FotosVista TiraFotos(int v, const TProjeto& projeto);
 
     /// Begins a landscape page and draws view `v`'s page on it.
     static void DesenhaPagina(ReportCanvas& canvas, int v, const FotosVista& fotos,

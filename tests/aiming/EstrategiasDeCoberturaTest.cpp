@@ -8,6 +8,7 @@
 #include "aiming/EquilibrioDoRig.h"
 #include "aiming/EstrategiasDeCobertura.h"
 #include "support/HeadlessForm.h"
+#include "support/RegistroPadrao.h"
 #include "support/LacoDeEventos.h"
 #include "support/Printers.h"
 
@@ -23,16 +24,7 @@ using test::HeadlessForm;
 using test::LacoDeEventos;
 
 // A short venue with a few boxes, so that each search is quick.
-TProjeto Pequeno(const TProjeto& padrao) {
-    TProjeto p = padrao;
-    p.QtdCaixas = 4;
-    p.QtdSubs = 0;
-    p.CompAmb1 = 14;
-    p.AlturaRigMm = 4500;
-    p.Furo = 5;
-    p.AngulosCaixas.fill(0.0);
-    return p;
-}
+using test::ProjetoPequeno;
 
 struct Janela {
     HeadlessForm janela;
@@ -46,7 +38,7 @@ struct Janela {
             painel = r;
             ++paineis;
         };
-        TProjeto p = Pequeno(f.ProjetoPadrao);
+        TProjeto p = ProjetoPequeno(f.ProjetoPadrao);
         if (empilhado) {
             p.Fixacao = kFixacaoStacked;
             p.AlturaRigMm = 800;

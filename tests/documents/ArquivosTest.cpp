@@ -718,7 +718,7 @@ TEST_F(ArquivosFixture, ASetPositionBetweenMillimetresOpensOnTheSlidersMillimetr
 
         // "Gerar PDF": every page prints the positions on screen, and the
         // design is the same afterwards.
-        const report::LinhasDados dados = report::MontaLinhasDados(m.ctl);
+        const report::LinhasDados dados = report::MontaLinhasDados(m.CapturaProjeto());
         std::set<std::string> esperadas{dados[13], dados[16]};
         if (caso.conjuntos == 2) esperadas.insert(dados[19]); // set 2 is printed when shown
         j.platform.saveAnswers.push_back(pasta.Arquivo("entre.pdf"));

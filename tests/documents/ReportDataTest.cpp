@@ -1,12 +1,15 @@
 #include "documents/ReportData.h"
 
-#include "shell/DesignControls.h"
+#include "shell/Projeto.h"
+#include "support/RegistroPadrao.h"
 #include "base/Errors.h"
 
 #include <gtest/gtest.h>
 
 namespace tavro::report {
 namespace {
+
+using test::RegistroPadrao;
 
 TEST(ReportData, DistanceBetweenSetsHasTwoDecimalsAndCountsTheirWidth) {
     struct Case {
@@ -20,23 +23,26 @@ TEST(ReportData, DistanceBetweenSetsHasTwoDecimalsAndCountsTheirWidth) {
         {5.0, 3.0, 2.5, "Distância entre lines: <b>-1,12m </b>"},
     };
     for (const Case& c : cases) {
-        DesignControls ctl;
-        ctl.edtLargIniAmb1.SetValue(c.wi);
-        ctl.Set(1).edtPosicao->SetValue(c.p1);
-        ctl.Set(2).edtPosicao->SetValue(c.p2);
-        EXPECT_EQ(MontaLinhasDados(ctl)[13], c.texto) << c.wi << " " << c.p1 << " " << c.p2;
+        TProjeto p = RegistroPadrao();
+        p.LargIniAmb1 = c.wi;
+        p.PosicaoTAVRO1 = c.p1;
+        p.PosicaoTAVRO2 = c.p2;
+        EXPECT_EQ(MontaLinhasDados(p)[13], c.texto) << c.wi << " " << c.p1 << " " << c.p2;
     }
 }
 
 TEST(ReportData, RealsUseTheShortestFormWithDecimalComma) {
-    DesignControls ctl;
-    ctl.edtAlturaRig.SetValue(5.0);
-    EXPECT_EQ(MontaLinhasDados(ctl)[9], "Altura do bumper: <b>5m </b>");
-    ctl.edtAlturaRig.SetValue(12.5);
-    EXPECT_EQ(MontaLinhasDados(ctl)[9], "Altura do bumper: <b>12,5m </b>");
-    ctl.edtCompAmb(1).SetValue(15.4);
-    ctl.Set(1).edtAngulo->SetValue(-12);
-    const LinhasDados d = MontaLinhasDados(ctl);
+    TProjeto p = RegistroPadrao();
+    p.AlturaRigMm = 5000;
+    EXPECT_EQ(MontaLinhasDados(p)[9], "Altura do bumper: <b>5m </b>");
+    p.AlturaRigMm = 12500;
+    EXPECT_EQ(MontaLinhasDados(p)[9], "Altura do bumper: <b>12,5m </b>");
+    // A millimetre of the trim is printed, not rounded to the edit's decimals.
+    p.AlturaRigMm = 8333;
+    EXPECT_EQ(MontaLinhasDados(p)[9], "Altura do bumper: <b>8,333m </b>");
+    p.CompAmb1 = 15.4;
+    p.AnguloTAVRO1 = -12;
+    const LinhasDados d = MontaLinhasDados(p);
     EXPECT_EQ(d[1], "Comprimento total: <b>15,4m </b>");
     EXPECT_EQ(d[15], "Ângulo do line: <b>-12º </b>");
 }
@@ -53,25 +59,26 @@ TEST(ReportData, NumberOfZonesCountsZoneThreeOnlyBehindZoneTwo) {
         {false, true, "Número de ambientes: <b> 1 </b>"},
     };
     for (const Case& c : cases) {
-        DesignControls ctl;
-        ctl.gbAmbAtivo(2).SetChecked(c.amb2);
-        ctl.gbAmbAtivo(3).SetChecked(c.amb3);
-        EXPECT_EQ(MontaLinhasDados(ctl)[7], c.texto) << c.amb2 << c.amb3;
+        TProjeto p = RegistroPadrao();
+        p.Amb2Ativo = c.amb2;
+        p.Amb3Ativo = c.amb3;
+        EXPECT_EQ(MontaLinhasDados(p)[7], c.texto) << c.amb2 << c.amb3;
     }
 }
 
 TEST(ReportData, CountsAreForAllSetsAndTheFirstSetIsNamedByTheirNumber) {
-    DesignControls ctl;
-    ctl.edtSubs.SetValue(1);
-    ctl.edtCaixas.SetValue(10);
-    LinhasDados um = MontaLinhasDados(ctl);
+    TProjeto p = RegistroPadrao();
+    p.QtdTAVRO = 1;
+    p.QtdSubs = 1;
+    p.QtdCaixas = 10;
+    LinhasDados um = MontaLinhasDados(p);
     EXPECT_EQ(um[8], "Quantidade de Lines: <b>1 </b>");
     EXPECT_EQ(um[11], "Quantidade de SBQ50: <b>1</b>");
     EXPECT_EQ(um[12], "Quantidade de KDX12: <b>10 </b>");
     EXPECT_EQ(um[14], "<b>Tavro 1 (MONO) </b>");
 
-    ctl.sldQtdTAVRO.SetValue(2);
-    const LinhasDados dois = MontaLinhasDados(ctl);
+    p.QtdTAVRO = 2;
+    const LinhasDados dois = MontaLinhasDados(p);
     EXPECT_EQ(dois[10], "Quantidade de bumper: <b>2</b>");
     EXPECT_EQ(dois[11], "Quantidade de SBQ50: <b>2</b>");
     EXPECT_EQ(dois[12], "Quantidade de KDX12: <b>20 </b>");
@@ -80,7 +87,7 @@ TEST(ReportData, CountsAreForAllSetsAndTheFirstSetIsNamedByTheirNumber) {
 }
 
 TEST(ReportData, AKeyOutsideTheLinesIsARangeError) {
-    const LinhasDados d = MontaLinhasDados(DesignControls{});
+    const LinhasDados d = MontaLinhasDados(RegistroPadrao());
     EXPECT_THROW(d[0], RangeError);
     EXPECT_THROW(d[20], RangeError);
 }

@@ -1,6 +1,7 @@
 #include "documents/ReportData.h"
 #include "documents/ReportPages.h"
-#include "shell/DesignControls.h"
+#include "shell/Projeto.h"
+#include "support/RegistroPadrao.h"
 #include "base/Errors.h"
 #include "support/CommandQuery.h"
 
@@ -23,7 +24,7 @@ protected:
         doc = Document{};
         ReportCanvas canvas(doc);
         canvas.NewPage(Orientation::Portrait);
-        DesenhaPagina2(canvas, rig, MontaLinhasDados(ctl));
+        DesenhaPagina2(canvas, rig, MontaLinhasDados(projeto));
         return doc.pages.front();
     }
     // Polygons in drawing order: the bumper, the subwoofers, then the boxes.
@@ -48,7 +49,8 @@ protected:
         EXPECT_NEAR(a.y, b.y, tol);
     }
 
-    DesignControls ctl;
+    // The default design, as a new window starts with it.
+    TProjeto projeto = tavro::test::RegistroPadrao();
     EsquemaRig rig;
     Document doc;
 };
@@ -187,7 +189,7 @@ TEST_F(ReportPage2, TwelveBoxLabelsEndAboveTheCounts) {
 TEST_F(ReportPage2, TitleAndVenueHeadingAreDrawnOverTheRig) {
     rig.caixas = 3;
     rig.nome = "Teatro Municipal";
-    ctl.edtAlturaRig.SetValue(7.5);
+    projeto.AlturaRigMm = 7500;
     const Page& p = Draw();
     const int ultimaCaixa = [&] {
         int last = -1;

@@ -2,7 +2,8 @@
 
 #include "documents/ReportData.h"
 #include "drawing/Creator.h"
-#include "shell/DesignControls.h"
+#include "shell/Projeto.h"
+#include "support/RegistroPadrao.h"
 #include "support/CommandQuery.h"
 
 #include <gtest/gtest.h>
@@ -62,7 +63,7 @@ protected:
         doc = Document{};
         ReportCanvas canvas(doc);
         canvas.NewPage(Orientation::Portrait);
-        ReportViewPages::DesenhaPagina(canvas, v, fotos, MontaLinhasDados(ctl), conjuntos);
+        ReportViewPages::DesenhaPagina(canvas, v, fotos, MontaLinhasDados(projeto), conjuntos);
         EXPECT_EQ(doc.pages.size(), 2u);
         return doc.pages.back();
     }
@@ -71,7 +72,8 @@ protected:
     Drawbox box{&store};
     std::shared_ptr<LineCreator> linhas = std::make_shared<LineCreator>("l", 1, &store);
     FotosVista fotos;
-    DesignControls ctl;
+    // The default design, as a new window starts with it.
+    TProjeto projeto = tavro::test::RegistroPadrao();
     Document doc;
 };
 
@@ -175,7 +177,7 @@ TEST_F(ViewPageLayout, ThePlanPageShowsTheSecondSetOnlyWhenThereAreTwo) {
     EXPECT_FALSE(test::FormattedAt(um, 800, 660));
     EXPECT_EQ(test::All<cmd::FormattedText>(um).size(), 7u);
 
-    ctl.sldQtdTAVRO.SetValue(2);
+    projeto.QtdTAVRO = 2;
     const Page& dois = Draw(1, 2);
     EXPECT_EQ(test::FormattedAt(dois, 800, 660), "<b>Tavro 2 (LEFT) </b>");
     EXPECT_EQ(test::FormattedAt(dois, 800, 720), "Posicao: <b>0m </b>");

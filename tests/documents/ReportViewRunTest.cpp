@@ -18,7 +18,7 @@ class ReportViewRun : public ReportFixture {
 protected:
     FotosVista Tira(int v) {
         ReportViewPages vistas(Janela(), hooks);
-        return vistas.TiraFotos(v);
+        return vistas.TiraFotos(v, f().CapturaProjeto());
     }
     ReportHooks hooks;
 };

@@ -9,6 +9,7 @@
 #include "shell/DesignState.h"
 #include "base/Errors.h"
 #include "shell/Projeto.h"
+#include "support/RegistroPadrao.h"
 #include "support/Printers.h"
 
 #include <cmath>
@@ -21,10 +22,7 @@ namespace tavro {
 namespace {
 
 TProjeto Padrao(int fixacao) {
-    TProjeto p;
-    DesignState estado;
-    PreenchePadrao(p, fixacao, estado);
-    return p;
+    return test::RegistroPadrao(fixacao);
 }
 
 double Distancia(RPoint a, RPoint b) {

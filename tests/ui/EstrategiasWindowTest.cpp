@@ -6,6 +6,7 @@
 #include "aiming/AvaliacaoDaPlateia.h"
 #include "ui/PainelDaEstrategia.h"
 #include "ui/ProgressDialogView.h"
+#include "support/RegistroPadrao.h"
 #include "ui/WindowFixture.h"
 
 #include <QAction>
@@ -27,13 +28,7 @@ protected:
     void SetUp() override {
         WindowFixture::SetUp();
         // Four boxes over 14 m: a short search.
-        TProjeto p = f().CapturaProjeto();
-        p.QtdCaixas = 4;
-        p.QtdSubs = 0;
-        p.CompAmb1 = 14;
-        p.AlturaRigMm = 4500;
-        p.Furo = 5;
-        p.AngulosCaixas.fill(0.0);
+        const TProjeto p = test::ProjetoPequeno(f().CapturaProjeto());
         f().Aplica(p, MotivoAplicacao::Abertura);
         ASSERT_TRUE(QTest::qWaitFor([this] { return !f().estado.SimulacaoAtiva; }, 60000));
         f().historico.Inicia();

@@ -14,6 +14,7 @@
 #include "shell/Projeto.h"
 #include "support/ExecucaoDoPrograma.h"
 #include "support/HeadlessForm.h"
+#include "support/RegistroPadrao.h"
 #include "support/PastaTemporaria.h"
 #include "ui/LinhaDeComando.h"
 #include "ui/OtimizaNaLinhaDeComando.h"
@@ -119,16 +120,8 @@ protected:
 
     /// A small hung design (four boxes over 14 m), changed by `muda`.
     void EscreveProjeto(const std::string& caminho, const std::function<void(TProjeto&)>& muda = {}) {
-        TProjeto p;
-        DesignState estado;
-        PreenchePadrao(p, 0, estado);
+        TProjeto p = test::ProjetoPequeno();
         p.NomeProjeto = "Teatro";
-        p.QtdCaixas = 4;
-        p.QtdSubs = 0;
-        p.CompAmb1 = 14;
-        p.AlturaRigMm = 4500;
-        p.Furo = 5;
-        p.AngulosCaixas.fill(0.0);
         if (muda) muda(p);
         RegistroProjeto r{};
         GravaCampos(p, r);

@@ -162,7 +162,7 @@ TEST_P(ReportPdfDesenho, FourA4PagesTheDataLinesAsTextAndImagesOnlyForTheMaps) {
     EsperaA4(paginas[2], false, 3);
     EsperaA4(paginas[3], false, 4);
 
-    const report::LinhasDados dados = report::MontaLinhasDados(f().ctl);
+    const report::LinhasDados dados = report::MontaLinhasDados(f().CapturaProjeto());
     const QString p2 = Texto(path, 2), p3 = Texto(path, 3), p4 = Texto(path, 4);
     EXPECT_TRUE(p2.contains(QStringLiteral("PROJETO: Teatro Municipal")));
     // The venue on pages 2 and 3, the counts and sets on page 4; one set
