@@ -25,18 +25,6 @@ RespostaView::~RespostaView() {
     form_.cd.cdDrawbox1.RemoveRepaintListener(repaintListener_);
 }
 
-void RespostaView::RequestRefresh() {
-    if (pending_) return;
-    pending_ = true;
-    QMetaObject::invokeMethod(
-        this,
-        [this] {
-            pending_ = false;
-            Refresh();
-        },
-        Qt::QueuedConnection);
-}
-
 void RespostaView::Refresh() {
     const bool mostra = form_.mapa.MostraResposta();
     curvas_ = mostra ? form_.mapa.Respostas() : std::vector<CurvaResposta>{};

@@ -4,6 +4,7 @@
 // played as the report plays it.
 
 #include "form/MainForm.h"
+#include "ui/RefrescoAdiado.h"
 #include "venue/RespostaNosLugares.h"
 
 #include <QWidget>
@@ -22,7 +23,7 @@ public:
 
     /// Shows or hides the panel as the map says, and reads the responses
     /// again once the current event is done.
-    void RequestRefresh();
+    void RequestRefresh() { refresco_.Pede(); }
     /// The curves the panel shows now.
     const std::vector<CurvaResposta>& Curvas() const { return curvas_; }
 
@@ -35,7 +36,7 @@ private:
     MainForm& form_;
     std::vector<CurvaResposta> curvas_;
     int repaintListener_ = 0;
-    bool pending_ = false;
+    RefrescoAdiado refresco_{*this, [this] { Refresh(); }};
 };
 
 } // namespace tavro::ui

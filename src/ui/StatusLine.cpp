@@ -132,18 +132,6 @@ void StatusLine::AbrePastaDoPdf() {
     MostraAviso();
 }
 
-void StatusLine::RequestRefresh() {
-    if (pending_) return;
-    pending_ = true;
-    QMetaObject::invokeMethod(
-        this,
-        [this] {
-            pending_ = false;
-            Refresh();
-        },
-        Qt::QueuedConnection);
-}
-
 void StatusLine::Refresh() {
     // The readout belongs to the side view.
     LeituraRig rig;

@@ -9,6 +9,7 @@
 
 #include "form/MainForm.h"
 #include "ui/Bindings.h"
+#include "ui/RefrescoAdiado.h"
 
 #include <QWidget>
 
@@ -48,7 +49,7 @@ public:
 private:
     /// Reads the rig again once the current event is done: a settle or an
     /// edit changes many objects, and one reading after them is enough.
-    void RequestRefresh();
+    void RequestRefresh() { refresco_.Pede(); }
     void Refresh();
     /// The pointer's place shows the notice while the pointer is on no canvas.
     void MostraAviso();
@@ -61,7 +62,7 @@ private:
     ElidedLabel* readout_;
     ElidedLabel* nivel_;
     int repaintListener_ = 0;
-    bool pending_ = false;
+    RefrescoAdiado refresco_{*this, [this] { Refresh(); }};
     std::vector<std::unique_ptr<ModelLink>> links_;
 };
 
