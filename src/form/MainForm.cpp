@@ -209,9 +209,9 @@ void MainForm::ResetRig() {
 
 void MainForm::Reinicia(bool reset) {
     // A new mode or a reset discards every other setting of the design.
-    TProjeto padrao = ProjetoPadrao;
-    DesignState depois = estado;
-    PreenchePadrao(padrao, ctl.rgFixacao.ItemIndex(), depois);
+    TProjeto padrao;
+    DesignState descartado;
+    PreenchePadrao(padrao, ctl.rgFixacao.ItemIndex(), descartado);
     Aplica(padrao, reset ? MotivoAplicacao::Reinicio : MotivoAplicacao::ModoNovo);
 }
 
@@ -260,7 +260,7 @@ void MainForm::AplicaSemRetrato(const TProjeto& projeto, MotivoAplicacao motivo)
         }
         ProjetoPadrao = projeto;
         // The sets are centred again, as in a new window.
-        PreenchePadrao(ProjetoPadrao, projeto.Fixacao, estado);
+        estado.CentraConjuntos();
         ResetRig();
         physics.ResetBumper();
         // As at start-up, the plan view is built from the new design at once:

@@ -80,8 +80,7 @@ void Conjuntos::sldQtdTAVROChange() {
     Set(1).gbTAVRO->SetCaption(dois ? "TAVRO 1 (RIGHT)" : "TAVRO 1 (MONO)");
     ctl_.TAVRODivider2.SetVisible(Set(2).gbTAVRO->Visible());
     // The sets share the stage edge differently now: both are centred again.
-    estado_.AnguloAnteriorTAVRO1 = -90;
-    estado_.AnguloAnteriorTAVRO2 = -90;
+    estado_.CentraConjuntos();
     redesenho_.ConjuntosMudaram();
     RepintaVista();
     redesenho_.ZoomAuto();

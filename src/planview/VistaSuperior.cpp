@@ -108,7 +108,7 @@ void VistaSuperior::CriaConjunto(int k) {
     if (!simbolo) return;
 
     double& anterior = k == 1 ? estado_.AnguloAnteriorTAVRO1 : estado_.AnguloAnteriorTAVRO2;
-    if (anterior == -90) {
+    if (anterior == DesignState::kCentraConjunto) {
         // Centred again: from the slider's minimum, so that the centre value
         // is always a change and its handler places the symbol.
         s.sldPosicao->SetValue(0);

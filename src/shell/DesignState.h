@@ -16,8 +16,13 @@ struct DesignState {
     int PosicaoXRigMm = 0;  ///< rig x reference
     double AnguloBumperAplicado = 0; ///< degrees, counter-clockwise, applied to the drawing
     double AnguloBumper = 0;         ///< degrees, clockwise, from the physics
-    double AnguloAnteriorTAVRO1 = -90;
-    double AnguloAnteriorTAVRO2 = -90;
+    /// The plan-view sets' angles when they were last placed; kCentraConjunto
+    /// marks a set to be centred on the stage edge at the next build.
+    static constexpr double kCentraConjunto = -90;
+    double AnguloAnteriorTAVRO1 = kCentraConjunto;
+    double AnguloAnteriorTAVRO2 = kCentraConjunto;
+    /// Both sets are centred again when the plan view is next built.
+    void CentraConjuntos() { AnguloAnteriorTAVRO1 = AnguloAnteriorTAVRO2 = kCentraConjunto; }
 
     bool Carregando = false;     ///< the program itself fills controls
     bool CriandoRig = false;     ///< the side view is being built

@@ -72,8 +72,7 @@ void PreenchePadrao(TProjeto& p, int fixacao, DesignState& estado) {
     p.PosicaoTAVRO1 = 0.0;
     p.AnguloTAVRO2 = 0.0;
     p.PosicaoTAVRO2 = 0.0;
-    estado.AnguloAnteriorTAVRO1 = -90.0;
-    estado.AnguloAnteriorTAVRO2 = -90.0;
+    estado.CentraConjuntos();
 }
 
 void CarregaAmbienteEConjuntos(const TProjeto& p, DesignControls& c) {

@@ -313,8 +313,7 @@ void Venue::edtAlturaOuvinteExit() {
 void Venue::edtLargAmb1Change() {
     if (Carregando()) return;
     // The next plan-view build centres both sets on the new widths.
-    estado_.AnguloAnteriorTAVRO1 = -90;
-    estado_.AnguloAnteriorTAVRO2 = -90;
+    estado_.CentraConjuntos();
 }
 
 void Venue::PosicionaZonas() {
