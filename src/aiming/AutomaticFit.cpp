@@ -42,8 +42,8 @@ double Distancia(IPoint a, IPoint b) {
 
 AutomaticFit::AutomaticFit(DesignControls& ctl, DesignState& estado, DrawingComponents& cd,
                            SideViewObjects& obj, WindowTimer& tmrAtivaAutomatico,
-                           ProgressDialog& ProgressDlg, Platform& platform, Redesenho& redesenho,
-                           std::function<int(int)> aleatorio)
+                           ProgressDialog& ProgressDlg, Platform& platform,
+                           OperacoesDoDesenho& redesenho, std::function<int(int)> aleatorio)
     : ctl_(ctl), estado_(estado), cd_(cd), obj_(obj), tmr_(tmrAtivaAutomatico), dlg_(ProgressDlg),
       platform_(platform), redesenho_(redesenho), aleatorio_(std::move(aleatorio)) {}
 

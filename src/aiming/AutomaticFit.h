@@ -12,7 +12,7 @@ namespace tavro {
 class DesignControls;
 class Platform;
 class ProgressDialog;
-class Redesenho;
+class OperacoesDoDesenho;
 class WindowTimer;
 struct DesignState;
 struct DrawingComponents;
@@ -34,7 +34,8 @@ public:
     /// `aleatorio(n)` gives a whole number 0..n-1 for the gauge's steps.
     AutomaticFit(DesignControls& ctl, DesignState& estado, DrawingComponents& cd,
                  SideViewObjects& obj, WindowTimer& tmrAtivaAutomatico, ProgressDialog& ProgressDlg,
-                 Platform& platform, Redesenho& redesenho, std::function<int(int)> aleatorio);
+                 Platform& platform, OperacoesDoDesenho& redesenho,
+                 std::function<int(int)> aleatorio);
 
     /// "Automático": every current and suggested line shown, then the modal
     /// progress dialog; the fit runs while it is up. Flown rigs only.
@@ -86,7 +87,7 @@ private:
     WindowTimer& tmr_;
     ProgressDialog& dlg_;
     Platform& platform_;
-    Redesenho& redesenho_;
+    OperacoesDoDesenho& redesenho_;
     std::function<int(int)> aleatorio_;
     bool emCurso_ = false;
     bool ajustando_ = false;

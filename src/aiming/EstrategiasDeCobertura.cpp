@@ -43,7 +43,7 @@ std::string TextoDoResultado(int quedaDb, double antesDb, double depoisDb) {
 
 EstrategiasDeCobertura::EstrategiasDeCobertura(DesignState& estado, ProgressDialog& dlg,
                                                WindowTimer& tmrAtiva, Platform& platform,
-                                               Redesenho& redesenho, Janela janela)
+                                               OperacoesDoDesenho& redesenho, Janela janela)
     : estado_(estado), dlg_(dlg), tmr_(tmrAtiva), platform_(platform), redesenho_(redesenho),
       janela_(std::move(janela)) {
     btnEstrategias.SetHint("Escolher aberturas e furo para um nível por igual na plateia");

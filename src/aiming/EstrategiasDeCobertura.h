@@ -23,7 +23,7 @@ namespace tavro {
 
 class Platform;
 class ProgressDialog;
-class Redesenho;
+class OperacoesDoDesenho;
 class WindowTimer;
 struct DesignState;
 
@@ -65,7 +65,7 @@ public:
     /// `tmrAtiva` starts the search a moment after the dialog shows, so that
     /// the dialog is painted first.
     EstrategiasDeCobertura(DesignState& estado, ProgressDialog& dlg, WindowTimer& tmrAtiva,
-                           Platform& platform, Redesenho& redesenho, Janela janela);
+                           Platform& platform, OperacoesDoDesenho& redesenho, Janela janela);
 
     /// The menu of the strategies: one entry per fall-off, its tag the fall-off in dB.
     PopupMenu popEstrategias{"popEstrategias"};
@@ -106,7 +106,7 @@ private:
     ProgressDialog& dlg_;
     WindowTimer& tmr_;
     Platform& platform_;
-    Redesenho& redesenho_;
+    OperacoesDoDesenho& redesenho_;
     Janela janela_;
     int queda_ = 0;
     bool emCurso_ = false;

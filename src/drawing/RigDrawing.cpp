@@ -138,8 +138,7 @@ void RigDrawing::CarregaProjeto(const TProjeto& p) {
     cd_.cdDrawbox1.Repaint();
     cd_.cdDrawbox2.Repaint();
 
-    redesenho_.AtualizaLinhasDoRig();
-    redesenho_.ZoomAuto();
+    redesenho_.RigReconstruido();
 }
 
 void RigDrawing::CriaRig() {

@@ -88,13 +88,13 @@ void RigPlacement::GiraBumper(double graus) {
         if (PolygonObject* caixa = obj_.Caixa.at(k).Get()) gira(*caixa);
     s.AnguloBumperAplicado = graus;
     AtualizaRotuloBumper();
-    redesenho_.AtualizaLinhasDoRig();
+    redesenho_.RigGirou();
     cd_.cdDrawbox1.Repaint();
 }
 
 void RigPlacement::GiraCaixa(int k, double graus) {
     rig_.GiraCaixaDesenhada(k, graus);
-    if (!estado_.Carregando) redesenho_.ReiniciaFisica();
+    redesenho_.CaixaGirou();
 }
 
 void RigPlacement::MostraFiguraCaixa(int aba) {
@@ -106,7 +106,7 @@ void RigPlacement::MostraFiguraCaixa(int aba) {
 void RigPlacement::sldAngulo1Change(Control& sender) {
     DesignState& s = estado_;
     if (s.AjusteEmCurso || s.Carregando || s.CriandoRig) return;
-    redesenho_.ApagaMapa();
+    redesenho_.DesenhoVaiMudar();
     const int k = NumeroDaCaixa(sender.Name());
     if (k < 1 || k > s.QtdCaixas) return;
     TrackEdit& controle = ctl_.Angulo(k);
@@ -115,17 +115,16 @@ void RigPlacement::sldAngulo1Change(Control& sender) {
     const int v = controle.Value() - controle.Value() % 2;
     controle.SetValue(v);
     int& aplicado = s.AnguloCaixa[k];
-    if (v != aplicado) {
+    const bool girou = v != aplicado;
+    if (girou) {
         // A larger splay turns the box and those below it clockwise.
         GiraCaixa(k, aplicado - v);
         aplicado = v;
         if (TextObject* rotulo = obj_.RotuloCaixa[k].Get())
             rotulo->SetText(RigDrawing::TextoRotuloCaixa(k, v));
-        MantemFolgaDoPiso();
     }
     ctl_.ImageView1.SetImageIndex(v / 2 + 8 * ctl_.rgFixacao.ItemIndex());
-    redesenho_.AtualizaLinhasDoRig();
-    cd_.cdDrawbox1.Repaint();
+    redesenho_.AberturaMudou(girou);
 }
 
 void RigPlacement::PageControlKDX10Change() {
@@ -134,8 +133,7 @@ void RigPlacement::PageControlKDX10Change() {
 
 void RigPlacement::edtFuroChange() {
     if (estado_.Carregando) return;
-    redesenho_.ApagaMapa();
-    redesenho_.ReiniciaFisica();
+    redesenho_.FuroMudou();
 }
 
 void RigPlacement::edtAlturaRigExit() {
@@ -177,7 +175,7 @@ void RigPlacement::ConfirmaAltura() {
                                        c.edtAlturaRig.Max());
     const int a = std::clamp(RoundHalfEven(ArredondaDecimais(digitado, 1) * 1000), minimo, maximo);
     AplicaAltura(minimo, a);
-    redesenho_.ZoomAuto();
+    redesenho_.AlturaConfirmada();
 }
 
 bool RigPlacement::MantemFolgaDoPiso() {
@@ -210,12 +208,10 @@ void RigPlacement::AplicaAltura(int minimoMm, int alturaMm) {
         for (int k = 1; k <= s.QtdCaixas; ++k)
             if (PolygonObject* caixa = obj_.Caixa.at(k).Get()) caixa->MoveBy(0, d);
     }
-    redesenho_.AtualizaLinhasSugeridas();
-    redesenho_.AtualizaCotas();
 }
 
 void RigPlacement::sldAlturaRigChange() {
-    redesenho_.ApagaMapa();
+    redesenho_.DesenhoVaiMudar();
     // Metres from millimetres as everywhere else the height edit is set, so
     // that a height between centimetres rounds to the same text each way.
     ctl_.edtAlturaRig.SetValue(ctl_.sldAlturaRig.Value() / 1000.0);
@@ -223,16 +219,16 @@ void RigPlacement::sldAlturaRigChange() {
 }
 
 void RigPlacement::edtAlturaRigChange() {
-    redesenho_.AtualizaCotas();
+    redesenho_.AlturaEditada();
 }
 
 void RigPlacement::rgFixacaoClick() {
     if (estado_.Carregando) return;
-    redesenho_.Reinicia(false);
+    redesenho_.FixacaoMudou();
 }
 
 void RigPlacement::bsRibbon1Buttons0Click() {
-    redesenho_.Reinicia(true);
+    redesenho_.ReinicioPedido();
 }
 
 void RigPlacement::AjustaAbas() {
@@ -249,9 +245,7 @@ void RigPlacement::AjustaAbas() {
 bool RigPlacement::ComecaMudancaDeContagem() {
     const DesignState& s = estado_;
     if (s.CriandoRig || s.Carregando) return false;
-    redesenho_.ApagaMapa();
-    // The running scene is of the old rig; it is abandoned without a result.
-    redesenho_.ParaFisica();
+    redesenho_.ContagemVaiMudar();
     return true;
 }
 
@@ -272,11 +266,9 @@ void RigPlacement::edtSubsChange() {
             rig_.RemoveCaixa();
         AjustaAbas();
     }
-    MantemFolgaDoPiso();
     c.edtCaixas.SetMax(limite);
     c.edtCaixas.SetValue(s.QtdCaixas);
-    redesenho_.ReiniciaFisica();
-    cd_.cdDrawbox1.Repaint();
+    redesenho_.SubsMudaram();
 }
 
 void RigPlacement::edtCaixasChange() {
@@ -294,12 +286,9 @@ void RigPlacement::edtCaixasChange() {
             rig_.RemoveCaixa();
         AjustaAbas();
     }
-    MantemFolgaDoPiso();
     c.PageControlKDX10.SetActiveIndex(s.QtdCaixas - 1);
     MostraFiguraCaixa(s.QtdCaixas - 1);
-    redesenho_.AtualizaMenusDeLinhas();
-    redesenho_.ReiniciaFisica();
-    cd_.cdDrawbox1.Repaint();
+    redesenho_.CaixasMudaram();
 }
 
 } // namespace tavro

@@ -23,10 +23,12 @@ public:
                  SideViewObjects& obj, Ribbon& ribbon, RigDrawing& rig, Redesenho& redesenho);
 
     /// Turns bumper, subwoofers and boxes so that the rig shows `graus`
-    /// (counter-clockwise positive): the previous turn is undone first.
+    /// (counter-clockwise positive): the previous turn is undone first. The
+    /// rig's lines follow (RigGirou) before the side view is repainted.
     void GiraBumper(double graus);
     /// Turns box k and the boxes below it by `graus` about box k's hinge
-    /// (mirrored when stacked), then restarts the physics unless loading.
+    /// (mirrored when stacked) and reports it (CaixaGirou: the physics hangs
+    /// the rig again unless a design is loading).
     void GiraCaixa(int k, double graus);
 
     /// "bumper   Furo:3(altura: 5,00m)" from the hole and height controls.
@@ -39,8 +41,9 @@ public:
     /// own minimum nor above its maximum; standing, 0.
     int AlturaMinimaMm() const;
     /// Raises a hung rig whose drawing came lower than AlturaMinimaMm to that
-    /// height, as a height commit would (edit, slider, label, drawing, lines
-    /// and height dimension agree). True when it raised the rig.
+    /// height, as a height commit would (edit, slider, label and drawing
+    /// agree). True when it raised the rig; the coordinator then brings the
+    /// lines and the height dimension along.
     bool MantemFolgaDoPiso();
 
     // Handlers of the rig controls.

@@ -4,43 +4,176 @@
 
 namespace tavro {
 
-void Coordenador::ApagaMapa() {
+// ------------------------------------------------------------------ events
+
+void Coordenador::DesenhoVaiMudar() {
     f_.MapaDesatualizado();
+}
+
+void Coordenador::CaixaGirou() {
+    // A design being loaded hangs its rig once, when the whole record is in.
+    if (!f_.estado.Carregando) f_.physics.ResetBumper();
+}
+
+void Coordenador::RigGirou() {
+    LinhasDoRig();
+}
+
+void Coordenador::AberturaMudou(bool girou) {
+    // A wider or narrower splay can bring a box down to the floor.
+    if (girou) MantemFolga();
+    LinhasDoRig();
+    f_.cd.cdDrawbox1.Repaint();
+}
+
+void Coordenador::ContagemVaiMudar() {
+    f_.MapaDesatualizado();
+    // The running scene is of the old rig; it is abandoned without a result.
+    f_.physics.Abandona();
+}
+
+void Coordenador::CaixasMudaram() {
+    ContagemMudou(true);
+}
+
+void Coordenador::SubsMudaram() {
+    ContagemMudou(false);
+}
+
+void Coordenador::ContagemMudou(bool caixas) {
+    // Another box or subwoofer can reach lower than the floor allows.
+    MantemFolga();
+    if (caixas) f_.lines.AtualizaEntradasDosMenus();
+    f_.physics.ResetBumper();
+    f_.cd.cdDrawbox1.Repaint();
+}
+
+void Coordenador::FuroMudou() {
+    f_.MapaDesatualizado();
+    f_.physics.ResetBumper();
+}
+
+void Coordenador::AlturaConfirmada() {
+    AlturaMudou();
+    f_.zoom.ZoomAuto();
+}
+
+void Coordenador::AlturaEditada() {
+    f_.venue.AtualizaCotas();
+}
+
+void Coordenador::FixacaoMudou() {
+    f_.Reinicia(false);
+}
+
+void Coordenador::ReinicioPedido() {
+    f_.Reinicia(true);
+}
+
+void Coordenador::RigAssentou() {
+    f_.placement.GiraBumper(-f_.estado.AnguloBumper);
+    // The fit hangs the rig from hole after hole; it keeps the floor clear
+    // once, for the hole it chooses.
+    if (!f_.ajuste.Ajustando() && MantemFolga()) f_.historico.AlturaElevadaAoAssentar();
+    f_.venue.AtualizaCotas();
+    // A map kept up to date is drawn for the rig as it now hangs.
+    f_.RedesenhaMapaPendente();
+}
+
+void Coordenador::PilhaNoLugar() {
+    LinhasDoRig();
+    f_.venue.AtualizaCotas();
+}
+
+void Coordenador::RigReconstruido() {
+    LinhasDoRig();
+    f_.zoom.ZoomAuto();
+}
+
+void Coordenador::ZonaMudou() {
+    f_.lines.AtualizaLinhasDirectividadeSugerida(0);
+    f_.zoom.ZoomAuto();
+}
+
+void Coordenador::ComprimentoMudou() {
+    f_.lines.AtualizaLinhasDirectividadeSugerida(0);
+}
+
+void Coordenador::ComprimentoConfirmado() {
+    f_.zoom.ZoomAuto();
+}
+
+void Coordenador::LegendasAlternadas() {
+    f_.venue.AtualizaCotas();
+}
+
+void Coordenador::PaginaVaiMudar(bool comEntrada) {
+    // The map goes from the page still in front, before the plan view is
+    // cleared under it.
+    f_.ApagaMapa();
+    if (comEntrada) {
+        f_.platform.ProcessMessages();
+        // A click on the map's button that waited in the queue has just drawn
+        // a map on the page still in front, which is about to go: nothing
+        // would take that map off again, and the next map there would lie on
+        // top of it.
+        f_.ApagaMapa();
+    }
+    // Built after the pending messages, not before: a file dropped earlier
+    // may just have been opened among them, and the plan view about to come
+    // to the front must show that design, not the one it replaced.
+    f_.platform.SaveCursorPos();
+    f_.vistaSuperior.AtualizaVistaSuperior();
+    f_.platform.RestoreCursorPos();
+}
+
+void Coordenador::PaginaMudou() {
+    f_.zoom.ZoomAuto();
+}
+
+void Coordenador::CanvasRedimensionado() {
+    f_.ApagaMapa();
+    f_.zoom.ZoomAuto();
 }
 
 void Coordenador::ConjuntosMudaram() {
     const bool comMapa = f_.estado.EscalaVisivel;
-    f_.appearance.bsRibbon1ChangingPage();
+    PaginaVaiMudar(f_.appearance.RecebeEntrada());
     if (comMapa) f_.RedesenhaMapaDepois();
+    f_.cd.cdDrawbox2.Repaint();
+    f_.zoom.ZoomAuto();
 }
 
-void Coordenador::RetiraMapa() {
-    f_.ApagaMapa();
+void Coordenador::VistaSuperiorReconstruida() {
+    f_.zoom.ZoomAuto();
 }
 
-void Coordenador::AtualizaLinhasSugeridas() {
+// ------------------------------------------------------- shared chain steps
+
+bool Coordenador::MantemFolga() {
+    if (!f_.placement.MantemFolgaDoPiso()) return false;
+    AlturaMudou();
+    return true;
+}
+
+void Coordenador::AlturaMudou() {
     f_.lines.AtualizaLinhasDirectividadeSugerida(0);
+    f_.venue.AtualizaCotas();
 }
 
-void Coordenador::AtualizaLinhasDoRig() {
+void Coordenador::LinhasDoRig() {
     f_.lines.AtualizaLinhasDirectividadeSugerida(0);
     f_.lines.AtualizaLinhasDirectividadeAtual(0);
 }
 
-void Coordenador::AtualizaMenusDeLinhas() {
-    f_.lines.AtualizaEntradasDosMenus();
-}
+// -------------------------------------------------------------- operations
 
-void Coordenador::AtualizaCotas() {
-    f_.venue.AtualizaCotas();
+void Coordenador::ApagaMapa() {
+    DesenhoVaiMudar();
 }
 
 void Coordenador::ZoomAuto() {
     f_.zoom.ZoomAuto();
-}
-
-void Coordenador::AtualizaVistaSuperior() {
-    f_.vistaSuperior.AtualizaVistaSuperior();
 }
 
 void Coordenador::ReiniciaFisica() {
@@ -55,23 +188,8 @@ bool Coordenador::FisicaRodando() {
     return f_.physics.PodeAvancar();
 }
 
-void Coordenador::RigAssentou() {
-    f_.placement.GiraBumper(-f_.estado.AnguloBumper);
-    // The fit hangs the rig from hole after hole; it keeps the floor clear
-    // once, for the hole it chooses.
-    if (!f_.ajuste.Ajustando() && f_.placement.MantemFolgaDoPiso())
-        f_.historico.AlturaElevadaAoAssentar();
-    f_.venue.AtualizaCotas();
-    // A map kept up to date is drawn for the rig as it now hangs.
-    f_.RedesenhaMapaPendente();
-}
-
 void Coordenador::MantemFolgaDoPiso() {
-    f_.placement.MantemFolgaDoPiso();
-}
-
-void Coordenador::Reinicia(bool reset) {
-    f_.Reinicia(reset);
+    MantemFolga();
 }
 
 RetratoDoDesenho Coordenador::Retrata() {
@@ -90,24 +208,28 @@ void Coordenador::GiraBumper(double graus) {
     f_.placement.GiraBumper(graus);
 }
 
+void Coordenador::AtualizaLinhasSugeridas() {
+    f_.lines.AtualizaLinhasDirectividadeSugerida(0);
+}
+
 void Coordenador::AtualizaLinhaAtual(int caixa) {
     f_.lines.AtualizaLinhasDirectividadeAtual(caixa);
 }
 
 void Coordenador::MarcaTodasLinhasAtuais() {
-    f_.lines.miDirectividadeAtualMarcarTodasClick();
+    f_.lines.MarcaTodas(CoverageLines::Tipo::Atual, true);
 }
 
 void Coordenador::MarcaTodasLinhasSugeridas() {
-    f_.lines.miDirectividadeSugeridaMarcarTodasClick();
+    f_.lines.MarcaTodas(CoverageLines::Tipo::Sugerida, true);
 }
 
 void Coordenador::AlternaLinhasAtuais() {
-    f_.lines.bsRibbon1Buttons6Click();
+    f_.lines.AlternaTipo(CoverageLines::Tipo::Atual);
 }
 
 void Coordenador::AlternaLinhasSugeridas() {
-    f_.lines.bsRibbon1Buttons7Click();
+    f_.lines.AlternaTipo(CoverageLines::Tipo::Sugerida);
 }
 
 } // namespace tavro

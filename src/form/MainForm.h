@@ -187,8 +187,7 @@ public:
     Legends legends{estado, cd, obj, bsRibbon1, coordenador};
     Zoom zoom{ctl, estado, cd, obj, bsRibbon1, platform, [this](int n) { return Random(n); }};
     CanvasAppearance appearance{
-        estado,          cd,       bsRibbon1,  gridPopupMenu, pnVistaLateral,
-        pnVistaSuperior, platform, coordenador};
+        estado, cd, bsRibbon1, gridPopupMenu, pnVistaLateral, pnVistaSuperior, coordenador};
     Teclado teclado{zoom, appearance, cd, platform};
     /// The plan view's sets and their handlers, and its rebuild.
     Conjuntos conjuntos{ctl, estado, cd, planObj, coordenador};

@@ -44,11 +44,10 @@ void RigPhysics::ResetBumper() {
         sim_.Stop();
         tmrAllSleep_.SetEnabled(false);
         s.SimulacaoAtiva = false;
-        redesenho_.AtualizaLinhasDoRig();
-        redesenho_.AtualizaCotas();
+        redesenho_.PilhaNoLugar();
         return;
     }
-    redesenho_.ApagaMapa();
+    redesenho_.DesenhoVaiMudar();
     sim_.Restart(SnapshotDosControles());
     s.SimulacaoAtiva = true;
     tmrAllSleep_.SetEnabled(true);

@@ -82,15 +82,13 @@ void Conjuntos::sldQtdTAVROChange() {
     // The sets share the stage edge differently now: both are centred again.
     estado_.CentraConjuntos();
     redesenho_.ConjuntosMudaram();
-    RepintaVista();
-    redesenho_.ZoomAuto();
 }
 
 // -------------------------------------------------------------------- angle
 
 void Conjuntos::sldAnguloTAVROChange(int k) {
     if (estado_.Carregando) return;
-    redesenho_.ApagaMapa();
+    redesenho_.DesenhoVaiMudar();
     const int angulo = Set(k).sldAngulo->Value();
     Set(k).edtAngulo->SetValue(angulo);
     PolygonObject* simbolo = FindPolygon(cd_.cdDataModule2, nomes::TAVRO(k));
@@ -134,7 +132,7 @@ void Conjuntos::sldPosicaoTAVROChange(int k) {
     // of the halves, and a move of it moves nothing and says nothing of the
     // design (its edit keeps the design's value).
     if (k > ctl_.sldQtdTAVRO.Value()) return;
-    redesenho_.ApagaMapa();
+    redesenho_.DesenhoVaiMudar();
     SetControls& s = Set(k);
     s.edtPosicao->SetValue(s.sldPosicao->Value() / 1000.0);
     const double m = AlturaCantoInicial();
@@ -170,13 +168,13 @@ void Conjuntos::edtLargIniAmb1Exit() {
     }
 }
 
-void Conjuntos::btnCentralizarTAVRO1Click() {
+void Conjuntos::Centraliza(int k) {
+    if (k == 2) {
+        Set(2).sldPosicao->SetValue(TruncToInt(ctl_.edtLargIniAmb1.Value() / 4 * 1000));
+        return;
+    }
     const int meio = TruncToInt(ctl_.edtLargIniAmb1.Value() / 2 * 1000);
     Set(1).sldPosicao->SetValue(ctl_.sldQtdTAVRO.Value() < 2 ? meio : meio / 2);
-}
-
-void Conjuntos::btnCentralizarTAVRO2Click() {
-    Set(2).sldPosicao->SetValue(TruncToInt(ctl_.edtLargIniAmb1.Value() / 4 * 1000));
 }
 
 // ------------------------------------------------------------ coverage lines

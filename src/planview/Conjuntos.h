@@ -39,8 +39,15 @@ public:
     void btnResetAnguloTAVRO2Click() { btnResetAnguloTAVROClick(2); }
     /// The button and its "centralizar" label: the set goes to the middle of
     /// the stage edge, or of its half of it when there are two sets.
-    void btnCentralizarTAVRO1Click();
-    void btnCentralizarTAVRO2Click();
+    void btnCentralizarTAVRO1Click() { Centraliza(1); }
+    void btnCentralizarTAVRO2Click() { Centraliza(2); }
+
+    /// Set k to the middle of the stage edge (or of its half): its position
+    /// slider moves there and its handler places the symbol.
+    void Centraliza(int k);
+    /// Set k's symbol where its position slider says, as a move of that
+    /// slider puts it (nothing while loading, nor for set 2 with one set).
+    void PosicionaPeloControle(int k) { sldPosicaoTAVROChange(k); }
 
     /// The start width entered: the position sliders take the ranges of the
     /// new stage edge at once, and a shown set beyond its end comes onto it,

@@ -95,7 +95,7 @@ void VistaSuperior::AtualizaVistaSuperior() {
     CriaConjunto(1);
     if (dois) CriaConjunto(2);
 
-    redesenho_.ZoomAuto();
+    redesenho_.VistaSuperiorReconstruida();
 }
 
 void VistaSuperior::CriaConjunto(int k) {
@@ -112,9 +112,9 @@ void VistaSuperior::CriaConjunto(int k) {
         // Centred again: from the slider's minimum, so that the centre value
         // is always a change and its handler places the symbol.
         s.sldPosicao->SetValue(0);
-        k == 1 ? conjuntos_.btnCentralizarTAVRO1Click() : conjuntos_.btnCentralizarTAVRO2Click();
+        conjuntos_.Centraliza(k);
     } else {
-        k == 1 ? conjuntos_.sldPosicaoTAVRO1Change() : conjuntos_.sldPosicaoTAVRO2Change();
+        conjuntos_.PosicionaPeloControle(k);
     }
 
     // A new symbol is unturned: it takes its slider's angle once.

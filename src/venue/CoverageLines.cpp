@@ -240,7 +240,7 @@ void CoverageLines::AlternaCaixa(Tipo tipo, MenuItem& entrada) {
 
 void CoverageLines::AlternaTipo(Tipo tipo) {
     DesignState& s = estado_;
-    redesenho_.ApagaMapa();
+    redesenho_.DesenhoVaiMudar();
     bool* oculta = nullptr;
     std::uint16_t* salva = nullptr;
     int botao = 0;

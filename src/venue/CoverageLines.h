@@ -78,18 +78,22 @@ public:
     MenuItem& miDirectividadeAtual();
     MenuItem& miDirectividadeSugerida();
 
-private:
+    /// The three kinds of line, each with its ribbon switch and submenu.
     enum class Tipo { Cobertura, Atual, Sugerida };
-
-    void ConstroiMenu();
+    /// A kind on or off, as its ribbon button does.
     void AlternaTipo(Tipo tipo);
+    /// Every box's line of a kind shown (`marcar`) or hidden, as the
+    /// submenu's "Marcar Todas" and "Desmarcar Todas" do.
+    void MarcaTodas(Tipo tipo, bool marcar);
+
+private:
+    void ConstroiMenu();
     void AtualizaTipo(Tipo tipo, int caixa);
     std::uint16_t& Mascara(Tipo tipo);
     /// The per-box choice of a kind: its mask, or the saved one while the
     /// kind is hidden from the ribbon.
     std::uint16_t Escolha(Tipo tipo) const;
     MenuItem& Submenu(Tipo tipo);
-    void MarcaTodas(Tipo tipo, bool marcar);
     void AlternaCaixa(Tipo tipo, MenuItem& entrada);
 
     const DesignControls& ctl_;

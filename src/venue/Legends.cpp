@@ -35,7 +35,7 @@ void Legends::bsRibbon1Buttons1Click() {
     EscondeLegendasEm(cd_.cdDataModule1);
     cd_.cdDrawbox1.Repaint();
     ribbon_.Button(1).SetImageIndex(8 * s.LegendasVisiveis + 1);
-    redesenho_.AtualizaCotas();
+    redesenho_.LegendasAlternadas();
 }
 
 } // namespace tavro

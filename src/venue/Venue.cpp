@@ -80,18 +80,13 @@ bool Venue::Carregando() const {
     return estado_.Carregando;
 }
 
-void Venue::CadeiaRedesenho() {
-    redesenho_.AtualizaLinhasSugeridas();
-    redesenho_.ZoomAuto();
-}
-
 // ------------------------------------------------------------------ zone 1
 
 void Venue::sldCompAmb1Change() {
     if (Carregando()) return;
     DesignControls& c = ctl_;
     DesignState& s = estado_;
-    redesenho_.ApagaMapa();
+    redesenho_.DesenhoVaiMudar();
     s.AlterandoAmb1 = true;
     c.edtCompAmb(1).SetValue(c.sldCompAmb(1).Value() / 100.0 / 10.0);
     c.sldCompAmb(1).SetHint(c.edtCompAmb(1).Text() + "m");
@@ -117,7 +112,7 @@ void Venue::sldCompAmb1Change() {
     // dragged slider has no exit at all), leaving the floor drawn backwards.
     LimitaDistAmb1(c.edtDistAmb(1), c.edtCompAmb(1).Value());
     PosicionaZona1X();
-    redesenho_.AtualizaLinhasSugeridas();
+    redesenho_.ComprimentoMudou();
     s.AlterandoAmb1 = false;
 }
 
@@ -133,7 +128,7 @@ void Venue::PosicionaZona1X() {
 
 void Venue::sldCompAmbMouseUp() {
     if (Carregando()) return;
-    CadeiaRedesenho();
+    redesenho_.ZonaMudou();
 }
 
 void Venue::edtCompAmb1Exit() {
@@ -144,7 +139,7 @@ void Venue::edtCompAmb1Exit() {
     comp.SetValue(ArredondaDecimais(comp.Value(), 1));
     c.sldCompAmb(1).SetValue(RoundHalfEven(comp.Value() * 1000));
     LimitaDistAmb1(dist, comp.Value());
-    redesenho_.ZoomAuto();
+    redesenho_.ComprimentoConfirmado();
 }
 
 void Venue::edtDistAmb1Exit() {
@@ -152,19 +147,19 @@ void Venue::edtDistAmb1Exit() {
     DesignControls& c = ctl_;
     LimitaDistAmb1(c.edtDistAmb(1), c.edtCompAmb(1).Value());
     sldCompAmb1Change();
-    CadeiaRedesenho();
+    redesenho_.ZonaMudou();
 }
 
 void Venue::edtAltIniAmb1Exit() {
     if (Carregando()) return;
     PosicionaZonaY(1, true, ctl_.edtAltIniAmb(1).Value());
-    CadeiaRedesenho();
+    redesenho_.ZonaMudou();
 }
 
 void Venue::edtAltFinAmb1Exit() {
     if (Carregando()) return;
     PosicionaZonaY(1, false, ctl_.edtAltFinAmb(1).Value());
-    CadeiaRedesenho();
+    redesenho_.ZonaMudou();
 }
 
 // --------------------------------------------------------------- zones 2, 3
@@ -224,7 +219,7 @@ void Venue::edtCompAmbExit(int k) {
     // A longer zone keeps its end before the far wall by starting earlier.
     LimitaZona(k);
     PosicionaZonaX(k);
-    if (!estado_.AlterandoAmb1) CadeiaRedesenho();
+    if (!estado_.AlterandoAmb1) redesenho_.ZonaMudou();
 }
 
 void Venue::sldCompAmbChange(int k) {
@@ -234,7 +229,7 @@ void Venue::sldCompAmbChange(int k) {
     c.sldCompAmb(k).SetHint(c.edtCompAmb(k).Text() + "m");
     LimitaZona(k);
     PosicionaZonaX(k);
-    if (!estado_.AlterandoAmb1) CadeiaRedesenho();
+    if (!estado_.AlterandoAmb1) redesenho_.ZonaMudou();
 }
 
 void Venue::edtDistAmbExit(int k) {
@@ -246,7 +241,7 @@ void Venue::edtDistAmbExit(int k) {
     if (dist.Value() + comp >= comp1) dist.SetValue(comp1 - comp);
     if (dist.Value() < 0) dist.SetValue(0);
     sldCompAmbChange(k);
-    if (!estado_.AlterandoAmb1) CadeiaRedesenho();
+    if (!estado_.AlterandoAmb1) redesenho_.ZonaMudou();
 }
 
 void Venue::LimitaAlturaZona(NumericEdit& alt) const {
@@ -260,7 +255,7 @@ void Venue::edtAltIniAmbExit(int k) {
     NumericEdit& alt = ctl_.edtAltIniAmb(k);
     LimitaAlturaZona(alt);
     PosicionaZonaY(k, true, alt.Value());
-    CadeiaRedesenho();
+    redesenho_.ZonaMudou();
 }
 
 void Venue::edtAltFinAmbExit(int k) {
@@ -271,13 +266,13 @@ void Venue::edtAltFinAmbExit(int k) {
     if (alt.Value() < anterior) alt.SetValue(anterior + 0.1);
     LimitaAlturaZona(alt);
     PosicionaZonaY(k, false, alt.Value());
-    CadeiaRedesenho();
+    redesenho_.ZonaMudou();
 }
 
 void Venue::gbAmbAtivoChecked(int k) {
     if (Carregando()) return;
     DesignControls& c = ctl_;
-    redesenho_.ApagaMapa();
+    redesenho_.DesenhoVaiMudar();
     if (c.gbAmbAtivo(3).Checked() && !c.gbAmbAtivo(2).Checked())
         c.gbAmbAtivo(3).SetChecked(false); // runs zone 3's own handler
     c.gbAmbAtivo(3).SetCheckBoxVisible(c.gbAmbAtivo(2).Checked());
@@ -291,7 +286,7 @@ void Venue::gbAmbAtivoChecked(int k) {
     edtDistAmbExit(k);
     edtAltIniAmbExit(k);
     edtAltFinAmbExit(k);
-    CadeiaRedesenho();
+    redesenho_.ZonaMudou();
 }
 
 // ------------------------------------------------------------------ others
@@ -299,7 +294,7 @@ void Venue::gbAmbAtivoChecked(int k) {
 void Venue::edtAlturaOuvinteExit() {
     if (Carregando()) return;
     NumericEdit& ouvinte = ctl_.edtAlturaOuvinte;
-    redesenho_.ApagaMapa();
+    redesenho_.DesenhoVaiMudar();
     ouvinte.SetValue(std::clamp(ouvinte.Value(), 0.0, 2.5));
     edtAltIniAmb1Exit();
     edtAltFinAmb1Exit();
@@ -319,7 +314,7 @@ void Venue::edtLargAmb1Change() {
 void Venue::PosicionaZonas() {
     if (Carregando()) return;
     DesignControls& c = ctl_;
-    redesenho_.ApagaMapa();
+    redesenho_.DesenhoVaiMudar();
     // The zone handlers would treat the loaded values as a user's edit and
     // move raised zones against the far wall, losing where they were saved.
     LimitaDistAmb1(c.edtDistAmb(1), c.edtCompAmb(1).Value());
@@ -332,7 +327,7 @@ void Venue::PosicionaZonas() {
         PosicionaZonaY(k, true, c.edtAltIniAmb(k).Value());
         PosicionaZonaY(k, false, c.edtAltFinAmb(k).Value());
     }
-    CadeiaRedesenho();
+    redesenho_.ZonaMudou();
 }
 
 void Venue::AtualizaCotas() {

@@ -63,7 +63,6 @@ public:
 private:
     /// Every handler returns at once while the program fills the controls.
     bool Carregando() const;
-    void CadeiaRedesenho();
     /// The zone's floor and listener lines at x = distance .. distance + slider.
     void PosicionaZonaX(int k);
     /// Zone 1's floor and listener lines from its start to the far wall.

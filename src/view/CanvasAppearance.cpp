@@ -5,7 +5,6 @@
 #include "shell/DesignState.h"
 #include "shell/MarcaDeEscopo.h"
 #include "shell/Menus.h"
-#include "shell/Platform.h"
 #include "shell/Redesenho.h"
 #include "view/Zoom.h"
 
@@ -17,9 +16,8 @@ constexpr Rgb kFundoClaro{235, 235, 235};
 
 CanvasAppearance::CanvasAppearance(const DesignState& estado, DrawingComponents& cd, Ribbon& ribbon,
                                    PopupMenu& gridPopupMenu, RollPanel& pnVistaLateral,
-                                   RollPanel& pnVistaSuperior, Platform& platform,
-                                   Redesenho& redesenho)
-    : estado_(estado), cd_(cd), ribbon_(ribbon), platform_(platform), redesenho_(redesenho) {
+                                   RollPanel& pnVistaSuperior, Redesenho& redesenho)
+    : estado_(estado), cd_(cd), ribbon_(ribbon), redesenho_(redesenho) {
     MenuItem& cor = gridPopupMenu.Add("miCorFundo", "Trocar a cor do fundo");
     cor.SetImageIndex(0);
     cor.OnClick = [this](Control&) { TrocaCorFundo(); };
@@ -64,23 +62,7 @@ void CanvasAppearance::bsRibbon1Buttons4Click() {
 }
 
 void CanvasAppearance::bsRibbon1ChangingPage() {
-    // The map goes from the page still in front, before the plan view is
-    // cleared under it.
-    redesenho_.RetiraMapa();
-    if (!semEntrada_) {
-        platform_.ProcessMessages();
-        // A click on the map's button that waited in the queue has just drawn
-        // a map on the page still in front, which is about to go: nothing
-        // would take that map off again, and the next map there would lie on
-        // top of it.
-        redesenho_.RetiraMapa();
-    }
-    // Built after the pending messages, not before: a file dropped earlier
-    // may just have been opened among them, and the plan view about to come
-    // to the front must show that design, not the one it replaced.
-    platform_.SaveCursorPos();
-    redesenho_.AtualizaVistaSuperior();
-    platform_.RestoreCursorPos();
+    redesenho_.PaginaVaiMudar(RecebeEntrada());
 }
 
 void CanvasAppearance::MostraPagina(int pagina) {
@@ -108,13 +90,11 @@ void CanvasAppearance::bsRibbon1ChangePage() {
             r.Button(b).SetEnabled(false);
         r.Button(4).SetImageIndex(8 * cd_.cdDrawbox2.Grid().visible + 3);
     }
-    redesenho_.ZoomAuto();
+    redesenho_.PaginaMudou();
 }
 
 void CanvasAppearance::pnChangeRollState() {
-    // The canvas above the panel changed size.
-    redesenho_.RetiraMapa();
-    redesenho_.ZoomAuto();
+    redesenho_.CanvasRedimensionado();
 }
 
 void CanvasAppearance::RestauraImagensRibbon() {

@@ -6,7 +6,6 @@
 namespace tavro {
 
 class PopupMenu;
-class Platform;
 class Redesenho;
 class Ribbon;
 class RollPanel;
@@ -19,7 +18,7 @@ public:
     /// and the panels' roll.
     CanvasAppearance(const DesignState& estado, DrawingComponents& cd, Ribbon& ribbon,
                      PopupMenu& gridPopupMenu, RollPanel& pnVistaLateral,
-                     RollPanel& pnVistaSuperior, Platform& platform, Redesenho& redesenho);
+                     RollPanel& pnVistaSuperior, Redesenho& redesenho);
 
     /// Black background with white rulers, or light grey with black rulers.
     void TrocaCorFundo();
@@ -32,6 +31,9 @@ public:
     /// messages (unless the program itself changes the page, see
     /// MostraPagina), then the plan view is built from the design as it is.
     void bsRibbon1ChangingPage();
+    /// False while the program itself changes the page (MostraPagina): the
+    /// window's pending input waits for the user's next command.
+    bool RecebeEntrada() const { return !semEntrada_; }
     /// Brings a page to the front for the program itself, as an open or a
     /// reset does before it replaces the design: the change does not handle
     /// the window's pending input, which came after the command and would
@@ -47,7 +49,6 @@ private:
     const DesignState& estado_;
     DrawingComponents& cd_;
     Ribbon& ribbon_;
-    Platform& platform_;
     Redesenho& redesenho_;
     bool semEntrada_ = false;
 };

@@ -35,7 +35,7 @@ constexpr int kChordEnd = 20000;
 
 /// The rig as straight lines: box i's axis starts at `frente[i]` and points at
 /// base[i] + the bumper turn + the turns of boxes 1..i degrees.
-class RigRoteirizado : public Redesenho {
+class RigRoteirizado : public OperacoesDoDesenho {
 public:
     RigRoteirizado(DesignState& s, SideViewObjects& o, DesignControls& c) : s_(s), o_(o), c_(c) {}
 
@@ -93,18 +93,12 @@ public:
             s_.EscalaVisivel = false;
         }
     }
-    void RetiraMapa() override { ApagaMapa(); }
     void AtualizaLinhasSugeridas() override {
         for (int i = 1; i <= n; ++i)
             Atual(i);
         Sugeridas();
     }
-    void AtualizaLinhasDoRig() override { AtualizaLinhasSugeridas(); }
-    void AtualizaMenusDeLinhas() override {}
-    void AtualizaCotas() override {}
     void ZoomAuto() override {}
-    void AtualizaVistaSuperior() override {}
-    void ConjuntosMudaram() override {}
     void ReiniciaFisica() override {
         if (s_.AjusteEmCurso) return;
         furosPendurados.push_back(c_.edtFuro.Value());
@@ -117,9 +111,7 @@ public:
         s_.SimulacaoAtiva = false;
     }
     bool FisicaRodando() override { return pendente || !fisicaMorre; }
-    void RigAssentou() override {}
     void MantemFolgaDoPiso() override {}
-    void Reinicia(bool) override {}
     /// The fit's snapshot: a record marked with the number of snapshots
     /// taken, so a restore can be told which one it puts back.
     RetratoDoDesenho Retrata() override {
