@@ -5,6 +5,7 @@
 // of them.
 
 #include "CenaDoMapa.h"
+#include "shell/ModelosDaJanela.h"
 #include "venue/NivelPlateia.h"
 
 #include <QApplication>
@@ -77,7 +78,8 @@ void BM_LevelGridThreads(benchmark::State& state) {
     }
     const tavro::GradeNivel& g = *f.mapa.Gradiente1->Niveis();
     const tavro::Retangulo r{g.x0, g.y0, g.x0 + g.Largura(), g.y0 + g.Altura()};
-    const std::vector<tavro::FonteCaixa> fontes = tavro::FontesDoRig(f.obj, f.estado.QtdCaixas);
+    const std::vector<tavro::FonteCaixa> fontes =
+        tavro::FontesDoRig(tavro::ModeloRigDaJanela(f.ctl, f.estado));
     for (auto _ : state) {
         const tavro::GradeNivel grade = tavro::AvaliaGrade(
             r, tavro::kPassoGradeMm,

@@ -12,7 +12,7 @@
 namespace tavro {
 
 /// One piston per box of `rig`, box 1 first: the middle of its front face,
-/// its axis and the face's length as the piston's height. The subwoofers
+/// its axis and the box's front height (kAlturaPistaoMm). The subwoofers
 /// are no sources: nothing is known of how they radiate.
 std::vector<Pistao> PistoesDoRig(const ModeloRig& rig);
 

@@ -1,16 +1,17 @@
 #include "aiming/AutomaticFit.h"
-#include "shell/MarcaDeEscopo.h"
 
+#include "base/Rounding.h"
 #include "drawing/DrawingComponents.h"
 #include "drawing/RigDrawing.h"
 #include "drawing/SideViewObjects.h"
 #include "geometry/UTrig.h"
 #include "shell/DesignControls.h"
 #include "shell/DesignState.h"
+#include "shell/MarcaDeEscopo.h"
+#include "shell/ModelosDaJanela.h"
 #include "shell/Platform.h"
 #include "shell/ProgressDialog.h"
 #include "shell/Redesenho.h"
-#include "base/Rounding.h"
 #include "venue/CoverageLines.h"
 
 #include <cmath>
@@ -30,8 +31,8 @@ constexpr TPoint3D kReferenciaPrimeiroFuro{0.0, -50000.0, 0.0};
 /// The longest the drawn work line gets, mm: well past any venue.
 constexpr double kAlcanceEixoMm = 1'000'000.0;
 
-TSegment3D Segmento(const LineObject& l) {
-    return {Real3D(l.Start()), Real3D(l.End())};
+TSegment3D Segmento(const LinhaDesenhada& l) {
+    return {Real3D(l.inicio), Real3D(l.fim)};
 }
 
 double Distancia(IPoint a, IPoint b) {
@@ -43,9 +44,11 @@ double Distancia(IPoint a, IPoint b) {
 AutomaticFit::AutomaticFit(DesignControls& ctl, DesignState& estado, DrawingComponents& cd,
                            SideViewObjects& obj, WindowTimer& tmrAtivaAutomatico,
                            ProgressDialog& ProgressDlg, Platform& platform,
-                           OperacoesDoDesenho& redesenho, std::function<int(int)> aleatorio)
+                           OperacoesDoDesenho& redesenho, std::function<int(int)> aleatorio,
+                           Medidas medidas)
     : ctl_(ctl), estado_(estado), cd_(cd), obj_(obj), tmr_(tmrAtivaAutomatico), dlg_(ProgressDlg),
-      platform_(platform), redesenho_(redesenho), aleatorio_(std::move(aleatorio)) {}
+      platform_(platform), redesenho_(redesenho), aleatorio_(std::move(aleatorio)),
+      medidas_(std::move(medidas)) {}
 
 // ------------------------------------------------------------------ start
 
@@ -138,24 +141,22 @@ void AutomaticFit::ZeraAberturas() {
 }
 
 void AutomaticFit::Inclina() {
-    const LineObject* sugerida = obj_.LinhaSugerida[1].Get();
-    if (!sugerida) return;
-    const IPoint a = sugerida->Start(), b = sugerida->End();
+    if (!obj_.LinhaSugerida[1]) return;
+    const LinhaDesenhada sugerida = Linhas(1).sugerida;
+    const IPoint a = sugerida.inicio, b = sugerida.fim;
     // A downward aim is an angle just below 360: the same turn as its negative.
     redesenho_.GiraBumper(SegmentAngle(a.x, a.y, b.x, b.y));
 }
 
 void AutomaticFit::AbreAberturas() {
-    const auto corda = CordaDaPlateia(ctl_, obj_);
-    if (corda) {
-        const TPoint3D a0 = Real3D(corda->inicio), a1 = Real3D(corda->fim);
-        for (int i = 2; i <= ctl_.edtCaixas.Value(); ++i) {
-            AbreAbertura(i, a0, a1);
-            // The slider's handler does nothing while the fit runs.
-            ctl_.Angulo(i).SetValue(estado_.AnguloCaixa[i]);
-            Avanca(4, 3);
-            Processa();
-        }
+    const CordaPlateia corda = Corda();
+    const TPoint3D a0 = Real3D(corda.inicio), a1 = Real3D(corda.fim);
+    for (int i = 2; i <= ctl_.edtCaixas.Value(); ++i) {
+        AbreAbertura(i, a0, a1);
+        // The slider's handler does nothing while the fit runs.
+        ctl_.Angulo(i).SetValue(estado_.AnguloCaixa[i]);
+        Avanca(4, 3);
+        Processa();
     }
     // The box picture of the tab in front shows the splay it now has.
     DesignControls& c = ctl_;
@@ -167,41 +168,45 @@ void AutomaticFit::AbreAberturas() {
 void AutomaticFit::AbreAbertura(int i, const TPoint3D& a0, const TPoint3D& a1) {
     DesignState& s = estado_;
     const TSegment3D corda{a0, a1};
-    const LineObject* sugerida = obj_.LinhaSugerida.at(i).Get();
-    if (!sugerida || !obj_.LinhaAtual.at(i)) return;
+    if (!obj_.LinhaSugerida.at(i) || !obj_.LinhaAtual.at(i)) return;
     // Opening the boxes above turned this one too, but only their own lines
     // were redrawn: measured from its old line, the first step would be
     // compared with where the box pointed before, not where it points now.
     redesenho_.AtualizaLinhaAtual(i);
+    const LinhasDaCaixa linhas = Linhas(i);
 
     // The target on the chord: the suggested line's end, or where that line
     // crosses the chord.
-    TPoint3D alvo = Real3D(sugerida->End());
+    TPoint3D alvo = Real3D(linhas.sugerida.fim);
     {
         double x = 0, y = 0;
-        if (LineIntersection(Segmento(*sugerida), corda, x, y) == kLinesMeet) alvo = {x, y, 0.0};
+        if (LineIntersection(Segmento(linhas.sugerida), corda, x, y) == kLinesMeet)
+            alvo = {x, y, 0.0};
     }
     // Where the box's axis meets the chord; an axis parallel to it keeps its splay.
     double hx = 0, hy = 0;
-    if (LineIntersection(Segmento(*obj_.LinhaAtual[i]), corda, hx, hy) != kLinesMeet) return;
-    MoveEixo(i, hx, hy);
+    if (LineIntersection(Segmento(linhas.atual), corda, hx, hy) != kLinesMeet) return;
+    MoveEixo(linhas.atual.inicio, hx, hy);
     double melhor = PointDistance(alvo.X, alvo.Y, hx, hy);
 
     for (int a = kPassoGraus; a <= kMaiorAbertura; a += kPassoGraus) {
+        // The splay is the design's before the lines are drawn for it: they
+        // are computed from the design, not from the turned boxes.
         redesenho_.GiraCaixa(i, -kPassoGraus);
-        redesenho_.AtualizaLinhaAtual(i);
         s.AnguloCaixa[i] = a;
+        redesenho_.AtualizaLinhaAtual(i);
         RotuloCaixa(i);
+        const LinhaDesenhada atual = Linhas(i).atual;
         // Exactly parallel lines leave the aim point where it was.
-        LineIntersection(Segmento(*obj_.LinhaAtual[i]), corda, hx, hy);
-        MoveEixo(i, hx, hy);
+        LineIntersection(Segmento(atual), corda, hx, hy);
+        MoveEixo(atual.inicio, hx, hy);
         const double d = PointDistance(alvo.X, alvo.Y, hx, hy);
         if (d >= melhor) {
             // This step made it no better: back to the one before.
             redesenho_.GiraCaixa(i, kPassoGraus);
+            s.AnguloCaixa[i] = a - kPassoGraus;
             redesenho_.AtualizaLinhaAtual(i);
             obj_.LinhaAtual[i]->Show();
-            s.AnguloCaixa[i] = a - kPassoGraus;
             RotuloCaixa(i);
             return;
         }
@@ -213,16 +218,14 @@ void AutomaticFit::EscolheFuro() {
     redesenho_.AtualizaLinhasSugeridas();
     // The hole search needs the physics restarts that the flag holds back.
     estado_.AjusteEmCurso = false;
-    const LineObject* sugerida = obj_.LinhaSugerida[1].Get();
-    if (!sugerida) return;
-    const IPoint s = sugerida->End();
+    if (!obj_.LinhaSugerida[1]) return;
+    const IPoint s = Linhas(1).sugerida.fim;
     double melhor = PointDistance(s.x, s.y, kReferenciaPrimeiroFuro.X, kReferenciaPrimeiroFuro.Y);
     for (int h = kPrimeiroFuro; h >= 1; --h) {
         PenduraNoFuro(h);
-        const LineObject* sug = obj_.LinhaSugerida[1].Get();
-        const LineObject* atual = obj_.LinhaAtual[1].Get();
-        if (!sug || !atual) return;
-        const double d = Distancia(sug->End(), atual->End());
+        if (!obj_.LinhaSugerida[1] || !obj_.LinhaAtual[1]) return;
+        const LinhasDaCaixa linhas = Linhas(1);
+        const double d = Distancia(linhas.sugerida.fim, linhas.atual.fim);
         // A tie goes to the lower hole.
         if (d <= melhor) {
             melhor = d;
@@ -287,14 +290,31 @@ void AutomaticFit::RotuloCaixa(int caixa) {
         r->SetText(RigDrawing::TextoRotuloCaixa(caixa, estado_.AnguloCaixa[caixa]));
 }
 
-void AutomaticFit::MoveEixo(int caixa, double x, double y) {
+CordaPlateia AutomaticFit::Corda() const {
+    if (medidas_.corda) return medidas_.corda();
+    return CordaDaPlateia(ModeloPlateiaDaJanela(ctl_, estado_));
+}
+
+AutomaticFit::LinhasDaCaixa AutomaticFit::Linhas(int caixa) const {
+    if (medidas_.linhas) return medidas_.linhas(caixa);
+    const ModeloRig rig = ModeloRigDaJanela(ctl_, estado_);
+    const ModeloPlateia plateia = ModeloPlateiaDaJanela(ctl_, estado_);
+    const ModeloCaixa& cx = rig.Caixa(caixa);
+    LinhasDaCaixa l;
+    l.atual =
+        LinhaAtualDaCaixa(cx, GiroDaCaixa(estado_, caixa),
+                          PontoDesenhado(plateia.Zona(1).ouvinte.P2), QuadroDaJanela(ctl_, rig));
+    l.sugerida = LinhaSugeridaDaCaixa(
+        cx, AlvosSugeridos(CordaDaPlateia(plateia), rig.qtdCaixas, rig.empilhado)[caixa]);
+    return l;
+}
+
+void AutomaticFit::MoveEixo(IPoint p, double x, double y) {
     LineObject* eixo = obj_.LinhaEixo.Get();
-    const LineObject* atual = obj_.LinhaAtual.at(caixa).Get();
-    if (!eixo || !atual) return;
+    if (!eixo) return;
     // An axis nearly parallel to the chord meets it kilometres away, beyond
     // whole millimetres in an int; the work line then keeps its direction and
     // stops at kAlcanceEixoMm. The fit measures the exact point, not this line.
-    const IPoint p = atual->Start();
     const double dx = x - p.x, dy = y - p.y;
     const double comprimento = std::hypot(dx, dy);
     const double f = comprimento > kAlcanceEixoMm ? kAlcanceEixoMm / comprimento : 1.0;

@@ -5,6 +5,8 @@
 // their target, then the pick-up hole walked from 7 down with a hanging
 // simulation per hole. A modal progress dialog stays up throughout.
 
+#include "venue/CoverageLines.h"
+
 #include <functional>
 
 namespace tavro {
@@ -30,12 +32,25 @@ public:
     /// The pause that lets the user see the full gauge before the dialog goes.
     static constexpr int kPausaFinalMs = 1000;
 
+    /// Box k's current and suggested lines as the side view draws them.
+    struct LinhasDaCaixa {
+        LinhaDesenhada atual;
+        LinhaDesenhada sugerida;
+    };
+    /// What the fit measures, for the design as it stands at that moment:
+    /// the audience chord and a box's lines. Left empty, both come from the
+    /// array and audience models of the design in the controls and state.
+    struct Medidas {
+        std::function<CordaPlateia()> corda;
+        std::function<LinhasDaCaixa(int caixa)> linhas;
+    };
+
     /// `tmrAtivaAutomatico` starts the fit a moment after the dialog shows;
     /// `aleatorio(n)` gives a whole number 0..n-1 for the gauge's steps.
     AutomaticFit(DesignControls& ctl, DesignState& estado, DrawingComponents& cd,
                  SideViewObjects& obj, WindowTimer& tmrAtivaAutomatico, ProgressDialog& ProgressDlg,
                  Platform& platform, OperacoesDoDesenho& redesenho,
-                 std::function<int(int)> aleatorio);
+                 std::function<int(int)> aleatorio, Medidas medidas = {});
 
     /// "Automático": every current and suggested line shown, then the modal
     /// progress dialog; the fit runs while it is up. Flown rigs only.
@@ -77,8 +92,12 @@ private:
     void Processa();
     void Avanca(int base, int sorteio);
     void RotuloCaixa(int caixa);
-    /// The hidden work line from the box's front to where its axis meets the chord.
-    void MoveEixo(int caixa, double x, double y);
+    /// The hidden work line from the box's front (`frente`, where its current
+    /// line starts) to where its axis meets the chord.
+    void MoveEixo(IPoint frente, double x, double y);
+    /// The chord and box k's lines, as `medidas_` or the models say.
+    CordaPlateia Corda() const;
+    LinhasDaCaixa Linhas(int caixa) const;
 
     DesignControls& ctl_;
     DesignState& estado_;
@@ -89,6 +108,7 @@ private:
     Platform& platform_;
     OperacoesDoDesenho& redesenho_;
     std::function<int(int)> aleatorio_;
+    Medidas medidas_;
     bool emCurso_ = false;
     bool ajustando_ = false;
     bool encerrado_ = false;

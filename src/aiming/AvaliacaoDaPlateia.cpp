@@ -1,5 +1,6 @@
 #include "aiming/AvaliacaoDaPlateia.h"
 
+#include "acoustics/PistoesDoRig.h"
 #include "shell/ModeloPlateia.h"
 #include "shell/ModeloRig.h"
 
@@ -7,16 +8,6 @@
 #include <cmath>
 
 namespace tavro {
-
-std::vector<Pistao> PistoesDoRig(const ModeloRig& rig) {
-    std::vector<Pistao> p;
-    p.reserve(static_cast<std::size_t>(rig.qtdCaixas));
-    for (int k = 1; k <= rig.qtdCaixas; ++k) {
-        const ModeloCaixa& c = rig.Caixa(k);
-        p.push_back({c.meioFrente.x, c.meioFrente.y, c.eixo.x, c.eixo.y, kAlturaPistaoMm});
-    }
-    return p;
-}
 
 AlvoDaPlateia CalculaAlvoDaPlateia(const ModeloPlateia& plateia, double quedaDb) {
     AlvoDaPlateia a;

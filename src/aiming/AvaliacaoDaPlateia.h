@@ -18,15 +18,10 @@
 namespace tavro {
 
 struct ModeloPlateia;
-struct ModeloRig;
 struct TProjeto;
 
 /// Seats lie no farther apart than this along a listener line, mm.
 inline constexpr double kPassoDosLugaresMm = 500.0;
-
-/// The boxes of an array as the prediction's sources: the middle of each
-/// front face and the axis, box 1 first.
-std::vector<Pistao> PistoesDoRig(const ModeloRig& rig);
 
 /// The seats and the level wanted at each.
 struct AlvoDaPlateia {

@@ -1,9 +1,10 @@
 #include "aiming/Otimizador.h"
 
 #include "acoustics/EmParalelo.h"
+#include "acoustics/PistoesDoRig.h"
 #include "aiming/EquilibrioDoRig.h"
-#include "shell/DesignControls.h"
 #include "base/Errors.h"
+#include "shell/DesignControls.h"
 #include "shell/ModeloPlateia.h"
 #include "shell/ModeloRig.h"
 

@@ -1,10 +1,10 @@
 #include "drawing/LeituraRig.h"
 
-#include "drawing/OutlineReference.h"
 #include "drawing/SceneLookup.h"
 #include "drawing/SceneNames.h"
 #include "shell/DesignControls.h"
 #include "shell/DesignState.h"
+#include "shell/ModelosDaJanela.h"
 #include "shell/NumberFormat.h"
 
 #include <cmath>
@@ -44,8 +44,10 @@ LeituraRig LeRig(const ObjectStore& lateral, const DesignControls& controles,
     LeituraRig l;
     const int n = estado.QtdCaixas;
     if (n < 1 || n > kMaxCaixas) return l;
-    const PolygonObject* ultima = FindPolygon(lateral, nomes::Caixa(n));
-    if (!ultima) return l;
+    // Nothing to read until the last box is drawn.
+    if (!FindPolygon(lateral, nomes::Caixa(n))) return l;
+    const ModeloRig rig = ModeloRigDaJanela(controles, estado);
+    if (n > rig.qtdCaixas) return l;
     l.valida = true;
     l.suspenso = controles.rgFixacao.ItemIndex() == kFixacaoFlown;
     l.furo = controles.edtFuro.Value();
@@ -63,8 +65,10 @@ LeituraRig LeRig(const ObjectStore& lateral, const DesignControls& controles,
     l.caixaBase = l.suspenso ? n : 1;
     l.miraTopo = abaixo(l.caixaTopo);
     l.miraBase = abaixo(l.caixaBase);
-    // The lowest box hangs at the end of the chain; the highest one tops the stack.
-    l.alturaM = (l.suspenso ? OutlineBottomY(*ultima) : OutlineTopY(*ultima)) / 1000.0;
+    // The lowest box hangs at the end of the chain; the highest one tops the
+    // stack. The height is read where the box is drawn: in whole millimetres.
+    const Contorno& contorno = rig.Caixa(n).contorno;
+    l.alturaM = (l.suspenso ? BaseDesenhadaMm(contorno) : TopoDesenhadoMm(contorno)) / 1000.0;
     return l;
 }
 

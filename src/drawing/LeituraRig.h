@@ -37,7 +37,8 @@ struct LeituraRig {
     friend bool operator==(const LeituraRig&, const LeituraRig&) = default;
 };
 
-/// The readout of the rig drawn in `lateral` (the side-view store).
+/// The readout of the rig of the design in the controls, once its last box
+/// is drawn in `lateral` (the side-view store).
 LeituraRig LeRig(const ObjectStore& lateral, const DesignControls& controles,
                  const DesignState& estado);
 

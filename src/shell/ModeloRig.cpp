@@ -100,6 +100,20 @@ IPoint PontoDesenhado(RPoint p) {
     return {RoundHalfEven(p.x), RoundHalfEven(p.y)};
 }
 
+int BaseDesenhadaMm(const Contorno& contorno) {
+    int y = PontoDesenhado(contorno[0]).y;
+    for (const RPoint& v : contorno)
+        y = std::min(y, PontoDesenhado(v).y);
+    return y;
+}
+
+int TopoDesenhadoMm(const Contorno& contorno) {
+    int y = PontoDesenhado(contorno[0]).y;
+    for (const RPoint& v : contorno)
+        y = std::max(y, PontoDesenhado(v).y);
+    return y;
+}
+
 ModeloRig CalculaModeloRig(const TProjeto& p, double anguloBumperAplicado) {
     ModeloRig m;
     const bool empilhado = p.Fixacao == kFixacaoStacked;

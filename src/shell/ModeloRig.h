@@ -93,4 +93,9 @@ int AlturaRigAplicadaMm(const TProjeto& projeto);
 /// the lines drawn from outlines show round the vertices with this first.
 IPoint PontoDesenhado(RPoint p);
 
+/// The lowest and the highest y of an outline as drawn (its vertices through
+/// PontoDesenhado), mm: where a hung rig's bottom and a stack's top show.
+int BaseDesenhadaMm(const Contorno& contorno);
+int TopoDesenhadoMm(const Contorno& contorno);
+
 } // namespace tavro

@@ -140,7 +140,7 @@ void StatusLine::Refresh() {
     readout_->setText(QString::fromStdString(TextoCurtoLeituraRig(rig)));
     readout_->setToolTip(QString::fromStdString(TextoLeituraRig(rig)));
     // The audience is the design's, whichever view is in front.
-    const LeituraPlateia nivel = LeNivelPlateia(form_.ctl, form_.estado, form_.obj);
+    const LeituraPlateia nivel = LeNivelPlateia(form_.ctl, form_.estado);
     nivel_->setText(QString::fromStdString(TextoCurtoNivelPlateia(nivel)));
     nivel_->setToolTip(QString::fromStdString(TextoNivelPlateia(nivel)));
 }

@@ -1,15 +1,15 @@
 #include "venue/CoverageLines.h"
 
+#include "base/Rounding.h"
 #include "drawing/DrawingComponents.h"
-#include "drawing/OutlineReference.h"
 #include "drawing/SideViewObjects.h"
 #include "drawing/Turns.h"
 #include "geometry/UTrig.h"
 #include "shell/DesignControls.h"
 #include "shell/DesignState.h"
 #include "shell/Menus.h"
+#include "shell/ModelosDaJanela.h"
 #include "shell/Redesenho.h"
-#include "base/Rounding.h"
 #include "venue/Venue.h"
 
 #include <array>
@@ -33,14 +33,85 @@ bool Bit(std::uint16_t mascara, int caixa) {
 
 } // namespace
 
-std::optional<CordaPlateia> CordaDaPlateia(const DesignControls& c, const SideViewObjects& obj) {
-    int zona = 1;
-    if (c.gbAmbAtivo(2).Checked()) zona = 2;
-    if (c.gbAmbAtivo(3).Checked()) zona = 3;
-    const LineObject* primeiro = obj.LinhaOuvinte[1].Get();
-    const LineObject* ultimo = obj.LinhaOuvinte[zona].Get();
-    if (!primeiro || !ultimo) return std::nullopt;
-    return CordaPlateia{primeiro->Start(), ultimo->End()};
+CordaPlateia CordaDaPlateia(const ModeloPlateia& plateia) {
+    const RSegment c = plateia.Corda();
+    // The zone model's ends are whole millimetres.
+    return {PontoDesenhado(c.P1), PontoDesenhado(c.P2)};
+}
+
+namespace {
+
+TPoint3D MeioDesenhado(const ModeloCaixa& caixa, const std::array<int, 2>& face) {
+    const IPoint u = PontoDesenhado(caixa.contorno[static_cast<std::size_t>(face[0])]);
+    const IPoint v = PontoDesenhado(caixa.contorno[static_cast<std::size_t>(face[1])]);
+    return MidPoint3D(u.x, u.y, 0.0, v.x, v.y, 0.0);
+}
+
+} // namespace
+
+TPoint3D MeioTraseiroDesenhado(const ModeloCaixa& caixa) {
+    return MeioDesenhado(caixa, kTraseiraCaixa);
+}
+
+TPoint3D MeioFrontalDesenhado(const ModeloCaixa& caixa) {
+    return MeioDesenhado(caixa, kFrenteCaixa);
+}
+
+IPoint ApiceDesenhado(const ModeloCaixa& caixa) {
+    TSegment3D seg{MeioTraseiroDesenhado(caixa), MeioFrontalDesenhado(caixa)};
+    ScaleSegment(seg, kFatorApice);
+    return Arredonda(seg.P1);
+}
+
+QuadroLateral QuadroDaJanela(const DesignControls& c, const ModeloRig& rig) {
+    return {c.sldCompAmb(1).Value(), AlturaDoQuadroMm(c.sldAlturaRig.Max(), rig)};
+}
+
+double GiroDaCaixa(const DesignState& estado, int caixa) {
+    double t = estado.AnguloBumperAplicado;
+    for (int k = 1; k <= caixa; ++k)
+        t += estado.AnguloCaixa[k];
+    return t;
+}
+
+LinhaDesenhada LinhaAtualDaCaixa(const ModeloCaixa& caixa, double giroGraus, IPoint fimOuvinte1,
+                                 const QuadroLateral& quadro) {
+    const TPoint3D r = MeioTraseiroDesenhado(caixa);
+    const TPoint3D fr = MeioFrontalDesenhado(caixa);
+    TSegment3D seg{r, fr};
+    // The axis reaches about as far as the audience is from the box.
+    const IPoint frente = Arredonda(fr);
+    const double d = PointDistance(frente.x, frente.y, fimOuvinte1.x, fimOuvinte1.y);
+    ScaleSegment(seg, d / 10 + 170);
+    // An untilted box points exactly level, whatever the rounding of its outline.
+    if (giroGraus == 0) seg.P2.Y = r.Y;
+    limitaLinha(seg, quadro.comprimentoMm, quadro.alturaMm);
+    return {frente, Arredonda(seg.P2)};
+}
+
+LinhaDesenhada LinhaSugeridaDaCaixa(const ModeloCaixa& caixa, IPoint alvo) {
+    return {Arredonda(MeioTraseiroDesenhado(caixa)), alvo};
+}
+
+std::array<IPoint, kMaxCaixas + 1> AlvosSugeridos(const CordaPlateia& corda, int n,
+                                                  bool empilhado) {
+    const IPoint a0 = corda.inicio;
+    const IPoint a1 = corda.fim;
+    const double passo = PointDistance(a0.x, a0.y, a1.x, a1.y) / n;
+    std::array<IPoint, kMaxCaixas + 1> alvo{};
+    for (int j = 1; j <= n && j <= kMaxCaixas; ++j) {
+        const int x = a0.x + RoundHalfEven(j * passo - passo / 2);
+        alvo[empilhado ? j : n + 1 - j] = {x, a0.y};
+    }
+    // Lay the flat targets onto the chord.
+    const double teta = SegmentAngle(a0.x, a0.y, a1.x, a1.y) * kGrausParaRadianos;
+    const double cs = std::cos(teta), sn = std::sin(teta);
+    for (int k = 1; k <= kMaxCaixas; ++k) {
+        const double dx = alvo[k].x - a0.x, dy = alvo[k].y - a0.y;
+        alvo[k] = {a0.x + RoundHalfEven(dx * cs - dy * sn),
+                   a0.y + RoundHalfEven(dx * sn + dy * cs)};
+    }
+    return alvo;
 }
 
 CoverageLines::CoverageLines(const DesignControls& ctl, DesignState& estado, DrawingComponents& cd,
@@ -285,28 +356,19 @@ void CoverageLines::AtualizaLinhasDirectividadeAtual(int caixa) {
     DesignState& s = estado_;
     if (s.Carregando) return;
     SideViewObjects& o = obj_;
-    const LineObject* ouvinte = o.LinhaOuvinte[1].Get();
+    const ModeloRig rig = ModeloRigDaJanela(ctl_, s);
+    const IPoint fimOuvinte1 = PontoDesenhado(ModeloPlateiaDaJanela(ctl_, s).Zona(1).ouvinte.P2);
+    const QuadroLateral quadro = QuadroDaJanela(ctl_, rig);
     const int primeira = caixa == 0 ? 1 : caixa;
     const int ultima = caixa == 0 ? s.QtdCaixas : caixa;
     for (int i = primeira; i <= ultima; ++i) {
-        PolygonObject* cx = obj_.Caixa.at(i).Get();
         LineObject* linha = o.LinhaAtual.at(i).Get();
-        if (!cx || !linha || !ouvinte) continue;
-        const TPoint3D r = RearReferencePoint(*cx);
-        const TPoint3D fr = FrontReferencePoint(*cx);
-        TSegment3D seg{r, fr};
-        // The axis reaches about as far as the audience is from the box.
-        const IPoint frente = Arredonda(fr);
-        const double d = PointDistance(frente.x, frente.y, ouvinte->EndX(), ouvinte->EndY());
-        ScaleSegment(seg, d / 10 + 170);
-        double t = s.AnguloBumperAplicado;
-        for (int k = 1; k <= i; ++k)
-            t += s.AnguloCaixa[k];
-        // An untilted box points exactly level, whatever the rounding of its outline.
-        if (t == 0) seg.P2.Y = r.Y;
-        limitaLinha(ctl_, obj_, seg);
-        linha->SetStart(frente);
-        linha->SetEnd(Arredonda(seg.P2));
+        // Only the boxes drawn have lines.
+        if (!obj_.Caixa.at(i) || !linha || i > rig.qtdCaixas) continue;
+        const LinhaDesenhada l =
+            LinhaAtualDaCaixa(rig.Caixa(i), GiroDaCaixa(s, i), fimOuvinte1, quadro);
+        linha->SetStart(l.inicio);
+        linha->SetEnd(l.fim);
         linha->SetVisible(Bit(s.MascaraAtual, i));
     }
     for (int i = s.QtdCaixas + 1; i <= kMaxCaixas; ++i) {
@@ -333,24 +395,27 @@ void CoverageLines::AtualizaLinhasAnguloCobertura(int) {
     DesignState& s = estado_;
     if (s.Carregando) return;
     SideViewObjects& o = obj_;
+    const ModeloRig rig = ModeloRigDaJanela(ctl_, s);
+    const QuadroLateral quadro = QuadroDaJanela(ctl_, rig);
     for (int i = 1; i <= s.QtdCaixas; ++i) {
-        PolygonObject* cx = obj_.Caixa.at(i).Get();
         const LineObject* atual = o.LinhaAtual[i].Get();
         LineObject* superior = o.LinhaCobertura[2 * i - 1].Get();
         LineObject* inferior = o.LinhaCobertura[2 * i].Get();
-        if (!cx || !atual || !superior || !inferior) continue;
-        TSegment3D seg{RearReferencePoint(*cx), FrontReferencePoint(*cx)};
-        ScaleSegment(seg, kFatorApice);
-        const IPoint apice = Arredonda(seg.P1);
+        if (!obj_.Caixa.at(i) || !atual || !superior || !inferior || i > rig.qtdCaixas) continue;
+        const IPoint apice = ApiceDesenhado(rig.Caixa(i));
         const double giros[2] = {kMeioAnguloCobertura, -kMeioAnguloCobertura};
         LineObject* par[2] = {superior, inferior};
         for (int j = 0; j < 2; ++j) {
+            // Each edge is the box's current line as drawn, turned about the
+            // apex: while a current line still waits to be redrawn (a rig
+            // moved while it swings is redrawn once it settles), its edges
+            // stay with it.
             LineObject& l = *par[j];
             l.SetStart(atual->Start());
             l.SetEnd(atual->End());
             GiraSobrePonto(l, apice, giros[j]);
             TSegment3D borda{Real3D(l.Start()), Real3D(l.End())};
-            limitaLinha(ctl_, obj_, borda);
+            limitaLinha(borda, quadro.comprimentoMm, quadro.alturaMm);
             l.SetStart(Arredonda(borda.P1));
             l.SetEnd(Arredonda(borda.P2));
             if (Bit(s.MascaraCobertura, i)) {
@@ -377,42 +442,23 @@ void CoverageLines::AtualizaLinhasDirectividadeSugerida(int caixa) {
     if (s.Carregando) return;
     AtualizaLinhasDirectividadeAtual(0);
     SideViewObjects& o = obj_;
-    const DesignControls& c = ctl_;
-    const auto corda = CordaDaPlateia(c, o);
-    if (!corda) return;
-
+    const ModeloRig rig = ModeloRigDaJanela(ctl_, s);
     // The audience chord cut in N equal slices; each box aims at the middle
-    // of its slice, the top box of a hung array at the farthest.
-    const IPoint a0 = corda->inicio;
-    const IPoint a1 = corda->fim;
-    // The chord is cut by the count in the box control while the loops below
-    // run over the boxes drawn. The count handlers add or remove the boxes
-    // before anything redraws the lines, so the two agree whenever this runs.
-    const int n = c.edtCaixas.Value();
-    const double passo = PointDistance(a0.x, a0.y, a1.x, a1.y) / n;
-    const bool empilhado = c.rgFixacao.ItemIndex() == kFixacaoStacked;
-    std::array<IPoint, kMaxCaixas + 1> alvo{};
-    for (int j = 1; j <= n && j <= kMaxCaixas; ++j) {
-        const int x = a0.x + RoundHalfEven(j * passo - passo / 2);
-        alvo[empilhado ? j : n + 1 - j] = {x, a0.y};
-    }
-    // Lay the flat targets onto the chord.
-    const double teta = SegmentAngle(a0.x, a0.y, a1.x, a1.y) * kGrausParaRadianos;
-    const double cs = std::cos(teta), sn = std::sin(teta);
-    for (int k = 1; k <= kMaxCaixas; ++k) {
-        const double dx = alvo[k].x - a0.x, dy = alvo[k].y - a0.y;
-        alvo[k] = {a0.x + RoundHalfEven(dx * cs - dy * sn),
-                   a0.y + RoundHalfEven(dx * sn + dy * cs)};
-    }
+    // of its slice. The chord is cut by the count in the box control while
+    // the loops below run over the boxes drawn. The count handlers add or
+    // remove the boxes before anything redraws the lines, so the two agree
+    // whenever this runs.
+    const std::array<IPoint, kMaxCaixas + 1> alvo = AlvosSugeridos(
+        CordaDaPlateia(ModeloPlateiaDaJanela(ctl_, s)), rig.qtdCaixas, rig.empilhado);
 
     const int primeira = caixa == 0 ? 1 : caixa;
     const int ultima = caixa == 0 ? s.QtdCaixas : caixa;
     for (int i = primeira; i <= ultima; ++i) {
-        PolygonObject* cx = obj_.Caixa.at(i).Get();
         LineObject* linha = o.LinhaSugerida.at(i).Get();
-        if (!cx || !linha) continue;
-        linha->SetStart(Arredonda(RearReferencePoint(*cx)));
-        linha->SetEnd(alvo[i]);
+        if (!obj_.Caixa.at(i) || !linha || i > rig.qtdCaixas) continue;
+        const LinhaDesenhada l = LinhaSugeridaDaCaixa(rig.Caixa(i), alvo[i]);
+        linha->SetStart(l.inicio);
+        linha->SetEnd(l.fim);
         if (Bit(s.MascaraSugerida, i)) {
             linha->Show();
         } else {

@@ -5,20 +5,21 @@
 // ribbon switches and the per-box visibility menu.
 
 #include "geometry/Point.h"
+#include "shell/DesignControls.h"
 #include "shell/ModeloRig.h"
 
+#include <array>
 #include <cstdint>
-#include <optional>
 
 namespace tavro {
 
-class DesignControls;
 class MenuItem;
 class PopupMenu;
 class Redesenho;
 class Ribbon;
 struct DesignState;
 struct DrawingComponents;
+struct ModeloPlateia;
 struct SideViewObjects;
 
 /// The audience chord: from the start of zone 1's listener line to the end of
@@ -27,8 +28,54 @@ struct CordaPlateia {
     IPoint inicio;
     IPoint fim;
 };
-/// Nothing while a listener line it needs is missing.
-std::optional<CordaPlateia> CordaDaPlateia(const DesignControls& c, const SideViewObjects& obj);
+CordaPlateia CordaDaPlateia(const ModeloPlateia& plateia);
+
+/// A line as the side view draws it, whole millimetres.
+struct LinhaDesenhada {
+    IPoint inicio;
+    IPoint fim;
+};
+
+/// The side-view room the lines are clipped to: the far wall at x =
+/// comprimentoMm, the top at alturaMm (AlturaDoQuadroMm), the floor at 0.
+struct QuadroLateral {
+    int comprimentoMm = 0;
+    int alturaMm = 0;
+};
+
+/// The middles of a box's back and front faces as the lines take them: from
+/// the outline's vertices in whole millimetres, as the box is drawn.
+TPoint3D MeioTraseiroDesenhado(const ModeloCaixa& caixa);
+TPoint3D MeioFrontalDesenhado(const ModeloCaixa& caixa);
+/// Where a box's coverage lines are turned about: its apex from the faces'
+/// middles above, in whole millimetres.
+IPoint ApiceDesenhado(const ModeloCaixa& caixa);
+
+/// The room as the controls give it: the venue slider's length, the top from
+/// the rig slider's maximum and the boxes of `rig`.
+QuadroLateral QuadroDaJanela(const DesignControls& c, const ModeloRig& rig);
+
+/// The bumper's turn plus the splays of boxes 1..caixa as the state holds
+/// them (the `giroGraus` of LinhaAtualDaCaixa).
+double GiroDaCaixa(const DesignState& estado, int caixa);
+
+/// A box's current directivity line: from the middle of its front face along
+/// its axis, about a tenth of the way to the end of zone 1's listener line
+/// (`fimOuvinte1`) plus 170 box lengths, clipped to the room. `giroGraus` is
+/// the bumper's turn plus the box's splays and those above it as the window
+/// sums them: at 0 the line is drawn exactly level.
+LinhaDesenhada LinhaAtualDaCaixa(const ModeloCaixa& caixa, double giroGraus, IPoint fimOuvinte1,
+                                 const QuadroLateral& quadro);
+
+/// A box's suggested directivity line: from the middle of its back face to
+/// its target `alvo` on the audience chord.
+LinhaDesenhada LinhaSugeridaDaCaixa(const ModeloCaixa& caixa, IPoint alvo);
+
+/// Where each box's suggested line ends: the chord cut into `qtdCaixas` equal
+/// slices, box k at the middle of its slice, box 1 of a hung array at the
+/// farthest and of a stack at the nearest. Index k for box k.
+std::array<IPoint, kMaxCaixas + 1> AlvosSugeridos(const CordaPlateia& corda, int qtdCaixas,
+                                                  bool empilhado);
 
 class CoverageLines {
 public:

@@ -1,5 +1,7 @@
 #include "venue/MapaSpl.h"
 
+#include "acoustics/PistoesDoRig.h"
+#include "base/Rounding.h"
 #include "drawing/DrawingComponents.h"
 #include "drawing/OutlineReference.h"
 #include "drawing/SceneLookup.h"
@@ -11,12 +13,12 @@
 #include "shell/DesignControls.h"
 #include "shell/DesignState.h"
 #include "shell/Menus.h"
+#include "shell/ModelosDaJanela.h"
 #include "shell/Platform.h"
-#include "base/Rounding.h"
+#include "venue/CoverageLines.h"
 #include "venue/LevelMapScale.h"
 #include "venue/NivelPlateia.h"
 #include "venue/Venue.h"
-#include "acoustics/PistoesDoRig.h"
 
 #include <algorithm>
 #include <cmath>
@@ -29,9 +31,6 @@ namespace tavro {
 
 namespace {
 
-// The fan's rays turn about a point on each outer box's axis this far
-// behind its back face (ScaleSegment's factor: 1.2175 axis lengths back).
-constexpr double kFatorPivo = -48.7;
 // The fan is the outer boxes' axes widened by the coverage half-angle.
 constexpr double kAlargamentoGraus = 8.0;
 constexpr int kImagemMapaApagado = 2;
@@ -39,12 +38,6 @@ constexpr int kImagemMapaVisivel = 10;
 
 IPoint Arredonda(const TPoint3D& p) {
     return {RoundHalfEven(p.X), RoundHalfEven(p.Y)};
-}
-
-IPoint Pivo(const PolygonObject& caixa) {
-    TSegment3D eixo{RearReferencePoint(caixa), FrontReferencePoint(caixa)};
-    ScaleSegment(eixo, kFatorPivo);
-    return Arredonda(eixo.P1);
 }
 
 // Restores the pointer however the drawing ends.
@@ -236,7 +229,7 @@ int MapaSpl::ComprimentoFrame() const {
 
 int MapaSpl::AlturaFrame() const {
     // The same room the aiming lines are clipped to: it holds a raised stack too.
-    return AlturaDoQuadroMm(p_.ctl, p_.obj);
+    return AlturaDoQuadroMm(p_.ctl.sldAlturaRig.Max(), ModeloRigDaJanela(p_.ctl, p_.estado));
 }
 
 void MapaSpl::bsRibbon1Buttons2Click() {
@@ -333,8 +326,12 @@ bool MapaSpl::RaiosLimite(TSegment3D& a, TSegment3D& b) {
     const PolygonObject* caixa1 = FindPolygon(side, nomes::Caixa(1));
     const PolygonObject* caixaQ = FindPolygon(side, nomes::Caixa(q));
     if (!sup || !inf || !primeira || !ultima || !caixa1 || !caixaQ) return false;
+    const ModeloRig rig = ModeloRigDaJanela(p_.ctl, p_.estado);
+    if (q > rig.qtdCaixas) return false;
 
-    // The upper ray is the top box's axis: box 1 hung, box Q stacked.
+    // The rays start as the outer boxes' current lines as drawn (a map drawn
+    // while the rig swings is drawn on the lines shown until it settles), the
+    // upper one the top box's axis: box 1 hung, box Q stacked.
     const LineObject& deCima = empilhado ? *ultima : *primeira;
     const LineObject& deBaixo = empilhado ? *primeira : *ultima;
     sup->SetStart(deCima.Start());
@@ -344,8 +341,8 @@ bool MapaSpl::RaiosLimite(TSegment3D& a, TSegment3D& b) {
 
     // Box 1 always turns the upper ray and box Q the lower one, whatever the
     // mounting.
-    GiraSobrePonto(*sup, Pivo(*caixa1), kAlargamentoGraus);
-    GiraSobrePonto(*inf, Pivo(*caixaQ), -kAlargamentoGraus);
+    GiraSobrePonto(*sup, ApiceDesenhado(rig.Caixa(1)), kAlargamentoGraus);
+    GiraSobrePonto(*inf, ApiceDesenhado(rig.Caixa(q)), -kAlargamentoGraus);
 
     a = {Real3D(sup->Start()), Real3D(sup->End())};
     b = {Real3D(inf->Start()), Real3D(inf->End())};
@@ -391,12 +388,14 @@ GradientPolygonObject* MapaSpl::CriaArea(GradPolygonCreator& criador,
 void MapaSpl::AreaLateral(const TSegment3D& a, const TSegment3D& b) {
     ObjectStore& side = p_.cd.cdDataModule1;
     const int n = p_.ctl.edtCaixas.Value();
+    const ModeloRig rig = ModeloRigDaJanela(p_.ctl, p_.estado);
     std::vector<FrenteCaixa> caixas;
     for (int k = 1; k <= n; ++k) {
-        const PolygonObject* c = FindPolygon(side, nomes::Caixa(k));
         // A box that is not drawn leaves nothing to build the face from.
-        if (!c || c->VertexCount() < 7) return;
-        caixas.push_back({c->Vertex(3), c->Vertex(6), FrontReferencePoint(*c)});
+        if (!FindPolygon(side, nomes::Caixa(k)) || k > rig.qtdCaixas) return;
+        const ModeloCaixa& c = rig.Caixa(k);
+        caixas.push_back({PontoDesenhado(c.contorno[3]), PontoDesenhado(c.contorno[6]),
+                          MeioFrontalDesenhado(c)});
     }
     const bool empilhado = p_.ctl.rgFixacao.ItemIndex() == kFixacaoStacked;
     const int L = ComprimentoFrame();
@@ -504,7 +503,7 @@ constexpr double kPertoDasCaixasMm = 3000.0;
 
 void MapaSpl::AplicaNiveisLaterais() {
     GradientPolygonObject* area = Gradiente1.Get();
-    const std::vector<FonteCaixa> fontes = FontesDoRig(p_.obj, p_.estado.QtdCaixas);
+    const std::vector<FonteCaixa> fontes = FontesDoRig(ModeloRigDaJanela(p_.ctl, p_.estado));
     double maximo = -std::numeric_limits<double>::infinity();
     if (area && !fontes.empty()) {
         const double acrescimo = AcrescimoConjuntosDb(p_.ctl);
@@ -529,7 +528,7 @@ void MapaSpl::AplicaNiveisLaterais() {
 }
 
 void MapaSpl::AplicaNiveisPlanta() {
-    const std::vector<FonteCaixa> fontes = FontesDoRig(p_.obj, p_.estado.QtdCaixas);
+    const std::vector<FonteCaixa> fontes = FontesDoRig(ModeloRigDaJanela(p_.ctl, p_.estado));
     std::vector<FonteConjunto> conjuntos;
     for (int k = 1; k <= std::min(p_.ctl.sldQtdTAVRO.Value(), 2); ++k) {
         const PolygonObject* simbolo = FindPolygon(p_.cd.cdDataModule2, nomes::TAVRO(k));
@@ -541,7 +540,7 @@ void MapaSpl::AplicaNiveisPlanta() {
         conjuntos.push_back(
             {centro.X, centro.Y, (frente.X - centro.X) / n, (frente.Y - centro.Y) / n});
     }
-    const LinhaDeEscuta escuta = EscutaZona1(p_.obj);
+    const LinhaDeEscuta escuta = EscutaZona1(ModeloPlateiaDaJanela(p_.ctl, p_.estado));
     double maximo = -std::numeric_limits<double>::infinity();
     std::vector<std::pair<GradientPolygonObject*, std::shared_ptr<GradeNivel>>> feitas;
     for (GradientPolygonObject* area : {Gradiente1.Get(), Gradiente2.Get()}) {
@@ -648,7 +647,8 @@ std::vector<CurvaResposta> MapaSpl::Respostas() const {
     const std::vector<Pistao> fontes = PistoesDoRig(p_.modeloRig());
     if (fontes.empty()) return {};
     const Previsao previsaoDoRig(fontes, previsao.Ar());
-    const std::vector<LugarDaResposta> lugares = LugaresDaResposta(p_.ctl, p_.obj, clicado_);
+    const std::vector<LugarDaResposta> lugares =
+        LugaresDaResposta(ModeloPlateiaDaJanela(p_.ctl, p_.estado), clicado_);
     return RespostasNosLugares(previsaoDoRig, lugares);
 }
 

@@ -37,11 +37,11 @@ struct DrawingComponents;
 struct PlanViewObjects;
 struct SideViewObjects;
 
-/// The two front corners and the front-face middle of one drawn box.
+/// The two front corners and the front-face middle of one box as drawn.
 struct FrenteCaixa {
     IPoint v3;     ///< vertex 3, the upper front corner when flown
     IPoint v6;     ///< vertex 6, the lower front corner when flown
-    TPoint3D meio; ///< FrontReferencePoint
+    TPoint3D meio; ///< the middle of the front face (MeioFrontalDesenhado)
 };
 
 /// The outline of the side-view area, first point the source point: the

@@ -1,6 +1,5 @@
 #include "venue/NivelEstimado.h"
 
-#include "drawing/OutlineReference.h"
 #include "geometry/UTrig.h"
 #include "venue/CoverageLines.h"
 
@@ -103,9 +102,9 @@ double Directividade(double anguloGraus, double meioAnguloGraus) {
     return std::max(-kQuedaNaBordaDb * q * q, kPisoDirectividadeDb);
 }
 
-FonteCaixa FonteDaCaixa(const DrawObject& caixa) {
-    const TPoint3D tras = RearReferencePoint(caixa);
-    const TPoint3D frente = FrontReferencePoint(caixa);
+FonteCaixa FonteDaCaixa(const ModeloCaixa& caixa) {
+    const TPoint3D tras = MeioTraseiroDesenhado(caixa);
+    const TPoint3D frente = MeioFrontalDesenhado(caixa);
     TSegment3D eixo{tras, frente};
     // The same construction that turns the coverage lines, unrounded.
     ScaleSegment(eixo, CoverageLines::kFatorApice);

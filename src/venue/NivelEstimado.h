@@ -21,7 +21,7 @@
 
 namespace tavro {
 
-class DrawObject;
+struct ModeloCaixa;
 
 /// Level of one box on its axis 1 m from its apex, dB.
 inline constexpr double kNivelCaixaDb = 128.0;
@@ -64,9 +64,10 @@ struct FonteConjunto {
 /// -6 (angle / half-angle)^2, never below -30.
 double Directividade(double anguloGraus, double meioAnguloGraus);
 
-/// The source of a drawn box outline ("caixa_..."): the apex 1.2175 box depths
-/// behind its back face on its axis, and the axis from back to front.
-FonteCaixa FonteDaCaixa(const DrawObject& caixa);
+/// The source of a box as the side view draws it (its outline in whole
+/// millimetres): the apex 1.2175 box depths behind its back face on its
+/// axis, and the axis from back to front.
+FonteCaixa FonteDaCaixa(const ModeloCaixa& caixa);
 
 /// The level at side-view point (x, y) mm: the power sum over `fontes`, dB.
 /// Minus infinity without sources.

@@ -1,8 +1,8 @@
 #include "venue/NivelPlateia.h"
 
-#include "drawing/SideViewObjects.h"
 #include "shell/DesignControls.h"
 #include "shell/DesignState.h"
+#include "shell/ModelosDaJanela.h"
 #include "shell/NumberFormat.h"
 
 #include <algorithm>
@@ -15,48 +15,32 @@ namespace {
 constexpr double kPassoLugaresMm = 100.0;
 constexpr const char* kSeparador = "  ·  ";
 
-// The last zone of the audience, as the suggested lines count it.
-int UltimaZonaAtiva(const DesignControls& c) {
-    int zona = 1;
-    if (c.gbAmbAtivo(2).Checked()) zona = 2;
-    if (c.gbAmbAtivo(3).Checked()) zona = 3;
-    return zona;
-}
-
 std::string Db(double v) {
     return FormatFixed(v, 1) + " dB";
 }
 
 } // namespace
 
-std::vector<FonteCaixa> FontesDoRig(const SideViewObjects& obj, int qtdCaixas) {
+std::vector<FonteCaixa> FontesDoRig(const ModeloRig& rig) {
     std::vector<FonteCaixa> fontes;
-    for (int k = 1; k <= std::min(qtdCaixas, kMaxCaixas); ++k)
-        if (const PolygonObject* c = obj.Caixa[static_cast<std::size_t>(k)].Get())
-            fontes.push_back(FonteDaCaixa(*c));
+    fontes.reserve(static_cast<std::size_t>(rig.qtdCaixas));
+    for (int k = 1; k <= rig.qtdCaixas; ++k)
+        fontes.push_back(FonteDaCaixa(rig.Caixa(k)));
     return fontes;
 }
 
-LinhaDeEscuta EscutaZona1(const SideViewObjects& obj) {
-    LinhaDeEscuta e;
-    if (const LineObject* l = obj.LinhaOuvinte[1].Get()) {
-        e.x0 = l->Start().x;
-        e.y0 = l->Start().y;
-        e.x1 = l->End().x;
-        e.y1 = l->End().y;
-    }
-    return e;
+LinhaDeEscuta EscutaZona1(const ModeloPlateia& plateia) {
+    const RSegment l = plateia.Zona(1).ouvinte;
+    return {l.P1.x, l.P1.y, l.P2.x, l.P2.y};
 }
 
-std::vector<TPoint3D> LugaresDaPlateia(const DesignControls& ctl, const SideViewObjects& obj) {
+std::vector<TPoint3D> LugaresDaPlateia(const ModeloPlateia& plateia) {
     std::vector<TPoint3D> lugares;
-    const int ultima = UltimaZonaAtiva(ctl);
-    for (int z = 1; z <= ultima; ++z) {
-        if (z > 1 && !ctl.gbAmbAtivo(z).Checked()) continue;
-        const LineObject* l = obj.LinhaOuvinte[static_cast<std::size_t>(z)].Get();
-        if (!l) continue;
-        const double x0 = l->Start().x, y0 = l->Start().y;
-        const double x1 = l->End().x, y1 = l->End().y;
+    for (int z = 1; z <= plateia.UltimaZonaAtiva(); ++z) {
+        const ZonaPlateia& zona = plateia.Zona(z);
+        if (!zona.ativa) continue;
+        const double x0 = zona.ouvinte.P1.x, y0 = zona.ouvinte.P1.y;
+        const double x1 = zona.ouvinte.P2.x, y1 = zona.ouvinte.P2.y;
         const double comprimento = std::hypot(x1 - x0, y1 - y0);
         const int passos = static_cast<int>(std::ceil(comprimento / kPassoLugaresMm));
         for (int i = 0; i <= passos; ++i) {
@@ -71,11 +55,10 @@ double AcrescimoConjuntosDb(const DesignControls& ctl) {
     return ctl.sldQtdTAVRO.Value() > 1 ? kAcrescimoDoisConjuntosDb : 0.0;
 }
 
-LeituraPlateia LeNivelPlateia(const DesignControls& ctl, const DesignState& estado,
-                              const SideViewObjects& obj) {
+LeituraPlateia LeNivelPlateia(const DesignControls& ctl, const DesignState& estado) {
     LeituraPlateia l;
-    const std::vector<FonteCaixa> fontes = FontesDoRig(obj, estado.QtdCaixas);
-    const std::vector<TPoint3D> lugares = LugaresDaPlateia(ctl, obj);
+    const std::vector<FonteCaixa> fontes = FontesDoRig(ModeloRigDaJanela(ctl, estado));
+    const std::vector<TPoint3D> lugares = LugaresDaPlateia(ModeloPlateiaDaJanela(ctl, estado));
     if (fontes.empty() || lugares.empty()) return l;
     l.valida = true;
     l.calculando = ctl.rgFixacao.ItemIndex() == kFixacaoFlown && estado.SimulacaoAtiva;

@@ -1,6 +1,6 @@
 #pragma once
 // The estimated level where the audience sits: the sources of the boxes as
-// the side view draws them, and along the listener lines of the active
+// the side view draws them (from the array model), and along the listener lines of the active
 // zones the level at the first and the last seat and the spread between the
 // loudest and the quietest seat. This is what a sound engineer watches while
 // choosing splays: whether the far seats get as much as the near ones.
@@ -14,18 +14,18 @@ namespace tavro {
 
 class DesignControls;
 struct DesignState;
-struct SideViewObjects;
+struct ModeloPlateia;
+struct ModeloRig;
 
-/// The sources of the boxes drawn in the side view, box 1 first; a box that
-/// is not drawn is left out.
-std::vector<FonteCaixa> FontesDoRig(const SideViewObjects& obj, int qtdCaixas);
+/// The sources of the boxes of `rig`, box 1 first.
+std::vector<FonteCaixa> FontesDoRig(const ModeloRig& rig);
 
 /// The listener line of zone 1, where the plan view's estimate listens.
-LinhaDeEscuta EscutaZona1(const SideViewObjects& obj);
+LinhaDeEscuta EscutaZona1(const ModeloPlateia& plateia);
 
 /// The seats: points every 100 mm along the listener line of each active
 /// zone, from its start to its end (both ends included), zone 1 first.
-std::vector<TPoint3D> LugaresDaPlateia(const DesignControls& ctl, const SideViewObjects& obj);
+std::vector<TPoint3D> LugaresDaPlateia(const ModeloPlateia& plateia);
 
 /// Extra level of the whole map: 6 dB when two sets play.
 double AcrescimoConjuntosDb(const DesignControls& ctl);
@@ -45,9 +45,9 @@ struct LeituraPlateia {
     double VariacaoDb() const { return maximoDb - minimoDb; }
 };
 
-/// The level along the audience of the design as drawn.
-LeituraPlateia LeNivelPlateia(const DesignControls& ctl, const DesignState& estado,
-                              const SideViewObjects& obj);
+/// The level along the audience of the design in the controls, the rig
+/// turned as drawn.
+LeituraPlateia LeNivelPlateia(const DesignControls& ctl, const DesignState& estado);
 
 /// The reading as the status line shows it ("Variação na plateia: 5,8 dB");
 /// empty when there is nothing to read.

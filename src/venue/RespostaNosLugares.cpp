@@ -12,11 +12,10 @@ Rgb CorDaCurva(std::size_t i) {
     return kCores[i % kCores.size()];
 }
 
-std::vector<LugarDaResposta> LugaresDaResposta(const DesignControls& ctl,
-                                               const SideViewObjects& obj,
+std::vector<LugarDaResposta> LugaresDaResposta(const ModeloPlateia& plateia,
                                                std::optional<RPoint> clicado) {
     std::vector<LugarDaResposta> r;
-    const std::vector<TPoint3D> lugares = LugaresDaPlateia(ctl, obj);
+    const std::vector<TPoint3D> lugares = LugaresDaPlateia(plateia);
     if (!lugares.empty()) {
         const TPoint3D& a = lugares.front();
         const TPoint3D& m = lugares[lugares.size() / 2];

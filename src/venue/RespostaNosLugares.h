@@ -16,8 +16,7 @@
 
 namespace tavro {
 
-class DesignControls;
-struct SideViewObjects;
+struct ModeloPlateia;
 
 /// A seat (or point) of the response and where it is, side-view mm.
 struct LugarDaResposta {
@@ -38,8 +37,7 @@ Rgb CorDaCurva(std::size_t i);
 /// "1º lugar", "lugar do meio" and "último lugar" of the seats along the
 /// active zones' listener lines (none without an audience), then
 /// "ponto clicado" when there is one.
-std::vector<LugarDaResposta> LugaresDaResposta(const DesignControls& ctl,
-                                               const SideViewObjects& obj,
+std::vector<LugarDaResposta> LugaresDaResposta(const ModeloPlateia& plateia,
                                                std::optional<RPoint> clicado);
 
 /// The response of `previsao` at each of `lugares`, each in its colour.

@@ -1,12 +1,13 @@
 #include "venue/Venue.h"
 
+#include "base/Rounding.h"
 #include "drawing/OutlineReference.h"
 #include "drawing/SideViewObjects.h"
 #include "geometry/UTrig.h"
 #include "shell/DesignControls.h"
 #include "shell/DesignState.h"
+#include "shell/ModeloRig.h"
 #include "shell/Redesenho.h"
-#include "base/Rounding.h"
 
 #include <algorithm>
 
@@ -56,20 +57,14 @@ Venue::Venue(DesignControls& ctl, DesignState& estado, SideViewObjects& obj, Red
     c.edtLargFinAmb1.OnChange = on(&Venue::edtLargAmb1Change);
 }
 
-int AlturaDoQuadroMm(const DesignControls& c, const SideViewObjects& obj) {
+int AlturaDoQuadroMm(int alturaMaximaRigMm, const ModeloRig& rig) {
     constexpr int kFolga = 1000;
-    int topo = c.sldAlturaRig.Max() + kFolga;
-    auto inclui = [&topo](const PolygonObject* p) {
-        if (p) topo = std::max(topo, OutlineTopY(*p) + kFolga);
-    };
+    int topo = alturaMaximaRigMm + kFolga;
     // The lines start at the boxes; a hung rig's boxes are always below the
     // slider's top, a stack's may stand above it.
-    for (int k = 1; k <= kMaxCaixas; ++k) inclui(obj.Caixa[k].Get());
+    for (int k = 1; k <= rig.qtdCaixas; ++k)
+        topo = std::max(topo, TopoDesenhadoMm(rig.Caixa(k).contorno) + kFolga);
     return topo;
-}
-
-void limitaLinha(const DesignControls& c, const SideViewObjects& obj, TSegment3D& s) {
-    limitaLinha(s, c.sldCompAmb(1).Value(), AlturaDoQuadroMm(c, obj));
 }
 
 void limitaLinhaAmb(const DesignControls& c, TSegment3D& s) {
@@ -333,6 +328,9 @@ void Venue::PosicionaZonas() {
 void Venue::AtualizaCotas() {
     const DesignState& s = estado_;
     if (s.Carregando || s.CriandoRig) return;
+    // The dimension measures the drawn outline, not the array model: a splay
+    // edit on a stack redraws it (through the physics restart) after the box
+    // has turned on the drawing but before the state holds the new splay.
     const PolygonObject* ultima = obj_.Caixa.at(ctl_.edtCaixas.Value()).Get();
     if (!ultima) return;
     DimensionLineObject* cota = obj_.LinhaCotaRig.Get();

@@ -13,15 +13,14 @@ class NumericEdit;
 class Redesenho;
 struct DesignState;
 struct DrawingComponents;
+struct ModeloRig;
 struct SideViewObjects;
 
-/// Top of the side-view room box, mm: the rig slider's maximum + 1000, or
-/// higher when a drawn box reaches above that (a stack on a raised trim
+/// Top of the side-view room box, mm: the rig slider's maximum
+/// (`alturaMaximaRigMm`) + 1000, or higher when a box as drawn (the model's
+/// outline in whole millimetres) reaches above that (a stack on a raised trim
 /// height): the room always holds the boxes with a metre to spare.
-int AlturaDoQuadroMm(const DesignControls& c, const SideViewObjects& obj);
-/// Moves the far end of a line onto the side-view room box: floor, far wall at
-/// the venue's length, and the top of AlturaDoQuadroMm.
-void limitaLinha(const DesignControls& c, const SideViewObjects& obj, TSegment3D& s);
+int AlturaDoQuadroMm(int alturaMaximaRigMm, const ModeloRig& rig);
 /// Moves the far end of a line onto the plan-view outline of zone 1.
 void limitaLinhaAmb(const DesignControls& c, TSegment3D& s);
 

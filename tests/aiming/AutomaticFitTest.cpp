@@ -30,9 +30,15 @@ TSegment3D Segmento(const LineObject& l) {
 /// where its current line meets the audience chord to where its suggested
 /// line does. Nothing when the axis runs parallel to the chord.
 std::optional<double> DistanciaAoAlvo(MainForm& f, int i) {
-    const auto corda = CordaDaPlateia(f.ctl, f.obj);
-    if (!corda) return std::nullopt;
-    const TSegment3D a{Real3D(corda->inicio), Real3D(corda->fim)};
+    // The chord from the drawn listener lines: zone 1's start to the last
+    // active zone's end.
+    int ultima = 1;
+    for (int z = 2; z <= 3; ++z)
+        if (f.ctl.gbAmbAtivo(z).Checked()) ultima = z;
+    const LineObject* primeiro = f.obj.LinhaOuvinte[1].Get();
+    const LineObject* ultimo = f.obj.LinhaOuvinte[ultima].Get();
+    if (!primeiro || !ultimo) return std::nullopt;
+    const TSegment3D a{Real3D(primeiro->Start()), Real3D(ultimo->End())};
     double tx = f.obj.LinhaSugerida[i]->End().x, ty = f.obj.LinhaSugerida[i]->End().y;
     LineIntersection(Segmento(*f.obj.LinhaSugerida[i]), a, tx, ty);
     double hx = 0, hy = 0;
@@ -84,7 +90,10 @@ protected:
             int aberta = 0;
             for (int a = 0; a <= ultima; a += 2) {
                 if (a > 0) {
+                    // The lines are drawn for the design: the splay goes into
+                    // the state as the box turns, as the fit does it.
                     g.placement.GiraCaixa(i, -2);
+                    g.estado.AnguloCaixa[i] = a;
                     aberta = a;
                 }
                 g.lines.AtualizaLinhasDirectividadeAtual(i);
@@ -103,6 +112,7 @@ protected:
             }
             // The next box is measured with this one at its result.
             if (aberta != escolhida) g.placement.GiraCaixa(i, aberta - escolhida);
+            g.estado.AnguloCaixa[i] = escolhida;
         }
     }
 

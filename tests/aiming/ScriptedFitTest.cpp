@@ -154,7 +154,27 @@ protected:
     ProgressDialog dlg{"ProgressDlg", "Processando", "Ajuste Automático:"};
     FakePlatform platform;
     RigRoteirizado rig{s, o, c};
-    AutomaticFit ajuste{c, s, cd, o, tmr, dlg, platform, rig, [](int) { return 0; }};
+    // The fit measures the scripted lines, not a rig model of the controls.
+    AutomaticFit ajuste{c,
+                        s,
+                        cd,
+                        o,
+                        tmr,
+                        dlg,
+                        platform,
+                        rig,
+                        [](int) { return 0; },
+                        {[this] {
+                             const LineObject& l = *o.LinhaOuvinte[1];
+                             return CordaPlateia{l.Start(), l.End()};
+                         },
+                         [this](int k) {
+                             auto desenhada = [](const LineObject& l) {
+                                 return LinhaDesenhada{l.Start(), l.End()};
+                             };
+                             return AutomaticFit::LinhasDaCaixa{desenhada(*o.LinhaAtual[k]),
+                                                                desenhada(*o.LinhaSugerida[k])};
+                         }}};
 
     AjusteRoteirizado() {
         auto linha = [](LineCreator& cr) { return cr.MakeLine({0, 0}, {1, 0}); };

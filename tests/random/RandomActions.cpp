@@ -2,6 +2,7 @@
 
 #include "aiming/AvaliacaoDaPlateia.h"
 #include "aiming/EquilibrioDoRig.h"
+#include "base/Rounding.h"
 #include "documents/ProjectFile.h"
 #include "drawing/OutlineReference.h"
 #include "drawing/SceneLookup.h"
@@ -9,13 +10,13 @@
 #include "geometry/UTrig.h"
 #include "shell/ModeloPlateia.h"
 #include "shell/ModeloRig.h"
+#include "shell/ModelosDaJanela.h"
 #include "shell/NumberFormat.h"
-#include "base/Rounding.h"
 #include "shell/Utf8.h"
 #include "support/ControlSnapshot.h"
+#include "venue/MapaSpl.h"
 #include "venue/NivelPlateia.h"
 #include "venue/RespostaNosLugares.h"
-#include "venue/MapaSpl.h"
 #include "venue/Venue.h"
 
 #include <algorithm>
@@ -296,7 +297,8 @@ void VerificaMapaDeNivel(MainForm& m, bool rigParado, std::vector<std::string>& 
             // The side view's map stays in the room and never reaches
             // behind the array's front faces.
             const int L = m.ctl.sldCompAmb(1).Value();
-            const int H = AlturaDoQuadroMm(m.ctl, m.obj);
+            const int H =
+                AlturaDoQuadroMm(m.ctl.sldAlturaRig.Max(), ModeloRigDaJanela(m.ctl, m.estado));
             int frente = rigParado ? L : std::numeric_limits<int>::min() / 2;
             for (int c = 1; rigParado && c <= m.estado.QtdCaixas; ++c)
                 if (const PolygonObject* cx = m.obj.Caixa[c].Get())
@@ -1205,7 +1207,7 @@ void Mundo::VerificaEmRepouso(std::vector<std::string>& falhas) {
 
     // The level along the audience is read from the rig at rest.
     {
-        const LeituraPlateia p = LeNivelPlateia(c, s, m.obj);
+        const LeituraPlateia p = LeNivelPlateia(c, s);
         if (!p.valida || p.calculando) {
             falha("nível na plateia sem leitura em repouso");
         } else {
@@ -1234,7 +1236,7 @@ void Mundo::VerificaEmRepouso(std::vector<std::string>& falhas) {
 
     // Lines start at their box, point where it points and end in the room.
     const int L = c.sldCompAmb(1).Value();
-    const int H = AlturaDoQuadroMm(c, m.obj);
+    const int H = AlturaDoQuadroMm(c.sldAlturaRig.Max(), ModeloRigDaJanela(c, s));
 
     // A prediction map, its computation done, has a level in its band; the
     // response panel reads the first, middle and last seat and the point
@@ -1249,7 +1251,7 @@ void Mundo::VerificaEmRepouso(std::vector<std::string>& falhas) {
             // Where it lies (in the room, in front of the array) is checked
             // for every kind of map with the others.
         }
-        const std::vector<TPoint3D> lugares = LugaresDaPlateia(c, m.obj);
+        const std::vector<TPoint3D> lugares = LugaresDaPlateia(ModeloPlateiaDaJanela(c, s));
         const std::vector<CurvaResposta> curvas = m.mapa.Respostas();
         const std::size_t esperadas =
             (lugares.empty() ? 0u : 3u) + (m.mapa.PontoClicado() ? 1u : 0u);

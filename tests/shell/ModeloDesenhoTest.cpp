@@ -178,8 +178,19 @@ protected:
             EXPECT_LE(d, 15.0) << qual;
         }
 
-        // The level estimate's source: apex and axis from the drawn outline.
-        const FonteCaixa fonte = FonteDaCaixa(*caixa);
+        // The level estimate's source is the box as drawn: the same apex and
+        // axis as the construction on the drawn outline gives.
+        const FonteCaixa fonte = FonteDaCaixa(cx);
+        {
+            const TPoint3D t = RearReferencePoint(*caixa), fr = FrontReferencePoint(*caixa);
+            TSegment3D e{t, fr};
+            ScaleSegment(e, CoverageLines::kFatorApice);
+            const double n = std::hypot(fr.X - t.X, fr.Y - t.Y);
+            EXPECT_EQ(fonte.x, e.P1.X) << qual;
+            EXPECT_EQ(fonte.y, e.P1.Y) << qual;
+            EXPECT_EQ(fonte.eixoX, (fr.X - t.X) / n) << qual;
+            EXPECT_EQ(fonte.eixoY, (fr.Y - t.Y) / n) << qual;
+        }
         const double dFonte = Distancia({fonte.x, fonte.y}, cx.apice);
         Maior(maximos.apiceFonte, dFonte);
         EXPECT_LE(dFonte, 2.5) << qual;
@@ -217,9 +228,13 @@ protected:
                 EXPECT_EQ(ouvinte->Visible(), z.ativa) << zona;
             }
         }
-        const auto corda = CordaDaPlateia(f().ctl, o);
-        ASSERT_TRUE(corda.has_value()) << qual;
-        EXPECT_EQ((RSegment{Real(corda->inicio), Real(corda->fim)}), m.Corda()) << qual;
+        // The chord the suggested lines and the fit cut: from zone 1's drawn
+        // listener line to the last active zone's.
+        const RSegment desenhada{Real(o.LinhaOuvinte[1]->Start()),
+                                 Real(o.LinhaOuvinte[m.UltimaZonaAtiva()]->End())};
+        EXPECT_EQ(desenhada, m.Corda()) << qual;
+        const CordaPlateia corda = CordaDaPlateia(m);
+        EXPECT_EQ((RSegment{Real(corda.inicio), Real(corda.fim)}), m.Corda()) << qual;
     }
 };
 

@@ -2,8 +2,9 @@
 // current and coverage lines end, which slots stay hidden, and the ribbon
 // switches and per-box menu that choose what is shown.
 
-#include "drawing/OutlineReference.h"
 #include "base/Rounding.h"
+#include "drawing/OutlineReference.h"
+#include "shell/ModelosDaJanela.h"
 #include "support/FormFixture.h"
 #include "venue/Venue.h"
 
@@ -677,7 +678,7 @@ TEST_F(Linhas, AHighStackStaysInsideTheRoomAndItsLinesEndOnItsEdges) {
     c().edtAlturaRig.UserSetText("5");
     c().edtAlturaRig.UserExit();
     const int L = Comprimento();
-    const int H = AlturaDoQuadroMm(c(), o());
+    const int H = AlturaDoQuadroMm(c().sldAlturaRig.Max(), ModeloRigDaJanela(c(), s()));
     int topoDasCaixas = 0;
     for (int k = 1; k <= s().QtdCaixas; ++k)
         topoDasCaixas = std::max(topoDasCaixas, OutlineTopY(*f().obj.Caixa[k]));

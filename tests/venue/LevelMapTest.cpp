@@ -4,9 +4,10 @@
 // audience with its spread as splays change.
 
 #include "drawing/SceneLookup.h"
+#include "shell/ModelosDaJanela.h"
 #include "venue/LevelMapScale.h"
-#include "venue/NivelPlateia.h"
 #include "venue/MapaSpl.h"
+#include "venue/NivelPlateia.h"
 #include "venue/VenueFixture.h"
 
 #include <algorithm>
@@ -131,7 +132,7 @@ protected:
         return static_cast<GradientPolygonObject*>(
             FindPolygon(store, "gradiente_" + std::to_string(k)));
     }
-    LeituraPlateia Plateia() { return LeNivelPlateia(c(), s(), form->obj); }
+    LeituraPlateia Plateia() { return LeNivelPlateia(c(), s()); }
     /// The first label of the bar in front.
     std::string PrimeiroRotulo(const ScaleImage& img) {
         const auto& t = img.Picture().labels.texts;
@@ -220,7 +221,7 @@ TEST_F(LevelMapForm, TheGridCoversTheFanAndReadsTheEstimate) {
 
     // A cell holds the estimate at its centre, or nothing when it lies too
     // far outside the fan to be painted; every cell inside holds its level.
-    const std::vector<FonteCaixa> fontes = FontesDoRig(form->obj, s().QtdCaixas);
+    const std::vector<FonteCaixa> fontes = FontesDoRig(ModeloRigDaJanela(c(), s()));
     ASSERT_EQ(fontes.size(), 10u);
     int avaliadas = 0, vazias = 0;
     for (int j = 0; j < g.linhas; j += 3) {
@@ -285,20 +286,20 @@ TEST_F(LevelMapForm, WhileTheRigSwingsTheReadoutWaits) {
 // Seats every 100 mm along the active zones' listener lines, from the start
 // of zone 1 to the end of the last active zone.
 TEST_F(LevelMapForm, TheAudienceIsTheListenerLinesOfTheActiveZones) {
-    std::vector<TPoint3D> lugares = LugaresDaPlateia(c(), form->obj);
+    std::vector<TPoint3D> lugares = LugaresDaPlateia(ModeloPlateiaDaJanela(c(), s()));
     ASSERT_EQ(lugares.size(), 151u); // 15 m of zone 1
     EXPECT_EQ(lugares.front().X, 0.0);
     EXPECT_EQ(lugares.front().Y, 1200.0);
     EXPECT_EQ(lugares.back().X, 15000.0);
     Ativa(2);
-    lugares = LugaresDaPlateia(c(), form->obj);
+    lugares = LugaresDaPlateia(ModeloPlateiaDaJanela(c(), s()));
     const LineObject& balcao = Ouvinte(2);
     EXPECT_EQ(lugares.back().X, balcao.End().x);
     EXPECT_EQ(lugares.back().Y, balcao.End().y);
     EXPECT_GT(lugares.size(), 151u);
     const LeituraPlateia p = Plateia();
-    EXPECT_DOUBLE_EQ(p.ultimoDb, NivelLateral(FontesDoRig(form->obj, s().QtdCaixas), balcao.End().x,
-                                              balcao.End().y));
+    EXPECT_DOUBLE_EQ(p.ultimoDb, NivelLateral(FontesDoRig(ModeloRigDaJanela(c(), s())),
+                                              balcao.End().x, balcao.End().y));
 }
 
 // What opening the lower boxes does to the spread along the audience depends
@@ -409,9 +410,10 @@ TEST_F(LevelMapForm, PlanViewAreasShowTheSumOfBothSetsInOneScale) {
     }
     const GradeNivel& g = *a1->Niveis();
     const int i = g.colunas / 2, j = g.linhas / 2;
-    EXPECT_FLOAT_EQ(g.Nivel(i, j), static_cast<float>(NivelPlanta(
-                                       FontesDoRig(form->obj, s().QtdCaixas), conjuntos,
-                                       EscutaZona1(form->obj), g.CentroX(i), g.CentroY(j))));
+    EXPECT_FLOAT_EQ(g.Nivel(i, j),
+                    static_cast<float>(NivelPlanta(
+                        FontesDoRig(ModeloRigDaJanela(c(), s())), conjuntos,
+                        EscutaZona1(ModeloPlateiaDaJanela(c(), s())), g.CentroX(i), g.CentroY(j))));
     // The bar's note speaks of the horizontal coverage too.
     const auto& textos = mapa().imgEscala2Top.Picture().labels.texts;
     std::string nota;

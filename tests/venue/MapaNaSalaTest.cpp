@@ -5,6 +5,7 @@
 
 #include "drawing/OutlineReference.h"
 #include "drawing/SceneLookup.h"
+#include "shell/ModelosDaJanela.h"
 #include "support/HeadlessForm.h"
 #include "venue/MapaSpl.h"
 #include "venue/Venue.h"
@@ -134,7 +135,7 @@ TEST_P(MapaDoFormulario, StaysInTheRoomAndInFrontOfTheArray) {
         ASSERT_GE(Assenta(), 0);
     }
     const int L = c().sldCompAmb(1).Value();
-    const int H = AlturaDoQuadroMm(c(), f().obj);
+    const int H = AlturaDoQuadroMm(c().sldAlturaRig.Max(), ModeloRigDaJanela(c(), f().estado));
     const double frente = FrenteDoArranjo(f());
 
     for (TipoMapa tipo : {TipoMapa::Distancia, TipoMapa::NivelEstimado}) {

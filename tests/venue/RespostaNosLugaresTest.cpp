@@ -2,18 +2,20 @@
 // clicked point, what the air and the distance do to the far seat's highs,
 // the plot drawn from it, and the response following the design.
 
+#include "venue/RespostaNosLugares.h"
+
 #include "acoustics/PistoesDoRig.h"
 #include "documents/GraficoResposta.h"
-#include "venue/NivelPlateia.h"
-#include "venue/RespostaNosLugares.h"
+#include "shell/ModelosDaJanela.h"
 #include "venue/MapaSpl.h"
+#include "venue/NivelPlateia.h"
 #include "venue/VenueFixture.h"
 
 #include <algorithm>
 #include <cmath>
-#include <tuple>
 #include <set>
 #include <string>
+#include <tuple>
 #include <vector>
 
 namespace tavro {
@@ -47,7 +49,7 @@ TEST_F(RespostaForm, FirstMiddleAndLastSeatAndTheClickedPointInTheirOwnColours) 
     mapa().CliqueLateral(15000.0, 1200.0);
     const std::vector<CurvaResposta> curvas = mapa().Respostas();
     ASSERT_EQ(curvas.size(), 4u);
-    const std::vector<TPoint3D> lugares = LugaresDaPlateia(c(), form->obj);
+    const std::vector<TPoint3D> lugares = LugaresDaPlateia(ModeloPlateiaDaJanela(c(), s()));
     ASSERT_GE(lugares.size(), 3u);
     const std::vector<std::pair<std::string, RPoint>> esperados{
         {"1º lugar", {lugares.front().X, lugares.front().Y}},
