@@ -51,10 +51,10 @@ struct Cena {
         for (int k = 1; k <= 12; ++k) {
             const PolygonObject* c = f.obj.Caixa[k].Get();
             if (!c) return;
-            const TPoint3D tras = RearReferencePoint(*c), frente = FrontReferencePoint(*c);
-            const double n = std::hypot(frente.X - tras.X, frente.Y - tras.Y);
-            caixas.push_back({frente.X, frente.Y, (frente.X - tras.X) / n,
-                              (frente.Y - tras.Y) / n, kAlturaPistaoMm});
+            const RPoint tras = RearReferencePoint(*c), frente = FrontReferencePoint(*c);
+            const double n = std::hypot(frente.x - tras.x, frente.y - tras.y);
+            caixas.push_back({frente.x, frente.y, (frente.x - tras.x) / n,
+                              (frente.y - tras.y) / n, kAlturaPistaoMm});
         }
         fina = MalhaDoContorno(area, 100.0);
         grossa = MalhaDoContorno(area, 400.0);

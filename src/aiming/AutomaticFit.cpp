@@ -26,13 +26,13 @@ struct Parada {};
 
 /// The first hole is compared with a point 50 m below the floor datum, so in
 /// any real venue hole 7 is the first candidate.
-constexpr TPoint3D kReferenciaPrimeiroFuro{0.0, -50000.0, 0.0};
+constexpr RPoint kReferenciaPrimeiroFuro{0.0, -50000.0};
 
 /// The longest the drawn work line gets, mm: well past any venue.
 constexpr double kAlcanceEixoMm = 1'000'000.0;
 
-TSegment3D Segmento(const LinhaDesenhada& l) {
-    return {Real3D(l.inicio), Real3D(l.fim)};
+RSegment Segmento(const LinhaDesenhada& l) {
+    return {ParaReal(l.inicio), ParaReal(l.fim)};
 }
 
 double Distancia(IPoint a, IPoint b) {
@@ -150,7 +150,7 @@ void AutomaticFit::Inclina() {
 
 void AutomaticFit::AbreAberturas() {
     const CordaPlateia corda = Corda();
-    const TPoint3D a0 = Real3D(corda.inicio), a1 = Real3D(corda.fim);
+    const RPoint a0 = ParaReal(corda.inicio), a1 = ParaReal(corda.fim);
     for (int i = 2; i <= ctl_.edtCaixas.Value(); ++i) {
         AbreAbertura(i, a0, a1);
         // The slider's handler does nothing while the fit runs.
@@ -165,9 +165,9 @@ void AutomaticFit::AbreAberturas() {
         c.ImageView1.SetImageIndex(c.Angulo(aba + 1).Value() / 2 + 8 * c.rgFixacao.ItemIndex());
 }
 
-void AutomaticFit::AbreAbertura(int i, const TPoint3D& a0, const TPoint3D& a1) {
+void AutomaticFit::AbreAbertura(int i, const RPoint& a0, const RPoint& a1) {
     DesignState& s = estado_;
-    const TSegment3D corda{a0, a1};
+    const RSegment corda{a0, a1};
     if (!obj_.LinhaSugerida.at(i) || !obj_.LinhaAtual.at(i)) return;
     // Opening the boxes above turned this one too, but only their own lines
     // were redrawn: measured from its old line, the first step would be
@@ -177,17 +177,17 @@ void AutomaticFit::AbreAbertura(int i, const TPoint3D& a0, const TPoint3D& a1) {
 
     // The target on the chord: the suggested line's end, or where that line
     // crosses the chord.
-    TPoint3D alvo = Real3D(linhas.sugerida.fim);
+    RPoint alvo = ParaReal(linhas.sugerida.fim);
     {
         double x = 0, y = 0;
         if (LineIntersection(Segmento(linhas.sugerida), corda, x, y) == kLinesMeet)
-            alvo = {x, y, 0.0};
+            alvo = {x, y};
     }
     // Where the box's axis meets the chord; an axis parallel to it keeps its splay.
     double hx = 0, hy = 0;
     if (LineIntersection(Segmento(linhas.atual), corda, hx, hy) != kLinesMeet) return;
     MoveEixo(linhas.atual.inicio, hx, hy);
-    double melhor = PointDistance(alvo.X, alvo.Y, hx, hy);
+    double melhor = PointDistance(alvo.x, alvo.y, hx, hy);
 
     for (int a = kPassoGraus; a <= kMaiorAbertura; a += kPassoGraus) {
         // The splay is the design's before the lines are drawn for it: they
@@ -200,7 +200,7 @@ void AutomaticFit::AbreAbertura(int i, const TPoint3D& a0, const TPoint3D& a1) {
         // Exactly parallel lines leave the aim point where it was.
         LineIntersection(Segmento(atual), corda, hx, hy);
         MoveEixo(atual.inicio, hx, hy);
-        const double d = PointDistance(alvo.X, alvo.Y, hx, hy);
+        const double d = PointDistance(alvo.x, alvo.y, hx, hy);
         if (d >= melhor) {
             // This step made it no better: back to the one before.
             redesenho_.GiraCaixa(i, kPassoGraus);
@@ -220,7 +220,7 @@ void AutomaticFit::EscolheFuro() {
     estado_.AjusteEmCurso = false;
     if (!obj_.LinhaSugerida[1]) return;
     const IPoint s = Linhas(1).sugerida.fim;
-    double melhor = PointDistance(s.x, s.y, kReferenciaPrimeiroFuro.X, kReferenciaPrimeiroFuro.Y);
+    double melhor = PointDistance(s.x, s.y, kReferenciaPrimeiroFuro.x, kReferenciaPrimeiroFuro.y);
     for (int h = kPrimeiroFuro; h >= 1; --h) {
         PenduraNoFuro(h);
         if (!obj_.LinhaSugerida[1] || !obj_.LinhaAtual[1]) return;

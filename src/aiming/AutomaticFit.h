@@ -19,7 +19,7 @@ class WindowTimer;
 struct DesignState;
 struct DrawingComponents;
 struct SideViewObjects;
-struct TPoint3D;
+struct RPoint;
 
 class AutomaticFit {
 public:
@@ -78,7 +78,7 @@ private:
     void Inclina();
     /// Phase 3: boxes 2..N opened one after the other.
     void AbreAberturas();
-    void AbreAbertura(int caixa, const TPoint3D& corda0, const TPoint3D& corda1);
+    void AbreAbertura(int caixa, const RPoint& corda0, const RPoint& corda1);
     /// Phase 4: the pick-up hole walked from 7 down.
     void EscolheFuro();
     /// The view fitted, the gauge full, the closing pause.

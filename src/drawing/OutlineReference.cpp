@@ -14,15 +14,15 @@ const PolygonObject* AsPolygon(const DrawObject& object) {
     return IsPolygonKind(object.Kind()) ? static_cast<const PolygonObject*>(&object) : nullptr;
 }
 
-TPoint3D Mid(const PolygonObject& p, int a, int b) {
+RPoint Mid(const PolygonObject& p, int a, int b) {
     const IPoint u = p.Vertex(a);
     const IPoint v = p.Vertex(b);
-    return MidPoint3D(u.x, u.y, 0.0, v.x, v.y, 0.0);
+    return MidPoint(u.x, u.y, v.x, v.y);
 }
 
-TPoint3D At(const PolygonObject& p, int i) {
+RPoint At(const PolygonObject& p, int i) {
     const IPoint u = p.Vertex(i);
-    return {static_cast<double>(u.x), static_cast<double>(u.y), 0.0};
+    return {static_cast<double>(u.x), static_cast<double>(u.y)};
 }
 
 bool StartsWith(const std::string& s, std::string_view prefix) {
@@ -31,7 +31,7 @@ bool StartsWith(const std::string& s, std::string_view prefix) {
 
 } // namespace
 
-TPoint3D RearReferencePoint(const DrawObject& object) {
+RPoint RearReferencePoint(const DrawObject& object) {
     const PolygonObject* p = AsPolygon(object);
     if (!p) return {};
     if (StartsWith(p->Name(), nomes::kPrefixoCaixa)) return Mid(*p, 9, 10);
@@ -39,7 +39,7 @@ TPoint3D RearReferencePoint(const DrawObject& object) {
     return {};
 }
 
-TPoint3D FrontReferencePoint(const DrawObject& object) {
+RPoint FrontReferencePoint(const DrawObject& object) {
     const PolygonObject* p = AsPolygon(object);
     if (!p) return {};
     if (StartsWith(p->Name(), nomes::kPrefixoCaixa)) return Mid(*p, 4, 5);

@@ -1,6 +1,6 @@
 #pragma once
-// Point types of the drawing plane: integer millimetres for drawing objects,
-// doubles for the geometry helpers.
+// Point types of the drawing plane: whole millimetres for what is drawn,
+// doubles for exact positions and everything computed from them.
 
 namespace tavro {
 
@@ -26,25 +26,9 @@ struct RSegment {
     friend bool operator==(const RSegment&, const RSegment&) = default;
 };
 
-/// A point of the plane in doubles; Z is carried along and always 0.
-struct TPoint3D {
-    double X = 0.0;
-    double Y = 0.0;
-    double Z = 0.0;
-    friend bool operator==(const TPoint3D&, const TPoint3D&) = default;
-};
-
 /// A drawn (whole millimetre) point as a point to compute with.
-inline TPoint3D Real3D(IPoint p) {
-    return {static_cast<double>(p.x), static_cast<double>(p.y), 0.0};
+inline RPoint ParaReal(IPoint p) {
+    return {static_cast<double>(p.x), static_cast<double>(p.y)};
 }
-
-/// Two points; stands for the segment or the infinite line through them,
-/// as each operation says. P2 is the "far end".
-struct TSegment3D {
-    TPoint3D P1;
-    TPoint3D P2;
-    friend bool operator==(const TSegment3D&, const TSegment3D&) = default;
-};
 
 } // namespace tavro

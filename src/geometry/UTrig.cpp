@@ -15,8 +15,8 @@ double PointDistance(double x1, double y1, double x2, double y2) {
     return s > 0.0 ? std::sqrt(s) : 0.0;
 }
 
-TPoint3D MidPoint3D(double x1, double y1, double z1, double x2, double y2, double z2) {
-    return {x1 + (x2 - x1) / 2.0, y1 + (y2 - y1) / 2.0, z1 + (z2 - z1) / 2.0};
+RPoint MidPoint(double x1, double y1, double x2, double y2) {
+    return {x1 + (x2 - x1) / 2.0, y1 + (y2 - y1) / 2.0};
 }
 
 double NormalizeAngle(double a) {
@@ -62,18 +62,18 @@ struct SlopeIntercept {
     double b;
 };
 
-SlopeIntercept LineOf(const TSegment3D& s) {
-    double run = s.P1.X - s.P2.X;
+SlopeIntercept LineOf(const RSegment& s) {
+    double run = s.P1.x - s.P2.x;
     // The sign is dropped on purpose: a (near) vertical segment becomes a steep
     // line through its first point, which is what clipping against walls needs.
     if (std::fabs(run) < 1e-6) run = 1e-6;
-    const double m = (s.P1.Y - s.P2.Y) / run;
-    return {m, s.P1.Y - m * s.P1.X};
+    const double m = (s.P1.y - s.P2.y) / run;
+    return {m, s.P1.y - m * s.P1.x};
 }
 
 } // namespace
 
-int LineIntersection(const TSegment3D& S1, const TSegment3D& S2, double& X, double& Y) {
+int LineIntersection(const RSegment& S1, const RSegment& S2, double& X, double& Y) {
     const SlopeIntercept l1 = LineOf(S1);
     const SlopeIntercept l2 = LineOf(S2);
     double dm = l1.m - l2.m;
@@ -84,9 +84,9 @@ int LineIntersection(const TSegment3D& S1, const TSegment3D& S2, double& X, doub
     return kLinesMeet;
 }
 
-void ScaleSegment(TSegment3D& S, double f) {
-    S.P2.X = S.P1.X + (S.P2.X - S.P1.X) * f / 40.0;
-    S.P2.Y = S.P1.Y + (S.P2.Y - S.P1.Y) * f / 40.0;
+void ScaleSegment(RSegment& S, double f) {
+    S.P2.x = S.P1.x + (S.P2.x - S.P1.x) * f / 40.0;
+    S.P2.y = S.P1.y + (S.P2.y - S.P1.y) * f / 40.0;
     if (f < 0.0) std::swap(S.P1, S.P2);
 }
 
@@ -127,7 +127,7 @@ struct Hit {
     double y = 0.0;
 };
 
-Hit Meet(const TSegment3D& line, const TSegment3D& boundary) {
+Hit Meet(const RSegment& line, const RSegment& boundary) {
     Hit h;
     h.counts = LineIntersection(line, boundary, h.x, h.y) == kLinesMeet;
     return h;
@@ -141,33 +141,33 @@ Hit Meet(const TSegment3D& line, const TSegment3D& boundary) {
 // wall's slope and "meet" it anywhere, even 1e15 mm away.
 constexpr double kInclinacaoIngreme = 1e6;
 
-void limitaLinha(TSegment3D& S, int comprimentoMm, int alturaMm) {
+void limitaLinha(RSegment& S, int comprimentoMm, int alturaMm) {
     const double L = comprimentoMm;
     const double H = alturaMm;
 
     // A steep line never reaches the far wall; it leaves the room through the
     // floor going down and through the top going up, right below or above
     // where it starts.
-    const double dx = S.P2.X - S.P1.X;
-    const double dy = S.P2.Y - S.P1.Y;
+    const double dx = S.P2.x - S.P1.x;
+    const double dy = S.P2.y - S.P1.y;
     if (dy != 0.0 && std::fabs(dx) * kInclinacaoIngreme < std::fabs(dy)) {
         const double y = dy < 0.0 ? 0.0 : H;
-        S.P2.X = S.P1.X + (y - S.P1.Y) * (dx / dy);
-        S.P2.Y = y;
+        S.P2.x = S.P1.x + (y - S.P1.y) * (dx / dy);
+        S.P2.y = y;
         return;
     }
 
-    const Hit topHit = Meet(S, {{0.0, H, 0.0}, {L, H, 0.0}});
-    const Hit wallHit = Meet(S, {{L, H, 0.0}, {L, 0.0, 0.0}});
-    Hit floorHit = Meet(S, {{0.0, 0.0, 0.0}, {L, 0.0, 0.0}});
+    const Hit topHit = Meet(S, {{0.0, H}, {L, H}});
+    const Hit wallHit = Meet(S, {{L, H}, {L, 0.0}});
+    Hit floorHit = Meet(S, {{0.0, 0.0}, {L, 0.0}});
 
     // A rise of less than half a millimetre does not make a line "upward", so
     // such a line is judged like a level one below. It can still never reach the
     // floor ahead of it: its floor crossing lies behind the start, and taking it
     // would draw the line back through the rig.
-    if (S.P2.Y > S.P1.Y) floorHit.counts = false;
+    if (S.P2.y > S.P1.y) floorHit.counts = false;
 
-    const bool upward = std::nearbyint(S.P2.Y) > std::nearbyint(S.P1.Y);
+    const bool upward = std::nearbyint(S.P2.y) > std::nearbyint(S.P1.y);
     const Hit* end = nullptr;
     if (topHit.counts && upward) {
         end = (wallHit.counts && wallHit.x < topHit.x) ? &wallHit : &topHit;
@@ -177,8 +177,8 @@ void limitaLinha(TSegment3D& S, int comprimentoMm, int alturaMm) {
         end = &floorHit;
     }
     if (end) {
-        S.P2.X = end->x;
-        S.P2.Y = end->y;
+        S.P2.x = end->x;
+        S.P2.y = end->y;
     }
 }
 
@@ -192,33 +192,33 @@ ContornoZona1 ContornoAmb1(double larguraIniM, double larguraFinM, double compri
     return {{0, w1 + hr}, {lz, w2}, {lz, 0}, {0, hr}};
 }
 
-void limitaLinhaAmb(TSegment3D& S, double larguraIniM, double larguraFinM, double comprimentoM) {
+void limitaLinhaAmb(RSegment& S, double larguraIniM, double larguraFinM, double comprimentoM) {
     const ContornoZona1 z = ContornoAmb1(larguraIniM, larguraFinM, comprimentoM);
-    auto real = [](IPoint p) { return TPoint3D{double(p.x), double(p.y), 0.0}; };
-    const TPoint3D a = real(z.P0);
-    const TPoint3D b = real(z.P1);
-    const TPoint3D c = real(z.P2);
-    const TPoint3D d = real(z.P3);
+    auto real = [](IPoint p) { return RPoint{double(p.x), double(p.y)}; };
+    const RPoint a = real(z.P0);
+    const RPoint b = real(z.P1);
+    const RPoint c = real(z.P2);
+    const RPoint d = real(z.P3);
 
     // The sides reach five lengths back past the near edge so that lines from
     // sets standing behind it, or turned backwards, still meet them.
-    TSegment3D sideOne{d, c};
+    RSegment sideOne{d, c};
     ScaleSegment(sideOne, -200.0);
     sideOne.P2 = c;
-    TSegment3D sideTwo{a, b};
+    RSegment sideTwo{a, b};
     ScaleSegment(sideTwo, -200.0);
     sideTwo.P2 = b;
-    const TSegment3D farEdge{b, c};
+    const RSegment farEdge{b, c};
 
     ScaleSegment(S, 1000.0);
-    const TSegment3D* const edges[] = {&sideTwo, &farEdge, &sideOne};
-    for (const TSegment3D* edge : edges) {
+    const RSegment* const edges[] = {&sideTwo, &farEdge, &sideOne};
+    for (const RSegment* edge : edges) {
         double x = 0.0;
         double y = 0.0;
-        if (IntersectionPoint(x, y, S.P1.X, S.P1.Y, S.P2.X, S.P2.Y, edge->P1.X, edge->P1.Y,
-                              edge->P2.X, edge->P2.Y)) {
-            S.P2.X = x;
-            S.P2.Y = y;
+        if (IntersectionPoint(x, y, S.P1.x, S.P1.y, S.P2.x, S.P2.y, edge->P1.x, edge->P1.y,
+                              edge->P2.x, edge->P2.y)) {
+            S.P2.x = x;
+            S.P2.y = y;
         }
     }
 }

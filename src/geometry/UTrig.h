@@ -20,7 +20,7 @@ inline constexpr int kLinesParallel = 902;
 double PointDistance(double x1, double y1, double x2, double y2);
 
 /// Middle of two points, each coordinate a1 + (a2 - a1) / 2.
-TPoint3D MidPoint3D(double x1, double y1, double z1, double x2, double y2, double z2);
+RPoint MidPoint(double x1, double y1, double x2, double y2);
 
 /// The same angle in [0, 360). A negative value so close to 0 that adding 360
 /// rounds to 360 gives 360. Infinity and NaN give NaN.
@@ -35,12 +35,12 @@ double SegmentAngle(double x1, double y1, double x2, double y2);
 /// A run below 1e-6 counts as +1e-6 (a steep line through its first point) and
 /// a slope difference below 1e-6 as +1e-6. Returns kLinesMeet with X, Y set, or
 /// kLinesParallel, leaving X and Y untouched, when the slopes are equal.
-int LineIntersection(const TSegment3D& S1, const TSegment3D& S2, double& X, double& Y);
+int LineIntersection(const RSegment& S1, const RSegment& S2, double& X, double& Y);
 
 /// Moves the far end to P1 + (P2 - P1) * f / 40 (x and y; a 40 mm segment gets
 /// length f). For f < 0 the two ends are then swapped whole, so P1 is the new
 /// far point and P2 the old P1.
-void ScaleSegment(TSegment3D& S, double f);
+void ScaleSegment(RSegment& S, double f);
 
 /// +1 when (x3, y3) lies left of the directed line (x1, y1) -> (x2, y2),
 /// -1 when right, 0 when on it.
@@ -57,7 +57,7 @@ bool IntersectionPoint(double& X, double& Y, double x1, double y1, double x2, do
 /// 0..alturaMm (top, far wall or floor, whichever the line meets first going
 /// towards +x). A steep or vertical line ends on the floor going down and on
 /// the top going up. Only P2's x and y change; a short line is lengthened.
-void limitaLinha(TSegment3D& S, int comprimentoMm, int alturaMm);
+void limitaLinha(RSegment& S, int comprimentoMm, int alturaMm);
 
 /// Corners of audience zone 1 seen from above, whole millimetres: P0 and P3
 /// on the start edge (x = 0), P1 and P2 on the far edge (x = length), P0 and
@@ -78,6 +78,6 @@ ContornoZona1 ContornoAmb1(double larguraIniM, double larguraFinM, double compri
 /// a trapezoid of near width larguraIniM, far width larguraFinM and length
 /// comprimentoM (metres, rounded here to whole millimetres) centred on its
 /// wider end. Only P2's x and y change.
-void limitaLinhaAmb(TSegment3D& S, double larguraIniM, double larguraFinM, double comprimentoM);
+void limitaLinhaAmb(RSegment& S, double larguraIniM, double larguraFinM, double comprimentoM);
 
 } // namespace tavro

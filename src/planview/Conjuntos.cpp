@@ -189,11 +189,11 @@ void Conjuntos::AtualizaLinhasTAVRO(int conjunto) {
         const PolygonObject* simbolo = FindPolygon(cd_.cdDataModule2, nomes::TAVRO(k));
         if (!simbolo) continue;
         // From the symbol's centre along its aim, 14 m out.
-        const TPoint3D centro = RearReferencePoint(*simbolo);
-        TSegment3D eixo{centro, FrontReferencePoint(*simbolo)};
+        const RPoint centro = RearReferencePoint(*simbolo);
+        RSegment eixo{centro, FrontReferencePoint(*simbolo)};
         ScaleSegment(eixo, kFatorLinha);
-        const IPoint inicio{RoundHalfEven(centro.X), RoundHalfEven(centro.Y)};
-        const IPoint fim{RoundHalfEven(eixo.P2.X), RoundHalfEven(eixo.P2.Y)};
+        const IPoint inicio{RoundHalfEven(centro.x), RoundHalfEven(centro.y)};
+        const IPoint fim{RoundHalfEven(eixo.P2.x), RoundHalfEven(eixo.P2.y)};
         for (int lado = 0; lado < 2; ++lado) {
             LineObject* linha = obj_.LinhasTAVRO.at(2 * k - 1 + lado).Get();
             if (!linha) continue;
@@ -201,18 +201,18 @@ void Conjuntos::AtualizaLinhasTAVRO(int conjunto) {
             linha->SetEnd(fim);
             linha->SetRotateAboutPoint(false);
             linha->Rotate(inicio, lado == 0 ? kMeiaCobertura : -kMeiaCobertura);
-            const TSegment3D antes{{double(linha->Start().x), double(linha->Start().y), 0.0},
-                                   {double(linha->EndX()), double(linha->EndY()), 0.0}};
-            TSegment3D s = antes;
+            const RSegment antes{{double(linha->Start().x), double(linha->Start().y)},
+                                   {double(linha->EndX()), double(linha->EndY())}};
+            RSegment s = antes;
             limitaLinhaAmb(s, larguraIni, larguraFin, comprimento);
             // A line that meets no side of the zone (a set whose centre lies
             // outside a sharply widening zone, turned away from it) would be
             // left at the clip's 350 m working length and shrink the fitted
             // view to a speck; it keeps its 14 m instead.
-            TSegment3D alongada = antes;
+            RSegment alongada = antes;
             ScaleSegment(alongada, 1000.0);
             if (s.P2 == alongada.P2) continue;
-            linha->SetEnd({RoundHalfEven(s.P2.X), RoundHalfEven(s.P2.Y)});
+            linha->SetEnd({RoundHalfEven(s.P2.x), RoundHalfEven(s.P2.y)});
         }
     }
 }

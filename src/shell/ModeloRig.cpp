@@ -40,8 +40,8 @@ RPoint Diferenca(RPoint a, RPoint b) {
 }
 
 RPoint Meio(RPoint a, RPoint b) {
-    const TPoint3D m = MidPoint3D(a.x, a.y, 0.0, b.x, b.y, 0.0);
-    return {m.X, m.Y};
+    const RPoint m = MidPoint(a.x, a.y, b.x, b.y);
+    return {m.x, m.y};
 }
 
 // Vertex i of a template as seen from its reference point; a stack stands
@@ -70,9 +70,9 @@ void CompletaCaixa(ModeloCaixa& cx, double anguloGraus) {
     const RPoint r = cx.meioTraseira;
     const RPoint f = cx.meioFrente;
     // The coverage lines find the apex by stretching the axis backwards.
-    TSegment3D s{{r.x, r.y, 0.0}, {f.x, f.y, 0.0}};
+    RSegment s{{r.x, r.y}, {f.x, f.y}};
     ScaleSegment(s, kFatorApice);
-    cx.apice = {s.P1.X, s.P1.Y};
+    cx.apice = {s.P1.x, s.P1.y};
     const RPoint d = Diferenca(f, r);
     const double comprimento = std::hypot(d.x, d.y);
     cx.eixo = {d.x / comprimento, d.y / comprimento};

@@ -19,8 +19,8 @@ namespace tavro {
 
 namespace {
 
-IPoint Arredonda(const TPoint3D& p) {
-    return {RoundHalfEven(p.X), RoundHalfEven(p.Y)};
+IPoint Arredonda(const RPoint& p) {
+    return {RoundHalfEven(p.x), RoundHalfEven(p.y)};
 }
 
 void Recolhe(LineObject& l) {
@@ -41,24 +41,24 @@ CordaPlateia CordaDaPlateia(const ModeloPlateia& plateia) {
 
 namespace {
 
-TPoint3D MeioDesenhado(const ModeloCaixa& caixa, const std::array<int, 2>& face) {
+RPoint MeioDesenhado(const ModeloCaixa& caixa, const std::array<int, 2>& face) {
     const IPoint u = PontoDesenhado(caixa.contorno[static_cast<std::size_t>(face[0])]);
     const IPoint v = PontoDesenhado(caixa.contorno[static_cast<std::size_t>(face[1])]);
-    return MidPoint3D(u.x, u.y, 0.0, v.x, v.y, 0.0);
+    return MidPoint(u.x, u.y, v.x, v.y);
 }
 
 } // namespace
 
-TPoint3D MeioTraseiroDesenhado(const ModeloCaixa& caixa) {
+RPoint MeioTraseiroDesenhado(const ModeloCaixa& caixa) {
     return MeioDesenhado(caixa, kTraseiraCaixa);
 }
 
-TPoint3D MeioFrontalDesenhado(const ModeloCaixa& caixa) {
+RPoint MeioFrontalDesenhado(const ModeloCaixa& caixa) {
     return MeioDesenhado(caixa, kFrenteCaixa);
 }
 
 IPoint ApiceDesenhado(const ModeloCaixa& caixa) {
-    TSegment3D seg{MeioTraseiroDesenhado(caixa), MeioFrontalDesenhado(caixa)};
+    RSegment seg{MeioTraseiroDesenhado(caixa), MeioFrontalDesenhado(caixa)};
     ScaleSegment(seg, kFatorApice);
     return Arredonda(seg.P1);
 }
@@ -76,15 +76,15 @@ double GiroDaCaixa(const DesignState& estado, int caixa) {
 
 LinhaDesenhada LinhaAtualDaCaixa(const ModeloCaixa& caixa, double giroGraus, IPoint fimOuvinte1,
                                  const QuadroLateral& quadro) {
-    const TPoint3D r = MeioTraseiroDesenhado(caixa);
-    const TPoint3D fr = MeioFrontalDesenhado(caixa);
-    TSegment3D seg{r, fr};
+    const RPoint r = MeioTraseiroDesenhado(caixa);
+    const RPoint fr = MeioFrontalDesenhado(caixa);
+    RSegment seg{r, fr};
     // The axis reaches about as far as the audience is from the box.
     const IPoint frente = Arredonda(fr);
     const double d = PointDistance(frente.x, frente.y, fimOuvinte1.x, fimOuvinte1.y);
     ScaleSegment(seg, d / 10 + 170);
     // An untilted box points exactly level, whatever the rounding of its outline.
-    if (giroGraus == 0) seg.P2.Y = r.Y;
+    if (giroGraus == 0) seg.P2.y = r.y;
     limitaLinha(seg, quadro.comprimentoMm, quadro.alturaMm);
     return {frente, Arredonda(seg.P2)};
 }
@@ -414,7 +414,7 @@ void CoverageLines::AtualizaLinhasAnguloCobertura(int) {
             l.SetStart(atual->Start());
             l.SetEnd(atual->End());
             GiraSobrePonto(l, apice, giros[j]);
-            TSegment3D borda{Real3D(l.Start()), Real3D(l.End())};
+            RSegment borda{ParaReal(l.Start()), ParaReal(l.End())};
             limitaLinha(borda, quadro.comprimentoMm, quadro.alturaMm);
             l.SetStart(Arredonda(borda.P1));
             l.SetEnd(Arredonda(borda.P2));

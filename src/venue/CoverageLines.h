@@ -45,8 +45,8 @@ struct QuadroLateral {
 
 /// The middles of a box's back and front faces as the lines take them: from
 /// the outline's vertices in whole millimetres, as the box is drawn.
-TPoint3D MeioTraseiroDesenhado(const ModeloCaixa& caixa);
-TPoint3D MeioFrontalDesenhado(const ModeloCaixa& caixa);
+RPoint MeioTraseiroDesenhado(const ModeloCaixa& caixa);
+RPoint MeioFrontalDesenhado(const ModeloCaixa& caixa);
 /// Where a box's coverage lines are turned about: its apex from the faces'
 /// middles above, in whole millimetres.
 IPoint ApiceDesenhado(const ModeloCaixa& caixa);

@@ -36,8 +36,8 @@ constexpr double kAlargamentoGraus = 8.0;
 constexpr int kImagemMapaApagado = 2;
 constexpr int kImagemMapaVisivel = 10;
 
-IPoint Arredonda(const TPoint3D& p) {
-    return {RoundHalfEven(p.X), RoundHalfEven(p.Y)};
+IPoint Arredonda(const RPoint& p) {
+    return {RoundHalfEven(p.x), RoundHalfEven(p.y)};
 }
 
 // Restores the pointer however the drawing ends.
@@ -63,7 +63,7 @@ void ApagaPorNome(ObjectStore& store, const std::string& nome) {
 } // namespace
 
 std::vector<IPoint> PontosAreaLateral(std::span<const FrenteCaixa> caixas, bool empilhado,
-                                      TPoint3D fimA, TPoint3D fimB, int L, int H) {
+                                      RPoint fimA, RPoint fimB, int L, int H) {
     std::vector<IPoint> pontos;
     const int n = static_cast<int>(caixas.size());
     if (n == 0) return pontos;
@@ -277,7 +277,7 @@ void MapaSpl::DesenhaEscala() {
     distanciaPixels_ = 0.0;
 
     try {
-        TSegment3D a, b;
+        RSegment a, b;
         const bool temLeque = RaiosLimite(a, b);
         if (temLeque) EixoEDistancia(a, b);
         if (lateral) {
@@ -314,7 +314,7 @@ void MapaSpl::DesenhaEscala() {
     }
 }
 
-bool MapaSpl::RaiosLimite(TSegment3D& a, TSegment3D& b) {
+bool MapaSpl::RaiosLimite(RSegment& a, RSegment& b) {
     SideViewObjects& o = p_.obj;
     ObjectStore& side = p_.cd.cdDataModule1;
     const int q = p_.estado.QtdCaixas;
@@ -344,27 +344,27 @@ bool MapaSpl::RaiosLimite(TSegment3D& a, TSegment3D& b) {
     GiraSobrePonto(*sup, ApiceDesenhado(rig.Caixa(1)), kAlargamentoGraus);
     GiraSobrePonto(*inf, ApiceDesenhado(rig.Caixa(q)), -kAlargamentoGraus);
 
-    a = {Real3D(sup->Start()), Real3D(sup->End())};
-    b = {Real3D(inf->Start()), Real3D(inf->End())};
+    a = {ParaReal(sup->Start()), ParaReal(sup->End())};
+    b = {ParaReal(inf->Start()), ParaReal(inf->End())};
     limitaLinha(a, ComprimentoFrame(), AlturaFrame());
     limitaLinha(b, ComprimentoFrame(), AlturaFrame());
     return true;
 }
 
-void MapaSpl::EixoEDistancia(const TSegment3D& a, const TSegment3D& b) {
+void MapaSpl::EixoEDistancia(const RSegment& a, const RSegment& b) {
     LineObject* eixo = p_.obj.LinhaEixo.Get();
     if (!eixo) return;
-    const TPoint3D m = MidPoint3D(a.P1.X, a.P1.Y, 0.0, b.P1.X, b.P1.Y, 0.0);
-    const int alfa = TruncToInt(SegmentAngle(a.P1.X, a.P1.Y, b.P1.X, b.P1.Y));
+    const RPoint m = MidPoint(a.P1.x, a.P1.y, b.P1.x, b.P1.y);
+    const int alfa = TruncToInt(SegmentAngle(a.P1.x, a.P1.y, b.P1.x, b.P1.y));
     const IPoint centro = Arredonda(m);
     eixo->SetStart(centro);
     eixo->SetEnd({centro.x + 1000, centro.y});
-    TSegment3D x{Real3D(eixo->Start()), Real3D(eixo->End())};
+    RSegment x{ParaReal(eixo->Start()), ParaReal(eixo->End())};
     if (alfa != 90 && alfa != 270) {
         // Square to the line joining the rays' starts, then clipped from the
         // middle outwards.
         GiraSobrePonto(*eixo, centro, alfa - 90);
-        x = {Real3D(eixo->End()), Real3D(centro)};
+        x = {ParaReal(eixo->End()), ParaReal(centro)};
     }
     limitaLinha(x, ComprimentoFrame(), AlturaFrame());
     eixo->SetEnd(Arredonda(x.P2));
@@ -385,7 +385,7 @@ GradientPolygonObject* MapaSpl::CriaArea(GradPolygonCreator& criador,
     return area;
 }
 
-void MapaSpl::AreaLateral(const TSegment3D& a, const TSegment3D& b) {
+void MapaSpl::AreaLateral(const RSegment& a, const RSegment& b) {
     ObjectStore& side = p_.cd.cdDataModule1;
     const int n = p_.ctl.edtCaixas.Value();
     const ModeloRig rig = ModeloRigDaJanela(p_.ctl, p_.estado);
@@ -405,7 +405,7 @@ void MapaSpl::AreaLateral(const TSegment3D& a, const TSegment3D& b) {
     // the rearmost point of the array's front and at the room's bounds.
     double xFrente = std::numeric_limits<double>::infinity();
     for (const FrenteCaixa& f : caixas)
-        xFrente = std::min({xFrente, double(f.v3.x), double(f.v6.x), f.meio.X});
+        xFrente = std::min({xFrente, double(f.v3.x), double(f.v6.x), f.meio.x});
     const std::vector<IPoint> pontos =
         RecortaAreaNaSala(PontosAreaLateral(caixas, empilhado, a.P2, b.P2, L, H),
                           static_cast<int>(std::floor(xFrente)), L, H);
@@ -533,12 +533,12 @@ void MapaSpl::AplicaNiveisPlanta() {
     for (int k = 1; k <= std::min(p_.ctl.sldQtdTAVRO.Value(), 2); ++k) {
         const PolygonObject* simbolo = FindPolygon(p_.cd.cdDataModule2, nomes::TAVRO(k));
         if (!simbolo) continue;
-        const TPoint3D centro = RearReferencePoint(*simbolo);
-        const TPoint3D frente = FrontReferencePoint(*simbolo);
-        const double n = std::hypot(frente.X - centro.X, frente.Y - centro.Y);
+        const RPoint centro = RearReferencePoint(*simbolo);
+        const RPoint frente = FrontReferencePoint(*simbolo);
+        const double n = std::hypot(frente.x - centro.x, frente.y - centro.y);
         if (n <= 0.0) continue;
         conjuntos.push_back(
-            {centro.X, centro.Y, (frente.X - centro.X) / n, (frente.Y - centro.Y) / n});
+            {centro.x, centro.y, (frente.x - centro.x) / n, (frente.y - centro.y) / n});
     }
     const LinhaDeEscuta escuta = EscutaZona1(ModeloPlateiaDaJanela(p_.ctl, p_.estado));
     double maximo = -std::numeric_limits<double>::infinity();

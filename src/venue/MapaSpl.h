@@ -41,7 +41,7 @@ struct SideViewObjects;
 struct FrenteCaixa {
     IPoint v3;     ///< vertex 3, the upper front corner when flown
     IPoint v6;     ///< vertex 6, the lower front corner when flown
-    TPoint3D meio; ///< the middle of the front face (MeioFrontalDesenhado)
+    RPoint meio; ///< the middle of the front face (MeioFrontalDesenhado)
 };
 
 /// The outline of the side-view area, first point the source point: the
@@ -50,7 +50,7 @@ struct FrenteCaixa {
 /// run. `caixas` holds boxes 1..N in order; `fimA`, `fimB` are the rays'
 /// ends; L and H the frame's length and height.
 std::vector<IPoint> PontosAreaLateral(std::span<const FrenteCaixa> caixas, bool empilhado,
-                                      TPoint3D fimA, TPoint3D fimB, int L, int H);
+                                      RPoint fimA, RPoint fimB, int L, int H);
 
 /// The part of the side-view area `area` that lies in the room and in front
 /// of the array: x from `xFrente` (the rearmost point of the array's front)
@@ -168,10 +168,10 @@ private:
     int ComprimentoFrame() const;
     /// Widens the fan's boundary rays and clips them to the frame; false
     /// when the side view lacks the lines or boxes they come from.
-    bool RaiosLimite(TSegment3D& a, TSegment3D& b);
+    bool RaiosLimite(RSegment& a, RSegment& b);
     /// The fan's axis in LinhaEixo and its length D.
-    void EixoEDistancia(const TSegment3D& a, const TSegment3D& b);
-    void AreaLateral(const TSegment3D& a, const TSegment3D& b);
+    void EixoEDistancia(const RSegment& a, const RSegment& b);
+    void AreaLateral(const RSegment& a, const RSegment& b);
     void AreasPlanta();
     /// One plan-view area from the set symbol and its two coverage lines.
     GradientPolygonObject* AreaConjunto(int conjunto, IPoint p1, IPoint p2);

@@ -103,16 +103,16 @@ double Directividade(double anguloGraus, double meioAnguloGraus) {
 }
 
 FonteCaixa FonteDaCaixa(const ModeloCaixa& caixa) {
-    const TPoint3D tras = MeioTraseiroDesenhado(caixa);
-    const TPoint3D frente = MeioFrontalDesenhado(caixa);
-    TSegment3D eixo{tras, frente};
+    const RPoint tras = MeioTraseiroDesenhado(caixa);
+    const RPoint frente = MeioFrontalDesenhado(caixa);
+    RSegment eixo{tras, frente};
     // The same construction that turns the coverage lines, unrounded.
     ScaleSegment(eixo, CoverageLines::kFatorApice);
     FonteCaixa f;
-    f.x = eixo.P1.X;
-    f.y = eixo.P1.Y;
-    const double dx = frente.X - tras.X;
-    const double dy = frente.Y - tras.Y;
+    f.x = eixo.P1.x;
+    f.y = eixo.P1.y;
+    const double dx = frente.x - tras.x;
+    const double dy = frente.y - tras.y;
     const double n = std::hypot(dx, dy);
     if (n > 0.0) {
         f.eixoX = dx / n;

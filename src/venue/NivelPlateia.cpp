@@ -34,8 +34,8 @@ LinhaDeEscuta EscutaZona1(const ModeloPlateia& plateia) {
     return {l.P1.x, l.P1.y, l.P2.x, l.P2.y};
 }
 
-std::vector<TPoint3D> LugaresDaPlateia(const ModeloPlateia& plateia) {
-    std::vector<TPoint3D> lugares;
+std::vector<RPoint> LugaresDaPlateia(const ModeloPlateia& plateia) {
+    std::vector<RPoint> lugares;
     for (int z = 1; z <= plateia.UltimaZonaAtiva(); ++z) {
         const ZonaPlateia& zona = plateia.Zona(z);
         if (!zona.ativa) continue;
@@ -45,7 +45,7 @@ std::vector<TPoint3D> LugaresDaPlateia(const ModeloPlateia& plateia) {
         const int passos = static_cast<int>(std::ceil(comprimento / kPassoLugaresMm));
         for (int i = 0; i <= passos; ++i) {
             const double t = passos > 0 ? static_cast<double>(i) / passos : 0.0;
-            lugares.push_back({x0 + t * (x1 - x0), y0 + t * (y1 - y0), 0.0});
+            lugares.push_back({x0 + t * (x1 - x0), y0 + t * (y1 - y0)});
         }
     }
     return lugares;
@@ -58,15 +58,15 @@ double AcrescimoConjuntosDb(const DesignControls& ctl) {
 LeituraPlateia LeNivelPlateia(const DesignControls& ctl, const DesignState& estado) {
     LeituraPlateia l;
     const std::vector<FonteCaixa> fontes = FontesDoRig(ModeloRigDaJanela(ctl, estado));
-    const std::vector<TPoint3D> lugares = LugaresDaPlateia(ModeloPlateiaDaJanela(ctl, estado));
+    const std::vector<RPoint> lugares = LugaresDaPlateia(ModeloPlateiaDaJanela(ctl, estado));
     if (fontes.empty() || lugares.empty()) return l;
     l.valida = true;
     l.calculando = ctl.rgFixacao.ItemIndex() == kFixacaoFlown && estado.SimulacaoAtiva;
     const double acrescimo = AcrescimoConjuntosDb(ctl);
     std::vector<double> niveis;
     niveis.reserve(lugares.size());
-    for (const TPoint3D& p : lugares)
-        niveis.push_back(NivelLateral(fontes, p.X, p.Y) + acrescimo);
+    for (const RPoint& p : lugares)
+        niveis.push_back(NivelLateral(fontes, p.x, p.y) + acrescimo);
     l.primeiroDb = niveis.front();
     l.ultimoDb = niveis.back();
     const auto [menor, maior] = std::minmax_element(niveis.begin(), niveis.end());

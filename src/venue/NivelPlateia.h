@@ -25,7 +25,7 @@ LinhaDeEscuta EscutaZona1(const ModeloPlateia& plateia);
 
 /// The seats: points every 100 mm along the listener line of each active
 /// zone, from its start to its end (both ends included), zone 1 first.
-std::vector<TPoint3D> LugaresDaPlateia(const ModeloPlateia& plateia);
+std::vector<RPoint> LugaresDaPlateia(const ModeloPlateia& plateia);
 
 /// Extra level of the whole map: 6 dB when two sets play.
 double AcrescimoConjuntosDb(const DesignControls& ctl);

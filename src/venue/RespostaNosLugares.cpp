@@ -15,14 +15,14 @@ Rgb CorDaCurva(std::size_t i) {
 std::vector<LugarDaResposta> LugaresDaResposta(const ModeloPlateia& plateia,
                                                std::optional<RPoint> clicado) {
     std::vector<LugarDaResposta> r;
-    const std::vector<TPoint3D> lugares = LugaresDaPlateia(plateia);
+    const std::vector<RPoint> lugares = LugaresDaPlateia(plateia);
     if (!lugares.empty()) {
-        const TPoint3D& a = lugares.front();
-        const TPoint3D& m = lugares[lugares.size() / 2];
-        const TPoint3D& b = lugares.back();
-        r.push_back({"1º lugar", {a.X, a.Y}});
-        r.push_back({"lugar do meio", {m.X, m.Y}});
-        r.push_back({"último lugar", {b.X, b.Y}});
+        const RPoint& a = lugares.front();
+        const RPoint& m = lugares[lugares.size() / 2];
+        const RPoint& b = lugares.back();
+        r.push_back({"1º lugar", {a.x, a.y}});
+        r.push_back({"lugar do meio", {m.x, m.y}});
+        r.push_back({"último lugar", {b.x, b.y}});
     }
     if (clicado) r.push_back({"ponto clicado", *clicado});
     return r;

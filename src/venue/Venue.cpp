@@ -67,7 +67,7 @@ int AlturaDoQuadroMm(int alturaMaximaRigMm, const ModeloRig& rig) {
     return topo;
 }
 
-void limitaLinhaAmb(const DesignControls& c, TSegment3D& s) {
+void limitaLinhaAmb(const DesignControls& c, RSegment& s) {
     limitaLinhaAmb(s, c.edtLargIniAmb1.Value(), c.edtLargFinAmb1.Value(), c.edtCompAmb(1).Value());
 }
 

@@ -22,7 +22,7 @@ struct SideViewObjects;
 /// height): the room always holds the boxes with a metre to spare.
 int AlturaDoQuadroMm(int alturaMaximaRigMm, const ModeloRig& rig);
 /// Moves the far end of a line onto the plan-view outline of zone 1.
-void limitaLinhaAmb(const DesignControls& c, TSegment3D& s);
+void limitaLinhaAmb(const DesignControls& c, RSegment& s);
 
 class Venue {
 public:

@@ -30,8 +30,8 @@ TEST(CadeiaDeCaixas, IsTheDrawnRig) {
         ASSERT_EQ(f.estado.AnguloCaixa[k], splays[static_cast<std::size_t>(k - 1)]);
 
     auto eixo = [](const DrawObject& caixa) {
-        const TPoint3D r = RearReferencePoint(caixa), fr = FrontReferencePoint(caixa);
-        return std::atan2(fr.Y - r.Y, fr.X - r.X) * 180.0 / std::numbers::pi;
+        const RPoint r = RearReferencePoint(caixa), fr = FrontReferencePoint(caixa);
+        return std::atan2(fr.y - r.y, fr.x - r.x) * 180.0 / std::numbers::pi;
     };
     const PolygonObject& primeira = *f.obj.Caixa[1].Get();
     const RPoint dobradica = primeira.ExactReference();
@@ -39,11 +39,11 @@ TEST(CadeiaDeCaixas, IsTheDrawnRig) {
         test::CadeiaDeCaixas(dobradica.x, dobradica.y, eixo(primeira) + splays[0], splays);
     for (int k = 1; k <= 12; ++k) {
         const PolygonObject& caixa = *f.obj.Caixa[k].Get();
-        const TPoint3D frente = FrontReferencePoint(caixa);
+        const RPoint frente = FrontReferencePoint(caixa);
         const Pistao& p = cadeia[static_cast<std::size_t>(k - 1)];
         // Drawn vertices are whole millimetres.
-        EXPECT_NEAR(p.x, frente.X, 2.0) << "box " << k;
-        EXPECT_NEAR(p.y, frente.Y, 2.0) << "box " << k;
+        EXPECT_NEAR(p.x, frente.x, 2.0) << "box " << k;
+        EXPECT_NEAR(p.y, frente.y, 2.0) << "box " << k;
         EXPECT_NEAR(std::atan2(p.eixoY, p.eixoX) * 180.0 / std::numbers::pi, eixo(caixa), 0.3)
             << "box " << k;
     }

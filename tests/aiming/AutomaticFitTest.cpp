@@ -22,8 +22,8 @@
 namespace tavro::test {
 namespace {
 
-TSegment3D Segmento(const LineObject& l) {
-    return {Real3D(l.Start()), Real3D(l.End())};
+RSegment Segmento(const LineObject& l) {
+    return {ParaReal(l.Start()), ParaReal(l.End())};
 }
 
 /// What the fit measures for box i in the pose drawn now: the distance from
@@ -38,7 +38,7 @@ std::optional<double> DistanciaAoAlvo(MainForm& f, int i) {
     const LineObject* primeiro = f.obj.LinhaOuvinte[1].Get();
     const LineObject* ultimo = f.obj.LinhaOuvinte[ultima].Get();
     if (!primeiro || !ultimo) return std::nullopt;
-    const TSegment3D a{Real3D(primeiro->Start()), Real3D(ultimo->End())};
+    const RSegment a{ParaReal(primeiro->Start()), ParaReal(ultimo->End())};
     double tx = f.obj.LinhaSugerida[i]->End().x, ty = f.obj.LinhaSugerida[i]->End().y;
     LineIntersection(Segmento(*f.obj.LinhaSugerida[i]), a, tx, ty);
     double hx = 0, hy = 0;

@@ -17,9 +17,9 @@ using test::RigFixture;
 
 // Degrees below the horizontal of box k's axis as drawn (rear to front).
 double MiraDesenhada(PolygonObject& caixa) {
-    const TPoint3D r = RearReferencePoint(caixa);
-    const TPoint3D f = FrontReferencePoint(caixa);
-    double a = SegmentAngle(r.X, r.Y, f.X, f.Y);
+    const RPoint r = RearReferencePoint(caixa);
+    const RPoint f = FrontReferencePoint(caixa);
+    double a = SegmentAngle(r.x, r.y, f.x, f.y);
     if (a > 180) a -= 360;
     return -a;
 }

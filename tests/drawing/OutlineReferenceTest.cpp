@@ -30,16 +30,16 @@ TEST(OutlineReference, AxisPointsDependOnTheNamePrefix) {
     struct Case {
         const char* name;
         const std::array<IPoint, 13>* pts;
-        TPoint3D rear;
-        TPoint3D front;
+        RPoint rear;
+        RPoint front;
     };
     const Case cases[] = {
-        {"caixa_1", &kBox, {0, 106, 0}, {370, 106, 0}},
-        {"caixa_12", &kBox, {0, 106, 0}, {370, 106, 0}},
-        {"tavro_2", &kSet, {0, 0, 0}, {280, 0, 0}},
-        {"bumper_1", &kBox, {0, 0, 0}, {0, 0, 0}},
-        {"Caixa_1", &kBox, {0, 0, 0}, {0, 0, 0}},
-        {"caixa", &kBox, {0, 0, 0}, {0, 0, 0}},
+        {"caixa_1", &kBox, {0, 106}, {370, 106}},
+        {"caixa_12", &kBox, {0, 106}, {370, 106}},
+        {"tavro_2", &kSet, {0, 0}, {280, 0}},
+        {"bumper_1", &kBox, {0, 0}, {0, 0}},
+        {"Caixa_1", &kBox, {0, 0}, {0, 0}},
+        {"caixa", &kBox, {0, 0}, {0, 0}},
     };
     for (const Case& c : cases) {
         Scene s;
@@ -53,26 +53,26 @@ TEST(OutlineReference, AxisFollowsTheMovedAndTurnedBox) {
     Scene s;
     PolygonObject* box = s.Named(kBox, "caixa_3");
     box->MoveTo({314, 4367});
-    EXPECT_EQ(RearReferencePoint(*box), (TPoint3D{-30, 4273, 0}));
-    EXPECT_EQ(FrontReferencePoint(*box), (TPoint3D{340, 4273, 0}));
+    EXPECT_EQ(RearReferencePoint(*box), (RPoint{-30, 4273}));
+    EXPECT_EQ(FrontReferencePoint(*box), (RPoint{340, 4273}));
     // A quarter turn about the hinge points the axis straight up.
     box->Rotate({0, 0}, std::numbers::pi / 2);
-    EXPECT_EQ(RearReferencePoint(*box), (TPoint3D{408, 4023, 0}));
-    EXPECT_EQ(FrontReferencePoint(*box), (TPoint3D{408, 4393, 0}));
+    EXPECT_EQ(RearReferencePoint(*box), (RPoint{408, 4023}));
+    EXPECT_EQ(FrontReferencePoint(*box), (RPoint{408, 4393}));
     // Midpoints keep the half unit of an odd sum.
     box->Rotate({0, 0}, std::numbers::pi / 4);
-    const TPoint3D f = FrontReferencePoint(*box);
-    EXPECT_DOUBLE_EQ(f.X, (box->Vertex(4).x + box->Vertex(5).x) / 2.0);
-    EXPECT_DOUBLE_EQ(f.Y, (box->Vertex(4).y + box->Vertex(5).y) / 2.0);
+    const RPoint f = FrontReferencePoint(*box);
+    EXPECT_DOUBLE_EQ(f.x, (box->Vertex(4).x + box->Vertex(5).x) / 2.0);
+    EXPECT_DOUBLE_EQ(f.y, (box->Vertex(4).y + box->Vertex(5).y) / 2.0);
 }
 
 TEST(OutlineReference, OtherObjectsHaveNoAxis) {
     Scene s;
     LineObject* l = s.lines->MakeLine({5, 5}, {6, 6});
-    EXPECT_EQ(RearReferencePoint(*l), (TPoint3D{}));
-    EXPECT_EQ(FrontReferencePoint(*l), (TPoint3D{}));
+    EXPECT_EQ(RearReferencePoint(*l), (RPoint{}));
+    EXPECT_EQ(FrontReferencePoint(*l), (RPoint{}));
     TextObject* t = s.texts->MakeText({5, 5}, "caixa_1");
-    EXPECT_EQ(FrontReferencePoint(*t), (TPoint3D{}));
+    EXPECT_EQ(FrontReferencePoint(*t), (RPoint{}));
     EXPECT_EQ(OutlineTopY(*t), 0);
     EXPECT_EQ(OutlineBottomY(*t), 0);
 }

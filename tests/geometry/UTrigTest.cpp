@@ -18,8 +18,8 @@ TEST(UTrig, DistanceOfAPointWithItselfIsExactlyZero) {
     EXPECT_DOUBLE_EQ(PointDistance(4000, 6000, 1000, 2000), 5000.0);
 }
 
-TEST(UTrig, MidPointAveragesAllThreeCoordinates) {
-    EXPECT_EQ(MidPoint3D(1, 2, 3, 4, 7, -3), (TPoint3D{2.5, 4.5, 0.0}));
+TEST(UTrig, MidPointAveragesBothCoordinates) {
+    EXPECT_EQ(MidPoint(1, 2, 4, 7), (RPoint{2.5, 4.5}));
 }
 
 // Reference: the angle brought into range by stepping 360 at a time.
@@ -104,14 +104,14 @@ TEST(UTrig, SegmentAngleAlongTheAxesSitsJustOffTheAxisAngle) {
     EXPECT_EQ(SegmentAngle(500, -3, 500, -3), 0.0);
 }
 
-TSegment3D Seg(double x1, double y1, double x2, double y2) {
-    return {{x1, y1, 0.0}, {x2, y2, 0.0}};
+RSegment Seg(double x1, double y1, double x2, double y2) {
+    return {{x1, y1}, {x2, y2}};
 }
 
 TEST(UTrig, LineIntersectionOfParallelLinesLeavesOutputsAlone) {
     struct Case {
         const char* name;
-        TSegment3D s1, s2;
+        RSegment s1, s2;
     };
     const Case cases[] = {
         {"two horizontals", Seg(0, 0, 1000, 0), Seg(-50, 500, 900, 500)},
@@ -132,7 +132,7 @@ TEST(UTrig, LineIntersectionOfParallelLinesLeavesOutputsAlone) {
 TEST(UTrig, LineIntersectionCrossings) {
     struct Case {
         const char* name;
-        TSegment3D s1, s2;
+        RSegment s1, s2;
         double x, y;
         double tolX, tolY; // Y of a steep S1 comes from a slope near 1e9
     };
@@ -168,27 +168,27 @@ TEST(UTrig, ScaleSegment) {
     struct Case {
         const char* name;
         double f;
-        TSegment3D expected;
+        RSegment expected;
     };
-    const TSegment3D start{{10, 20, 1}, {13, 24, 2}};
+    const RSegment start{{10, 20}, {13, 24}};
     const Case cases[] = {
-        {"80 doubles, keeps P1 and Z2", 80, {{10, 20, 1}, {16, 28, 2}}},
+        {"80 doubles, keeps P1", 80, {{10, 20}, {16, 28}}},
         {"40 keeps", 40, start},
-        {"0 collapses x and y", 0, {{10, 20, 1}, {10, 20, 2}}},
-        // Reflected through P1, then the ends swap with all three coordinates.
-        {"-40 reflects and swaps", -40, {{7, 16, 2}, {10, 20, 1}}},
-        {"-200 puts P1 five lengths back", -200, {{-5, 0, 2}, {10, 20, 1}}},
+        {"0 collapses", 0, {{10, 20}, {10, 20}}},
+        // Reflected through P1, then the ends swap.
+        {"-40 reflects and swaps", -40, {{7, 16}, {10, 20}}},
+        {"-200 puts P1 five lengths back", -200, {{-5, 0}, {10, 20}}},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
-        TSegment3D s = start;
+        RSegment s = start;
         ScaleSegment(s, c.f);
         EXPECT_EQ(s, c.expected);
     }
 
-    TSegment3D forty{{-5, 3, 0}, {35, 3, 0}};
+    RSegment forty{{-5, 3}, {35, 3}};
     ScaleSegment(forty, 1000);
-    EXPECT_EQ(forty.P2.X - forty.P1.X, 1000.0);
+    EXPECT_EQ(forty.P2.x - forty.P1.x, 1000.0);
 }
 
 TEST(UTrig, PointSide) {

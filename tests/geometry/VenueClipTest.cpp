@@ -22,12 +22,11 @@ template <typename Clip>
 void ExpectClips(const ClipCase* first, const ClipCase* last, double tolerance, Clip clip) {
     for (const ClipCase* c = first; c != last; ++c) {
         SCOPED_TRACE(c->name);
-        TSegment3D s{{c->x1, c->y1, 0.5}, {c->x2, c->y2, 0.25}};
+        RSegment s{{c->x1, c->y1}, {c->x2, c->y2}};
         clip(s);
-        EXPECT_EQ(s.P1, (TPoint3D{c->x1, c->y1, 0.5}));
-        EXPECT_EQ(s.P2.Z, 0.25);
-        EXPECT_NEAR(s.P2.X, c->endX, tolerance);
-        EXPECT_NEAR(s.P2.Y, c->endY, tolerance);
+        EXPECT_EQ(s.P1, (RPoint{c->x1, c->y1}));
+        EXPECT_NEAR(s.P2.x, c->endX, tolerance);
+        EXPECT_NEAR(s.P2.y, c->endY, tolerance);
     }
 }
 
@@ -49,7 +48,7 @@ TEST(VenueClip, SideViewRoomBox) {
         {"rise of under half a millimetre", 1000, 3000, 11000, 3000.4, 15000, 3000.56},
     };
     ExpectClips(std::begin(cases), std::end(cases), 1e-2,
-                [](TSegment3D& s) { limitaLinha(s, 15000, 16000); });
+                [](RSegment& s) { limitaLinha(s, 15000, 16000); });
 }
 
 TEST(VenueClip, SideViewRoomBoxOfAnotherSize) {
@@ -59,7 +58,7 @@ TEST(VenueClip, SideViewRoomBoxOfAnotherSize) {
         {"horizontal", 0, 500, 10, 500, 30000, 500},
     };
     ExpectClips(std::begin(cases), std::end(cases), 1e-2,
-                [](TSegment3D& s) { limitaLinha(s, 30000, 7000); });
+                [](RSegment& s) { limitaLinha(s, 30000, 7000); });
 }
 
 // Steep and vertical lines. The walls are steep lines themselves, so a line
@@ -92,16 +91,16 @@ TEST(VenueClip, SteepLinesLeaveThroughTheFloorOrTheTop) {
                                      ", " + std::to_string(ini.y) + ") run " +
                                      std::to_string(corrida) + " rise " +
                                      std::to_string(sentido * subida));
-                        TSegment3D s{{ini.x, ini.y, 0.0},
-                                     {ini.x + corrida, ini.y + sentido * subida, 0.0}};
+                        RSegment s{{ini.x, ini.y},
+                                     {ini.x + corrida, ini.y + sentido * subida}};
                         limitaLinha(s, sala.L, sala.H);
                         const double y = sentido < 0 ? 0.0 : sala.H;
-                        EXPECT_EQ(s.P1, (TPoint3D{ini.x, ini.y, 0.0}));
-                        EXPECT_NEAR(s.P2.Y, y, 1e-6);
+                        EXPECT_EQ(s.P1, (RPoint{ini.x, ini.y}));
+                        EXPECT_NEAR(s.P2.y, y, 1e-6);
                         // Where the line itself crosses that edge.
                         const double x = ini.x + (y - ini.y) * corrida / (sentido * subida);
-                        EXPECT_NEAR(s.P2.X, x, 1e-3);
-                        EXPECT_LE(std::abs(s.P2.X - ini.x), 20.0);
+                        EXPECT_NEAR(s.P2.x, x, 1e-3);
+                        EXPECT_LE(std::abs(s.P2.x - ini.x), 20.0);
                     }
                 }
             }
@@ -140,14 +139,14 @@ TEST(VenueClip, EveryLineAheadEndsWhereItsRayLeavesTheRoom) {
         const double ey = y1 + t * dy;
         ingremes += std::abs(dx) * 1e6 < std::abs(dy);
 
-        TSegment3D s{{x1, y1, 0.0}, {x1 + dx, y1 + dy, 0.0}};
+        RSegment s{{x1, y1}, {x1 + dx, y1 + dy}};
         limitaLinha(s, L, H);
-        ASSERT_NEAR(s.P2.X, ex, 1e-3) << "(" << x1 << ", " << y1 << ") d (" << dx << ", " << dy
+        ASSERT_NEAR(s.P2.x, ex, 1e-3) << "(" << x1 << ", " << y1 << ") d (" << dx << ", " << dy
                                       << ") room " << L << " x " << H;
-        ASSERT_NEAR(s.P2.Y, ey, 1e-3) << "(" << x1 << ", " << y1 << ") d (" << dx << ", " << dy
+        ASSERT_NEAR(s.P2.y, ey, 1e-3) << "(" << x1 << ", " << y1 << ") d (" << dx << ", " << dy
                                       << ") room " << L << " x " << H;
         // Inside the frame and on one of its edges.
-        EXPECT_TRUE(s.P2.X >= -1e-3 && s.P2.X <= L + 1e-3 && s.P2.Y >= -1e-3 && s.P2.Y <= H + 1e-3);
+        EXPECT_TRUE(s.P2.x >= -1e-3 && s.P2.x <= L + 1e-3 && s.P2.y >= -1e-3 && s.P2.y <= H + 1e-3);
     }
     EXPECT_GT(ingremes, 1000);
 }
@@ -163,7 +162,7 @@ TEST(VenueClip, PlanViewRectangle) {
         {"turned backwards to side one", 0, 5000, -1000, 4000, -5000, 0},
     };
     ExpectClips(std::begin(cases), std::end(cases), 1e-6,
-                [](TSegment3D& s) { limitaLinhaAmb(s, 10.0, 10.0, 20.0); });
+                [](RSegment& s) { limitaLinhaAmb(s, 10.0, 10.0, 20.0); });
 }
 
 TEST(VenueClip, PlanViewWideningZone) {
@@ -174,7 +173,7 @@ TEST(VenueClip, PlanViewWideningZone) {
         {"straight to the far edge", 0, 10000, 1000, 10000, 20000, 10000},
     };
     ExpectClips(std::begin(cases), std::end(cases), 1e-6,
-                [](TSegment3D& s) { limitaLinhaAmb(s, 10.0, 20.0, 20.0); });
+                [](RSegment& s) { limitaLinhaAmb(s, 10.0, 20.0, 20.0); });
 }
 
 TEST(VenueClip, PlanViewNarrowingZone) {
@@ -186,7 +185,7 @@ TEST(VenueClip, PlanViewNarrowingZone) {
         {"far edge near its upper corner", 0, 10000, 1000, 10240, 20000, 14800},
     };
     ExpectClips(std::begin(cases), std::end(cases), 1e-6,
-                [](TSegment3D& s) { limitaLinhaAmb(s, 20.0, 10.0, 20.0); });
+                [](RSegment& s) { limitaLinhaAmb(s, 20.0, 10.0, 20.0); });
 }
 
 TEST(VenueClip, PlanViewOddWidthDifferenceRoundsHalfToEven) {
@@ -196,7 +195,7 @@ TEST(VenueClip, PlanViewOddWidthDifferenceRoundsHalfToEven) {
         {"straight across at the near edge", 0, 5000, 0, 6000, 0, 10002},
     };
     ExpectClips(std::begin(cases), std::end(cases), 1e-6,
-                [](TSegment3D& s) { limitaLinhaAmb(s, 10.0, 10.005, 20.0); });
+                [](RSegment& s) { limitaLinhaAmb(s, 10.0, 10.005, 20.0); });
 }
 
 } // namespace

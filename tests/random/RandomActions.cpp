@@ -1251,7 +1251,7 @@ void Mundo::VerificaEmRepouso(std::vector<std::string>& falhas) {
             // Where it lies (in the room, in front of the array) is checked
             // for every kind of map with the others.
         }
-        const std::vector<TPoint3D> lugares = LugaresDaPlateia(ModeloPlateiaDaJanela(c, s));
+        const std::vector<RPoint> lugares = LugaresDaPlateia(ModeloPlateiaDaJanela(c, s));
         const std::vector<CurvaResposta> curvas = m.mapa.Respostas();
         const std::size_t esperadas =
             (lugares.empty() ? 0u : 3u) + (m.mapa.PontoClicado() ? 1u : 0u);
@@ -1262,10 +1262,10 @@ void Mundo::VerificaEmRepouso(std::vector<std::string>& falhas) {
             const CurvaResposta& cr = curvas[i];
             const bool clicado = i == 3 || lugares.empty();
             if (!clicado) {
-                const TPoint3D& l = i == 0 ? lugares.front()
+                const RPoint& l = i == 0 ? lugares.front()
                                     : i == 1 ? lugares[lugares.size() / 2]
                                              : lugares.back();
-                if (cr.ponto.x != l.X || cr.ponto.y != l.Y)
+                if (cr.ponto.x != l.x || cr.ponto.y != l.y)
                     falha("lugar '" + cr.nome + "' fora da plateia");
             } else if (!(cr.ponto == *m.mapa.PontoClicado())) {
                 falha("curva do ponto clicado em outro ponto");
@@ -1284,10 +1284,10 @@ void Mundo::VerificaEmRepouso(std::vector<std::string>& falhas) {
         PolygonObject* cx = m.obj.Caixa[k].Get();
         const LineObject* atual = m.obj.LinhaAtual[k].Get();
         if (!cx || !atual) continue;
-        const TPoint3D tras = RearReferencePoint(*cx);
-        const TPoint3D frente = FrontReferencePoint(*cx);
+        const RPoint tras = RearReferencePoint(*cx);
+        const RPoint frente = FrontReferencePoint(*cx);
         const std::string n = "caixa " + std::to_string(k) + ": ";
-        const IPoint inicio{RoundHalfEven(frente.X), RoundHalfEven(frente.Y)};
+        const IPoint inicio{RoundHalfEven(frente.x), RoundHalfEven(frente.y)};
         if (atual->Start() != inicio) falha(n + "linha atual não começa na frente da caixa");
         // A box whose front is outside the room (a rig hung through the floor)
         // has no room to aim into.
@@ -1295,7 +1295,7 @@ void Mundo::VerificaEmRepouso(std::vector<std::string>& falhas) {
         if (!frenteNaSala || !atual->Visible()) continue;
         const double dx = atual->End().x - atual->Start().x, dy = atual->End().y - atual->Start().y;
         if (std::hypot(dx, dy) >= 50 &&
-            Diferenca(DirecaoGraus(dx, dy), DirecaoGraus(frente.X - tras.X, frente.Y - tras.Y)) > 1.0)
+            Diferenca(DirecaoGraus(dx, dy), DirecaoGraus(frente.x - tras.x, frente.y - tras.y)) > 1.0)
             falha(n + "linha atual não aponta para onde a caixa aponta");
         for (const LineObject* l :
              {atual, static_cast<const LineObject*>(m.obj.LinhaCobertura[2 * k - 1].Get()),

@@ -46,12 +46,9 @@ double Distancia(RPoint a, RPoint b) {
     return std::hypot(a.x - b.x, a.y - b.y);
 }
 
-RPoint Real(IPoint p) {
-    return {double(p.x), double(p.y)};
-}
 
-IPoint Arredonda(const TPoint3D& p) {
-    return {RoundHalfEven(p.X), RoundHalfEven(p.Y)};
+IPoint Arredonda(const RPoint& p) {
+    return {RoundHalfEven(p.x), RoundHalfEven(p.y)};
 }
 
 // A design with what a file may carry beyond the controls: heights and
@@ -98,9 +95,9 @@ bool Longa(const LineObject& l) {
 // Crossing of the infinite lines through two drawn segments; false when
 // either is a point or they are parallel.
 bool Cruzamento(const LineObject& a, const LineObject& b, RPoint& x) {
-    const RPoint p = Real(a.Start()),
+    const RPoint p = ParaReal(a.Start()),
                  r{double(a.EndX() - a.Start().x), double(a.EndY() - a.Start().y)};
-    const RPoint q = Real(b.Start()),
+    const RPoint q = ParaReal(b.Start()),
                  s{double(b.EndX() - b.Start().x), double(b.EndY() - b.Start().y)};
     const double den = r.x * s.y - r.y * s.x;
     if (std::hypot(r.x, r.y) < 1 || std::hypot(s.x, s.y) < 1 || std::fabs(den) < 1e-9) return false;
@@ -123,7 +120,7 @@ protected:
         ASSERT_EQ(desenhado->VertexCount(), static_cast<int>(modelo.size())) << parte;
         for (int i = 0; i < desenhado->VertexCount(); ++i) {
             const RPoint v = modelo[static_cast<std::size_t>(i)];
-            const double d = Distancia(Real(desenhado->Vertex(i)), v);
+            const double d = Distancia(ParaReal(desenhado->Vertex(i)), v);
             Maior(maximo, d);
             EXPECT_LE(d, 1.0) << parte << " vertex " << i;
             EXPECT_EQ(desenhado->Vertex(i), PontoDesenhado(v)) << parte << " vertex " << i;
@@ -139,7 +136,7 @@ protected:
         ASSERT_NE(caixa, nullptr) << qual;
 
         // The coverage lines turn about the apex of the drawn (rounded) outline.
-        TSegment3D s{RearReferencePoint(*caixa), FrontReferencePoint(*caixa)};
+        RSegment s{RearReferencePoint(*caixa), FrontReferencePoint(*caixa)};
         ScaleSegment(s, CoverageLines::kFatorApice);
         const IPoint apiceLinhas = Arredonda(s.P1);
         // From the model's vertices rounded as drawn, the same construction
@@ -147,11 +144,11 @@ protected:
         auto meio = [&](int a, int b) {
             const IPoint u = PontoDesenhado(cx.contorno[a]);
             const IPoint v = PontoDesenhado(cx.contorno[b]);
-            return MidPoint3D(u.x, u.y, 0, v.x, v.y, 0);
+            return MidPoint(u.x, u.y, v.x, v.y);
         };
-        const TPoint3D tras = meio(kTraseiraCaixa[0], kTraseiraCaixa[1]);
-        const TPoint3D frente = meio(kFrenteCaixa[0], kFrenteCaixa[1]);
-        TSegment3D sm{tras, frente};
+        const RPoint tras = meio(kTraseiraCaixa[0], kTraseiraCaixa[1]);
+        const RPoint frente = meio(kFrenteCaixa[0], kFrenteCaixa[1]);
+        RSegment sm{tras, frente};
         ScaleSegment(sm, kFatorApice);
         EXPECT_EQ(Arredonda(sm.P1), apiceLinhas) << qual;
         if (const LineObject* atual = o.LinhaAtual[k].Get()) {
@@ -162,7 +159,7 @@ protected:
         }
         // The exact apex differs from that by the outline's rounding, which
         // the construction magnifies about 3.4 times, plus the apex's own.
-        const double dLinhas = Distancia(Real(apiceLinhas), cx.apice);
+        const double dLinhas = Distancia(ParaReal(apiceLinhas), cx.apice);
         Maior(maximos.apiceLinhas, dLinhas);
         EXPECT_LE(dLinhas, 3.2) << qual;
 
@@ -182,14 +179,14 @@ protected:
         // axis as the construction on the drawn outline gives.
         const FonteCaixa fonte = FonteDaCaixa(cx);
         {
-            const TPoint3D t = RearReferencePoint(*caixa), fr = FrontReferencePoint(*caixa);
-            TSegment3D e{t, fr};
+            const RPoint t = RearReferencePoint(*caixa), fr = FrontReferencePoint(*caixa);
+            RSegment e{t, fr};
             ScaleSegment(e, CoverageLines::kFatorApice);
-            const double n = std::hypot(fr.X - t.X, fr.Y - t.Y);
-            EXPECT_EQ(fonte.x, e.P1.X) << qual;
-            EXPECT_EQ(fonte.y, e.P1.Y) << qual;
-            EXPECT_EQ(fonte.eixoX, (fr.X - t.X) / n) << qual;
-            EXPECT_EQ(fonte.eixoY, (fr.Y - t.Y) / n) << qual;
+            const double n = std::hypot(fr.x - t.x, fr.y - t.y);
+            EXPECT_EQ(fonte.x, e.P1.x) << qual;
+            EXPECT_EQ(fonte.y, e.P1.y) << qual;
+            EXPECT_EQ(fonte.eixoX, (fr.x - t.x) / n) << qual;
+            EXPECT_EQ(fonte.eixoY, (fr.y - t.y) / n) << qual;
         }
         const double dFonte = Distancia({fonte.x, fonte.y}, cx.apice);
         Maior(maximos.apiceFonte, dFonte);
@@ -221,8 +218,8 @@ protected:
             const LineObject* piso = o.LinhaPiso[k].Get();
             const LineObject* ouvinte = o.LinhaOuvinte[k].Get();
             ASSERT_TRUE(piso && ouvinte) << zona;
-            EXPECT_EQ((RSegment{Real(piso->Start()), Real(piso->End())}), z.piso) << zona;
-            EXPECT_EQ((RSegment{Real(ouvinte->Start()), Real(ouvinte->End())}), z.ouvinte) << zona;
+            EXPECT_EQ((RSegment{ParaReal(piso->Start()), ParaReal(piso->End())}), z.piso) << zona;
+            EXPECT_EQ((RSegment{ParaReal(ouvinte->Start()), ParaReal(ouvinte->End())}), z.ouvinte) << zona;
             if (k > 1) {
                 EXPECT_EQ(piso->Visible(), z.ativa) << zona;
                 EXPECT_EQ(ouvinte->Visible(), z.ativa) << zona;
@@ -230,11 +227,11 @@ protected:
         }
         // The chord the suggested lines and the fit cut: from zone 1's drawn
         // listener line to the last active zone's.
-        const RSegment desenhada{Real(o.LinhaOuvinte[1]->Start()),
-                                 Real(o.LinhaOuvinte[m.UltimaZonaAtiva()]->End())};
+        const RSegment desenhada{ParaReal(o.LinhaOuvinte[1]->Start()),
+                                 ParaReal(o.LinhaOuvinte[m.UltimaZonaAtiva()]->End())};
         EXPECT_EQ(desenhada, m.Corda()) << qual;
         const CordaPlateia corda = CordaDaPlateia(m);
-        EXPECT_EQ((RSegment{Real(corda.inicio), Real(corda.fim)}), m.Corda()) << qual;
+        EXPECT_EQ((RSegment{ParaReal(corda.inicio), ParaReal(corda.fim)}), m.Corda()) << qual;
     }
 };
 

@@ -18,9 +18,6 @@ inline void PrintTo(const RSegment& s, std::ostream* os) {
     PrintTo(s.P2, os);
 }
 
-inline void PrintTo(const TPoint3D& p, std::ostream* os) {
-    *os << "(" << p.X << ", " << p.Y << ", " << p.Z << ")";
-}
 
 // Every field, so that a failing comparison of two records shows which differ.
 inline void PrintTo(const TProjeto& p, std::ostream* os) {

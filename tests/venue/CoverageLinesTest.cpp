@@ -22,8 +22,8 @@ enum class Tipo { Cobertura, Atual, Sugerida };
 
 constexpr double kGraus = 3.14159265358979323846 / 180.0;
 
-IPoint Arredonda(const TPoint3D& p) {
-    return {RoundHalfEven(p.X), RoundHalfEven(p.Y)};
+IPoint Arredonda(const RPoint& p) {
+    return {RoundHalfEven(p.x), RoundHalfEven(p.y)};
 }
 
 double Angulo(double dx, double dy) {
@@ -205,7 +205,7 @@ TEST_P(LinhasNiveladas, UntiltedBoxesGiveLevelLinesEndingOnTheFarWall) {
             c().Angulo(k).SetValue(0);
         for (int k = 1; k <= s().QtdCaixas; ++k) {
             ASSERT_EQ(Caixa(k)->Vertices(), antes[static_cast<std::size_t>(k - 1)]) << k;
-            ASSERT_EQ(RearReferencePoint(*Caixa(k)).Y, FrontReferencePoint(*Caixa(k)).Y) << k;
+            ASSERT_EQ(RearReferencePoint(*Caixa(k)).y, FrontReferencePoint(*Caixa(k)).y) << k;
         }
     }
     // Before the physics has turned the rig the bumper angle is 0.
@@ -218,7 +218,7 @@ TEST_P(LinhasNiveladas, UntiltedBoxesGiveLevelLinesEndingOnTheFarWall) {
         EXPECT_EQ(Atual(k).Start(), Arredonda(FrontReferencePoint(*Caixa(k))));
         // The far end is held at the height of the back face's middle, not
         // led off by a slightly skewed outline over the whole room.
-        EXPECT_EQ(Atual(k).End().y, RoundHalfEven(RearReferencePoint(*Caixa(k)).Y));
+        EXPECT_EQ(Atual(k).End().y, RoundHalfEven(RearReferencePoint(*Caixa(k)).y));
         EXPECT_EQ(Atual(k).End().y, Atual(k).Start().y);
         EXPECT_EQ(Atual(k).End().x, Comprimento());
         EXPECT_TRUE(Atual(k).Visible());
@@ -254,11 +254,11 @@ TEST_F(Linhas, CoverageLinesStartAtTheTurnedFrontPointAndEndOnTheRoomBox) {
     const int L = Comprimento();
     const int H = Topo();
     for (int k = 1; k <= s().QtdCaixas; ++k) {
-        const TPoint3D r = RearReferencePoint(*Caixa(k));
-        const TPoint3D fr = FrontReferencePoint(*Caixa(k));
+        const RPoint r = RearReferencePoint(*Caixa(k));
+        const RPoint fr = FrontReferencePoint(*Caixa(k));
         // The apex lies 1.2175 box depths behind the back face, on the axis.
-        const double ax = r.X - 1.2175 * (fr.X - r.X);
-        const double ay = r.Y - 1.2175 * (fr.Y - r.Y);
+        const double ax = r.x - 1.2175 * (fr.x - r.x);
+        const double ay = r.y - 1.2175 * (fr.y - r.y);
         const IPoint frente = Atual(k).Start();
         const double eixo = Angulo(Atual(k).End().x - frente.x, Atual(k).End().y - frente.y);
         for (int lado : {1, 2}) {
@@ -372,14 +372,14 @@ TEST_F(Linhas, ABoxHangingStraightDownEndsItsAxisOnTheFloorBelowIt) {
     ASSERT_NO_THROW(passos = Assenta());
     ASSERT_GT(passos, 0);
 
-    const TPoint3D r = RearReferencePoint(*Caixa(10));
-    const TPoint3D fr = FrontReferencePoint(*Caixa(10));
-    ASSERT_EQ(r.X, fr.X) << "the hang no longer gives a vertical axis; pick another";
-    ASSERT_LT(fr.Y, r.Y);
+    const RPoint r = RearReferencePoint(*Caixa(10));
+    const RPoint fr = FrontReferencePoint(*Caixa(10));
+    ASSERT_EQ(r.x, fr.x) << "the hang no longer gives a vertical axis; pick another";
+    ASSERT_LT(fr.y, r.y);
     // The whole redraw ran: box 10's lines and the height dimension follow
     // the settled rig.
     EXPECT_EQ(Atual(10).Start(), Arredonda(fr));
-    EXPECT_EQ(Atual(10).End(), (IPoint{RoundHalfEven(fr.X), 0}));
+    EXPECT_EQ(Atual(10).End(), (IPoint{RoundHalfEven(fr.x), 0}));
     EXPECT_TRUE(TerminamNaSala(f(), Comprimento(), Topo()));
     EXPECT_EQ(f().obj.LinhaCotaRig->FirstPoint()->Reference(),
               (IPoint{-800, OutlineBottomY(*Caixa(10))}));

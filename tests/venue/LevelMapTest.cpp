@@ -286,16 +286,16 @@ TEST_F(LevelMapForm, WhileTheRigSwingsTheReadoutWaits) {
 // Seats every 100 mm along the active zones' listener lines, from the start
 // of zone 1 to the end of the last active zone.
 TEST_F(LevelMapForm, TheAudienceIsTheListenerLinesOfTheActiveZones) {
-    std::vector<TPoint3D> lugares = LugaresDaPlateia(ModeloPlateiaDaJanela(c(), s()));
+    std::vector<RPoint> lugares = LugaresDaPlateia(ModeloPlateiaDaJanela(c(), s()));
     ASSERT_EQ(lugares.size(), 151u); // 15 m of zone 1
-    EXPECT_EQ(lugares.front().X, 0.0);
-    EXPECT_EQ(lugares.front().Y, 1200.0);
-    EXPECT_EQ(lugares.back().X, 15000.0);
+    EXPECT_EQ(lugares.front().x, 0.0);
+    EXPECT_EQ(lugares.front().y, 1200.0);
+    EXPECT_EQ(lugares.back().x, 15000.0);
     Ativa(2);
     lugares = LugaresDaPlateia(ModeloPlateiaDaJanela(c(), s()));
     const LineObject& balcao = Ouvinte(2);
-    EXPECT_EQ(lugares.back().X, balcao.End().x);
-    EXPECT_EQ(lugares.back().Y, balcao.End().y);
+    EXPECT_EQ(lugares.back().x, balcao.End().x);
+    EXPECT_EQ(lugares.back().y, balcao.End().y);
     EXPECT_GT(lugares.size(), 151u);
     const LeituraPlateia p = Plateia();
     EXPECT_DOUBLE_EQ(p.ultimoDb, NivelLateral(FontesDoRig(ModeloRigDaJanela(c(), s())),

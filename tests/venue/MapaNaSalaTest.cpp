@@ -98,7 +98,7 @@ double FrenteDoArranjo(MainForm& f) {
     for (int k = 1; k <= f.ctl.edtCaixas.Value(); ++k) {
         const PolygonObject& caixa = *f.obj.Caixa.at(k);
         x = std::min({x, double(caixa.Vertex(3).x), double(caixa.Vertex(6).x),
-                      FrontReferencePoint(caixa).X});
+                      FrontReferencePoint(caixa).x});
     }
     return x;
 }

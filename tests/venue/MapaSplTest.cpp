@@ -38,7 +38,7 @@ std::vector<FrenteCaixa> Arranjo(int n) {
 
 IPoint Meio(int k) {
     const FrenteCaixa f = Frente(k);
-    return {RoundHalfEven(f.meio.X), RoundHalfEven(f.meio.Y)};
+    return {RoundHalfEven(f.meio.x), RoundHalfEven(f.meio.y)};
 }
 
 constexpr int L = 15000;
@@ -48,8 +48,8 @@ struct CasoPontos {
     std::string nome;
     int n;
     bool empilhado;
-    TPoint3D fimA;
-    TPoint3D fimB;
+    RPoint fimA;
+    RPoint fimB;
     std::vector<IPoint> esperados;
 };
 
@@ -81,49 +81,49 @@ INSTANTIATE_TEST_SUITE_P(
             "EvenFlown",
             4,
             false,
-            {15000, 9000.4, 0},
-            {15000, 1000, 0},
+            {15000, 9000.4},
+            {15000, 1000},
             {V6(2), V3(2), V3(1), {15000, 9000}, {15000, 0}, {15000, 1000}, V6(4), V6(3), V6(2)}},
         CasoPontos{"OddFlown",
                    3,
                    false,
-                   {15000, 9000, 0},
-                   {12000.6, 0, 0},
+                   {15000, 9000},
+                   {12000.6, 0},
                    {Meio(2), V3(2), V3(1), {15000, 9000}, {15000, 0}, {12001, 0}, V6(3), V6(2)}},
         CasoPontos{
             "EvenStacked",
             4,
             true,
-            {15000, 9000, 0},
-            {15000, 1000, 0},
+            {15000, 9000},
+            {15000, 1000},
             {V6(2), V6(2), V6(3), V6(4), {15000, 9000}, {15000, 0}, {15000, 1000}, V3(1), V3(2)}},
         CasoPontos{"OneBoxStacked",
                    1,
                    true,
-                   {15000, 9000, 0},
-                   {15000, 1000, 0},
+                   {15000, 9000},
+                   {15000, 1000},
                    {Meio(1), V6(1), {15000, 9000}, {15000, 0}, {15000, 1000}, V3(1)}},
         CasoPontos{"OneBoxFlown",
                    1,
                    false,
-                   {15000, 9000, 0},
-                   {15000, 1000, 0},
+                   {15000, 9000},
+                   {15000, 1000},
                    {Meio(1), V3(1), {15000, 9000}, {15000, 0}, {15000, 1000}, V6(1)}},
         // Upper ray through the top, lower ray on the wall above the floor.
         CasoPontos{
             "TopAndWall",
             2,
             false,
-            {9000, 16000, 0},
-            {15000, 2000, 0},
+            {9000, 16000},
+            {15000, 2000},
             {V6(1), V3(1), {9000, 16000}, {15000, 16000}, {15000, 0}, {15000, 2000}, V6(2), V6(1)}},
         // Upper ray through the top, lower ray on the floor: the top corner,
         // the wall at the ray's height, the floor corner.
         CasoPontos{"TopAndFloor",
                    2,
                    false,
-                   {9000, 16000, 0},
-                   {11000, 0, 0},
+                   {9000, 16000},
+                   {11000, 0},
                    {V6(1),
                     V3(1),
                     {9000, 16000},
@@ -137,8 +137,8 @@ INSTANTIATE_TEST_SUITE_P(
         CasoPontos{"UpperRayOnTheFloor",
                    2,
                    false,
-                   {13000, 0, 0},
-                   {8000, 0, 0},
+                   {13000, 0},
+                   {8000, 0},
                    {V6(1), V3(1), {13000, 0}, {8000, 0}, V6(2), V6(1)}}),
     [](const ::testing::TestParamInfo<CasoPontos>& info) { return info.param.nome; });
 
@@ -243,8 +243,8 @@ TEST_F(SplMapForm, StackedArrayStartsFromItsMiddleAndRunsUpTheFace) {
     GradientPolygonObject* area = Area(side(), "gradiente_1");
     ASSERT_NE(area, nullptr);
     const auto& v = area->Vertices();
-    const TPoint3D meio = FrontReferencePoint(*Caixa(3));
-    EXPECT_EQ(v[0], (IPoint{RoundHalfEven(meio.X), RoundHalfEven(meio.Y)}));
+    const RPoint meio = FrontReferencePoint(*Caixa(3));
+    EXPECT_EQ(v[0], (IPoint{RoundHalfEven(meio.x), RoundHalfEven(meio.y)}));
     for (int k = 3; k <= 5; ++k)
         EXPECT_EQ(v[k - 2], Caixa(k)->Vertex(6)) << "box " << k;
     EXPECT_EQ(v[v.size() - 3], Caixa(1)->Vertex(3));

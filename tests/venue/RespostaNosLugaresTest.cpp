@@ -49,12 +49,12 @@ TEST_F(RespostaForm, FirstMiddleAndLastSeatAndTheClickedPointInTheirOwnColours) 
     mapa().CliqueLateral(15000.0, 1200.0);
     const std::vector<CurvaResposta> curvas = mapa().Respostas();
     ASSERT_EQ(curvas.size(), 4u);
-    const std::vector<TPoint3D> lugares = LugaresDaPlateia(ModeloPlateiaDaJanela(c(), s()));
+    const std::vector<RPoint> lugares = LugaresDaPlateia(ModeloPlateiaDaJanela(c(), s()));
     ASSERT_GE(lugares.size(), 3u);
     const std::vector<std::pair<std::string, RPoint>> esperados{
-        {"1º lugar", {lugares.front().X, lugares.front().Y}},
-        {"lugar do meio", {lugares[lugares.size() / 2].X, lugares[lugares.size() / 2].Y}},
-        {"último lugar", {lugares.back().X, lugares.back().Y}},
+        {"1º lugar", {lugares.front().x, lugares.front().y}},
+        {"lugar do meio", {lugares[lugares.size() / 2].x, lugares[lugares.size() / 2].y}},
+        {"último lugar", {lugares.back().x, lugares.back().y}},
         {"ponto clicado", {15000.0, 1200.0}}};
     std::set<std::tuple<int, int, int>> cores;
     for (std::size_t i = 0; i < curvas.size(); ++i) {
