@@ -196,8 +196,7 @@ public:
     Relatorio relatorio{ReportWindow{platform, ctl, estado, ProjetoPadrao, cd, obj, bsRibbon1,
                                      pnVistaLateral, pnVistaSuperior}};
     MapaSpl mapa{{ctl, estado, cd, obj, planObj, bsRibbon1, pnEscala1, pnEscala2, MetafileEscala,
-                  platform, [this] { coordenador.ZoomAuto(); },
-                  [this] { return CalculaModeloRig(CapturaProjeto(), estado.AnguloBumperAplicado); }}};
+                  platform, [this] { coordenador.ZoomAuto(); }}};
     /// The automatic fit of the splays and the pick-up hole.
     AutomaticFit ajuste{ctl,
                         estado,

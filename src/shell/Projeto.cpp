@@ -154,25 +154,29 @@ std::array<int, 12> AngulosArredondados(const TProjeto& p) {
     return a;
 }
 
-TProjeto CapturaProjeto(const DesignControls& c, const DesignState& estado, std::string nome) {
+TProjeto CapturaProjeto(const DesignControls& c, const DesignState& estado, std::string nome,
+                        bool soConfirmados) {
+    auto valor = [soConfirmados](const NumericEdit& e) {
+        return soConfirmados ? e.CommittedValue() : e.Value();
+    };
     TProjeto p;
     p.NomeProjeto = PrimeirosCaracteres(nome, kNomeProjetoMax);
-    p.CompAmb1 = c.edtCompAmb(1).Value();
-    p.DistAmb1 = c.edtDistAmb(1).Value();
-    p.AltIniAmb1 = c.edtAltIniAmb(1).Value();
-    p.AltFinAmb1 = c.edtAltFinAmb(1).Value();
-    p.LargIniAmb1 = c.edtLargIniAmb1.Value();
-    p.LargFinAmb1 = c.edtLargFinAmb1.Value();
+    p.CompAmb1 = valor(c.edtCompAmb(1));
+    p.DistAmb1 = valor(c.edtDistAmb(1));
+    p.AltIniAmb1 = valor(c.edtAltIniAmb(1));
+    p.AltFinAmb1 = valor(c.edtAltFinAmb(1));
+    p.LargIniAmb1 = valor(c.edtLargIniAmb1);
+    p.LargFinAmb1 = valor(c.edtLargFinAmb1);
     p.Amb2Ativo = c.gbAmbAtivo(2).Checked();
-    p.CompAmb2 = c.edtCompAmb(2).Value();
-    p.DistAmb2 = c.edtDistAmb(2).Value();
-    p.AltIniAmb2 = c.edtAltIniAmb(2).Value();
-    p.AltFinAmb2 = c.edtAltFinAmb(2).Value();
+    p.CompAmb2 = valor(c.edtCompAmb(2));
+    p.DistAmb2 = valor(c.edtDistAmb(2));
+    p.AltIniAmb2 = valor(c.edtAltIniAmb(2));
+    p.AltFinAmb2 = valor(c.edtAltFinAmb(2));
     p.Amb3Ativo = c.gbAmbAtivo(3).Checked();
-    p.CompAmb3 = c.edtCompAmb(3).Value();
-    p.DistAmb3 = c.edtDistAmb(3).Value();
-    p.AltIniAmb3 = c.edtAltIniAmb(3).Value();
-    p.AltFinAmb3 = c.edtAltFinAmb(3).Value();
+    p.CompAmb3 = valor(c.edtCompAmb(3));
+    p.DistAmb3 = valor(c.edtDistAmb(3));
+    p.AltIniAmb3 = valor(c.edtAltIniAmb(3));
+    p.AltFinAmb3 = valor(c.edtAltFinAmb(3));
     p.PosicaoXRigMm = estado.PosicaoXRigMm;
     p.AlturaRigMm = estado.AlturaRigMm;
     p.Fixacao = static_cast<int16_t>(c.rgFixacao.ItemIndex());
@@ -184,14 +188,14 @@ TProjeto CapturaProjeto(const DesignControls& c, const DesignState& estado, std:
     p.AngulosCaixas.fill(0.0);
     for (int k = 1; k <= kMaxCaixas; ++k)
         p.AngulosCaixas[k - 1] = estado.AnguloCaixa[k];
-    p.AlturaOuvinte = c.edtAlturaOuvinte.Value();
+    p.AlturaOuvinte = valor(c.edtAlturaOuvinte);
     p.QtdTAVRO = static_cast<int16_t>(c.sldQtdTAVRO.Value());
     const SetControls& s1 = c.set[1];
     const SetControls& s2 = c.set[2];
-    p.AnguloTAVRO1 = s1.edtAngulo->Value();
-    p.PosicaoTAVRO1 = s1.edtPosicao->Value();
-    p.AnguloTAVRO2 = s2.edtAngulo->Value();
-    p.PosicaoTAVRO2 = s2.edtPosicao->Value();
+    p.AnguloTAVRO1 = valor(*s1.edtAngulo);
+    p.PosicaoTAVRO1 = valor(*s1.edtPosicao);
+    p.AnguloTAVRO2 = valor(*s2.edtAngulo);
+    p.PosicaoTAVRO2 = valor(*s2.edtPosicao);
     return p;
 }
 

@@ -83,7 +83,12 @@ struct ProblemaProjeto {
 /// The design on screen as a record: every field from its control or from the
 /// design state it is applied from (rig position and height, the splays
 /// applied to the drawing), the name as given. What a save writes.
-TProjeto CapturaProjeto(const DesignControls& c, const DesignState& estado, std::string nome);
+///
+/// A number still being typed into an edit counts as typed, unless
+/// `soConfirmados`: then each edit gives the value it last committed, which
+/// is what the drawing shows (it follows an edit only once it is left).
+TProjeto CapturaProjeto(const DesignControls& c, const DesignState& estado, std::string nome,
+                        bool soConfirmados = false);
 
 /// What keeps a record from being applied: counts the drawing cannot hold
 /// (boxes 1..12 and within what the subwoofers leave, subwoofers 0..2, hole

@@ -579,8 +579,7 @@ void MapaSpl::DesenhaEscalaNivelAtiva(double maximoDb) {
 
 void MapaSpl::IniciaPrevisaoLateral() {
     GradientPolygonObject* area = Gradiente1.Get();
-    const std::vector<Pistao> fontes =
-        p_.modeloRig ? PistoesDoRig(p_.modeloRig()) : std::vector<Pistao>{};
+    const std::vector<Pistao> fontes = PistoesDoRig(ModeloRigDaJanela(p_.ctl, p_.estado));
     if (!area || fontes.empty()) {
         previsao.Cancela();
         DesenhaEscalaNivelAtiva(-std::numeric_limits<double>::infinity());
@@ -643,8 +642,7 @@ bool MapaSpl::MostraResposta() const {
 }
 
 std::vector<CurvaResposta> MapaSpl::Respostas() const {
-    if (!p_.modeloRig) return {};
-    const std::vector<Pistao> fontes = PistoesDoRig(p_.modeloRig());
+    const std::vector<Pistao> fontes = PistoesDoRig(ModeloRigDaJanela(p_.ctl, p_.estado));
     if (fontes.empty()) return {};
     const Previsao previsaoDoRig(fontes, previsao.Ar());
     const std::vector<LugarDaResposta> lugares =

@@ -15,7 +15,6 @@
 #include "drawing/ObjectStore.h"
 #include "geometry/Point.h"
 #include "shell/Menus.h"
-#include "shell/ModeloRig.h"
 #include "venue/LevelScale.h"
 #include "venue/MapaPrevisao.h"
 #include "venue/RespostaNosLugares.h"
@@ -81,8 +80,6 @@ public:
         Platform& platform;
         /// Refits the active view.
         std::function<void()> zoomAuto;
-        /// The array on screen as plain values (the prediction's sources).
-        std::function<ModeloRig()> modeloRig;
     };
 
     /// Width of the scale panel while the map is shown.
