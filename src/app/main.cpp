@@ -4,14 +4,15 @@
 // the window is up.
 
 #include "ui/LinhaDeComando.h"
-#include "ui/OtimizaNaLinhaDeComando.h"
 #include "ui/OpcoesDaPrevisao.h"
+#include "ui/OtimizaNaLinhaDeComando.h"
 #include "ui/SemJanela.h"
 #include "ui/TfrmMain.h"
 #include "ui/USplash.h"
 #include "ui/UiResources.h"
 
 #include <QApplication>
+#include <QGuiApplication>
 #include <QMessageBox>
 #include <QThread>
 #include <cstdio>
@@ -143,15 +144,19 @@ int main(int argc, char** argv) {
         std::fflush(stdout);
         return tavro::ui::kSaidaOk;
     }
-    QApplication app(argc, argv);
-    QCoreApplication::setApplicationVersion(QStringLiteral(TAVRO_VERSION));
-    tavroPrepareApplication();
-
+    // A report or a picture: fonts to measure and paint with, no widgets.
     if (semJanela) {
+        QGuiApplication pintura(argc, argv);
+        QCoreApplication::setApplicationVersion(QStringLiteral(TAVRO_VERSION));
+        tavroPrepareCore();
+        tavroInitResources();
         const tavro::ui::ResultadoSemJanela r = tavro::ui::ExecutaSemJanela(pedido);
         if (r.status != tavro::ui::kSaidaOk)
             Escreve(stderr, QStringLiteral("tavro12: ") + r.erro + QLatin1Char('\n'));
         return r.status;
     }
+    QApplication app(argc, argv);
+    QCoreApplication::setApplicationVersion(QStringLiteral(TAVRO_VERSION));
+    tavroPrepareApplication();
     return AbreJanela(pedido);
 }

@@ -4,23 +4,43 @@
 
 #include <cmath>
 #include <exception>
+#include <initializer_list>
 
 namespace tavro {
 
-FormularioSemJanela::FormularioSemJanela()
-    : FormularioSemJanela(std::make_unique<PlataformaNula>(), nullptr) {}
+FormularioSemJanela::FormularioSemJanela(DisposicaoDasVistas disposicao)
+    : FormularioSemJanela(std::make_unique<PlataformaNula>(), nullptr, disposicao) {}
 
 FormularioSemJanela::FormularioSemJanela(PlataformaNula& plataforma)
-    : FormularioSemJanela(nullptr, &plataforma) {}
+    : FormularioSemJanela(nullptr, &plataforma, {}) {}
 
 FormularioSemJanela::FormularioSemJanela(std::unique_ptr<PlataformaNula> propria,
-                                         PlataformaNula* dada)
-    : propria_(std::move(propria)), plataforma_(dada ? *dada : *propria_) {
+                                         PlataformaNula* dada, DisposicaoDasVistas disposicao)
+    : propria_(std::move(propria)), plataforma_(dada ? *dada : *propria_), disposicao_(disposicao) {
     form = std::make_unique<MainForm>(plataforma_, [this] { return relogio; });
-    form->cd.cdDrawbox1.SetViewportSize(kLarguraVista, kAlturaVistaLateral);
-    form->cd.cdDrawbox2.SetViewportSize(kLarguraVista, kAlturaVistaSuperior);
+    Dispoe();
+    // As in the window: a panel that rolls or a scale that comes or goes
+    // resizes its canvas at once, before the part that changed it goes on.
+    for (Control* c : std::initializer_list<Control*>{&form->pnVistaLateral, &form->pnVistaSuperior,
+                                                      &form->pnEscala1, &form->pnEscala2})
+        c->Subscribe([this] { Dispoe(); });
     plataforma_.laco = [this] { Laco(); };
     form->FormCreate();
+}
+
+void FormularioSemJanela::Dispoe() {
+    const DisposicaoDasVistas& d = disposicao_;
+    MainForm& f = *form;
+    auto poe = [&](Drawbox& canvas, int largura, int altura) {
+        if (canvas.ViewportWidth() != largura || canvas.ViewportHeight() != altura)
+            canvas.SetViewportSize(largura, altura);
+    };
+    const int escala1 = d.escalaAoLado ? f.pnEscala1.Width() : 0;
+    const int escala2 = d.escalaAoLado ? f.pnEscala2.Width() : 0;
+    poe(f.cd.cdDrawbox1, d.largura - escala1,
+        f.pnVistaLateral.RolledUp() ? d.alturaLateralRecolhida : d.alturaLateral);
+    poe(f.cd.cdDrawbox2, d.largura - escala2,
+        f.pnVistaSuperior.RolledUp() ? d.alturaSuperiorRecolhida : d.alturaSuperior);
 }
 
 FormularioSemJanela::~FormularioSemJanela() {

@@ -18,6 +18,23 @@ namespace tavro {
 
 struct TProjeto;
 
+/// How a window lays the two view canvases out: each canvas's size with its
+/// settings panel open and rolled up, and whether a shown colour scale takes
+/// its panel's width off the canvas beside it. The window resizes a canvas
+/// the moment a panel rolls or a scale comes or goes, before the view is
+/// fitted again; a form without a window follows the same layout so that
+/// the fit, the pictures and the scale come out as the window's. The
+/// default keeps each canvas at one size whatever the panels do: the
+/// layout the tests' figures are made on.
+struct DisposicaoDasVistas {
+    int largura = 1016;
+    int alturaLateral = 380;
+    int alturaLateralRecolhida = 380;
+    int alturaSuperior = 430;
+    int alturaSuperiorRecolhida = 430;
+    bool escalaAoLado = false;
+};
+
 class FormularioSemJanela {
     // Declared first so that it outlives the form built on it.
     std::unique_ptr<PlataformaNula> propria_;
@@ -26,13 +43,15 @@ class FormularioSemJanela {
 public:
     /// The physics step one tick takes, seconds.
     static constexpr double kPassoS = 0.1;
-    /// The view canvases' sizes as the window gives them on a common screen.
-    static constexpr int kLarguraVista = 1016;
-    static constexpr int kAlturaVistaLateral = 380;
-    static constexpr int kAlturaVistaSuperior = 430;
+    /// The view canvases' sizes of the default layout: canvases that keep
+    /// their size whatever the panels do.
+    static constexpr int kLarguraVista = DisposicaoDasVistas{}.largura;
+    static constexpr int kAlturaVistaLateral = DisposicaoDasVistas{}.alturaLateral;
+    static constexpr int kAlturaVistaSuperior = DisposicaoDasVistas{}.alturaSuperior;
 
-    /// Builds the form on a null platform of its own and runs FormCreate.
-    FormularioSemJanela();
+    /// Builds the form on a null platform of its own, with its canvases laid
+    /// out as `disposicao` says, and runs FormCreate.
+    explicit FormularioSemJanela(DisposicaoDasVistas disposicao = {});
     /// The same on `plataforma` (a test's recording one), which must outlive
     /// this object; its loop is taken over.
     explicit FormularioSemJanela(PlataformaNula& plataforma);
@@ -71,7 +90,12 @@ public:
     std::unique_ptr<MainForm> form;
 
 private:
-    FormularioSemJanela(std::unique_ptr<PlataformaNula> propria, PlataformaNula* dada);
+    FormularioSemJanela(std::unique_ptr<PlataformaNula> propria, PlataformaNula* dada,
+                        DisposicaoDasVistas disposicao);
+    /// Gives each canvas the size the layout has for the panels as they are.
+    void Dispoe();
+
+    DisposicaoDasVistas disposicao_;
 };
 
 } // namespace tavro

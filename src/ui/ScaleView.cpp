@@ -31,6 +31,35 @@ void PaintVectorPicture(const VectorPicture& picture, QPainter& painter) {
     painter.restore();
 }
 
+QImage BarImage(const ScalePicture& p) {
+    if (p.Width() <= 0 || p.Height() <= 0) return {};
+    QImage bar(p.Width(), p.Height(), QImage::Format_RGB32);
+    for (int y = 0; y < p.Height(); ++y) {
+        auto* line = reinterpret_cast<QRgb*>(bar.scanLine(y));
+        for (int x = 0; x < p.Width(); ++x) {
+            const Rgb c = p.Pixel(x, y);
+            line[x] = qRgb(c.r, c.g, c.b);
+        }
+    }
+    return bar;
+}
+
+void PaintScale(const ScaleImage& model, const QImage& bar, QPainter& painter, QSize size) {
+    painter.save();
+    painter.fillRect(QRect(QPoint(0, 0), size), ToQColor(ScalePicture::kFundo));
+    if (!bar.isNull()) {
+        // The picture was drawn at the panel's size of the moment; a panel
+        // that has grown or shrunk since shows it stretched, labels and all.
+        if (bar.size() != size)
+            painter.scale(static_cast<double>(size.width()) / bar.width(),
+                          static_cast<double>(size.height()) / bar.height());
+        painter.drawImage(QPoint(0, 0), bar);
+        painter.setRenderHint(QPainter::TextAntialiasing, true);
+        PaintVectorPicture(model.Picture().labels, painter);
+    }
+    painter.restore();
+}
+
 ScaleView::ScaleView(ScaleImage& model, QWidget* parent)
     : QWidget(parent), model_(model), link_(model, [this] { Refresh(); }) {
     setObjectName(QString::fromStdString(model.Name()));
@@ -39,34 +68,13 @@ ScaleView::ScaleView(ScaleImage& model, QWidget* parent)
 }
 
 void ScaleView::Refresh() {
-    const ScalePicture& p = model_.Picture();
-    if (p.Width() <= 0 || p.Height() <= 0) {
-        bar_ = QImage();
-    } else {
-        bar_ = QImage(p.Width(), p.Height(), QImage::Format_RGB32);
-        for (int y = 0; y < p.Height(); ++y) {
-            auto* line = reinterpret_cast<QRgb*>(bar_.scanLine(y));
-            for (int x = 0; x < p.Width(); ++x) {
-                const Rgb c = p.Pixel(x, y);
-                line[x] = qRgb(c.r, c.g, c.b);
-            }
-        }
-    }
+    bar_ = BarImage(model_.Picture());
     update();
 }
 
 void ScaleView::paintEvent(QPaintEvent*) {
     QPainter painter(this);
-    painter.fillRect(rect(), ToQColor(ScalePicture::kFundo));
-    if (bar_.isNull()) return;
-    // The picture was drawn at the panel's size of the moment; a panel that
-    // has grown or shrunk since shows it stretched, labels and all.
-    if (bar_.size() != size())
-        painter.scale(static_cast<double>(width()) / bar_.width(),
-                      static_cast<double>(height()) / bar_.height());
-    painter.drawImage(QPoint(0, 0), bar_);
-    painter.setRenderHint(QPainter::TextAntialiasing, true);
-    PaintVectorPicture(model_.Picture().labels, painter);
+    PaintScale(model_, bar_, painter, size());
 }
 
 } // namespace tavro::ui

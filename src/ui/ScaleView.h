@@ -29,6 +29,14 @@ private:
 /// picture's top-left corner; the report plays the same picture.
 void PaintVectorPicture(const VectorPicture& picture, QPainter& painter);
 
+/// The colour bar of a scale picture as an image; null when it has none.
+QImage BarImage(const ScalePicture& picture);
+
+/// Paints a scale as its panel shows it, `size` large: the bar `bar` made
+/// from `model`'s picture, stretched when the panel has changed size since
+/// the picture was drawn, and its labels.
+void PaintScale(const ScaleImage& model, const QImage& bar, QPainter& painter, QSize size);
+
 class ScaleView : public QWidget {
     Q_OBJECT
 public:

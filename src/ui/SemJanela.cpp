@@ -4,18 +4,17 @@
 #include "form/FormularioSemJanela.h"
 #include "shell/Projeto.h"
 #include "shell/Utf8.h"
-#include "ui/CanvasWidget.h"
-#include "ui/TfrmMain.h"
+#include "ui/DrawboxPainter.h"
+#include "ui/ReportPainter.h"
+#include "ui/ScaleView.h"
 #include "venue/MapaSpl.h"
 
-#include <QApplication>
 #include <QDir>
-#include <QEventLoop>
 #include <QFile>
 #include <QFileInfo>
-#include <QPixmap>
+#include <QImage>
+#include <QPainter>
 #include <QSaveFile>
-#include <QTimer>
 #include <exception>
 #include <memory>
 #include <vector>
@@ -23,13 +22,6 @@
 namespace tavro::ui {
 
 namespace {
-
-// The window the files are made in: the size the window tests use, so that
-// pictures of the views come out as a user sees them on a common screen.
-constexpr int kLarguraJanela = 1280;
-constexpr int kAlturaJanela = 800;
-// A rig that has not settled by then never will (a user would see it swing).
-constexpr int kAssentoMaximoMs = 60000;
 
 ResultadoSemJanela Falha(const QString& erro) {
     return {kSaidaFalha, UmaLinha(erro)};
@@ -43,34 +35,24 @@ QString FalhaAoGravar(const QString& saida, const QString& motivo) {
     return QString::fromUtf8("Não foi possível gravar %1: %2.").arg(EntreAspas(saida), motivo);
 }
 
-// Lets the window run until the rig hangs still; false when it did not.
-bool EsperaAssentar(const DesignState& estado) {
-    if (!estado.SimulacaoAtiva) return true;
-    QEventLoop laco;
-    QTimer olha;
-    olha.setInterval(10);
-    QObject::connect(&olha, &QTimer::timeout, &laco, [&] {
-        if (!estado.SimulacaoAtiva) laco.quit();
-    });
-    QTimer::singleShot(kAssentoMaximoMs, &laco, &QEventLoop::quit);
-    olha.start();
-    laco.exec();
-    return !estado.SimulacaoAtiva;
+// The canvas of a view as the window paints it and, when the map is shown,
+// its colour scale beside it.
+QImage FotoDaVista(const MainForm& f, int vista) {
+    const Drawbox& canvas = vista == 0 ? f.cd.cdDrawbox1 : f.cd.cdDrawbox2;
+    const int larguraEscala = (vista == 0 ? f.pnEscala1 : f.pnEscala2).Width();
+    const ScaleImage& escala = vista == 0 ? f.mapa.imgEscala1Top : f.mapa.imgEscala2Top;
+    const QSize tela(canvas.ViewportWidth(), canvas.ViewportHeight());
+    QImage foto(tela.width() + larguraEscala, tela.height(), QImage::Format_RGB32);
+    QPainter pintor(&foto);
+    PaintDrawbox(canvas, pintor, tela);
+    if (larguraEscala > 0) {
+        pintor.translate(tela.width(), 0);
+        PaintScale(escala, BarImage(escala.Picture()), pintor, {larguraEscala, tela.height()});
+    }
+    return foto;
 }
 
-// The canvas of a view and, when the map is shown, its colour scale beside it.
-QPixmap FotoDaVista(TfrmMain& janela, int vista) {
-    CanvasWidget* canvas = vista == 0 ? janela.SideCanvas() : janela.PlanCanvas();
-    QWidget* pagina = canvas->parentWidget();
-    const WidthPanel& painel = vista == 0 ? janela.Form().pnEscala1 : janela.Form().pnEscala2;
-    QRect area = canvas->geometry();
-    if (auto* escala = pagina->findChild<QWidget*>(QString::fromStdString(painel.Name()));
-        escala && escala->isVisible() && escala->width() > 0)
-        area = area.united(escala->geometry());
-    return pagina->grab(area);
-}
-
-void GravaPng(const QPixmap& foto, const QString& saida) {
+void GravaPng(const QImage& foto, const QString& saida) {
     QSaveFile arquivo(saida);
     if (!arquivo.open(QIODevice::WriteOnly))
         throw FileError(FalhaAoGravar(saida, arquivo.errorString()).toStdString());
@@ -116,47 +98,18 @@ QString ProblemaNaSaida(const QString& saida) {
     return {};
 }
 
-QString AbreSemJanela(std::unique_ptr<FormularioSemJanela>& formulario, const QString& projeto) {
+QString AbreSemJanela(std::unique_ptr<FormularioSemJanela>& formulario, const QString& projeto,
+                      const std::function<void(FormularioSemJanela&)>& prepara) {
     try {
-        formulario = std::make_unique<FormularioSemJanela>();
+        formulario = std::make_unique<FormularioSemJanela>(kDisposicaoDaJanela);
     } catch (const std::exception& e) {
         return UmaLinha(QString::fromStdString(e.what()));
     }
     const std::vector<std::string>& erros = formulario->Erros();
     if (!erros.empty()) return UmaLinha(QString::fromStdString(erros.front()));
+    if (prepara) prepara(*formulario);
     if (const auto falha = formulario->Abre(QFile::encodeName(projeto).toStdString()))
         return UmaLinha(QString::fromStdString(*falha));
-    return {};
-}
-
-ProjetoSemJanela::ProjetoSemJanela() = default;
-ProjetoSemJanela::~ProjetoSemJanela() = default;
-
-QString ProjetoSemJanela::Abre(const QString& projeto) {
-    // Whatever the window would show in a message box ends the run instead.
-    try {
-        janela_ = std::make_unique<TfrmMain>([this](const std::string& t) { erros_.push_back(t); });
-    } catch (const std::exception& e) {
-        return UmaLinha(QString::fromStdString(e.what()));
-    }
-    if (!erros_.empty()) return UmaLinha(QString::fromStdString(erros_.front()));
-    // Laid out and painted as on screen, but never put there.
-    janela_->setAttribute(Qt::WA_DontShowOnScreen);
-    janela_->resize(kLarguraJanela, kAlturaJanela);
-    janela_->show();
-    QApplication::processEvents();
-
-    MainForm& f = janela_->Form();
-    if (!janela_->AbreArquivo(projeto))
-        return UmaLinha(erros_.empty() ? QString::fromUtf8("Não foi possível abrir o projeto %1.")
-                                             .arg(EntreAspas(projeto))
-                                       : QString::fromStdString(erros_.front()));
-    if (!EsperaAssentar(f.estado))
-        return QString::fromUtf8("O rig do projeto %1 não assentou em %2 s.")
-            .arg(EntreAspas(projeto))
-            .arg(kAssentoMaximoMs / 1000);
-    QApplication::processEvents();
-    if (!erros_.empty()) return UmaLinha(QString::fromStdString(erros_.front()));
     return {};
 }
 
@@ -168,11 +121,20 @@ ResultadoSemJanela ExecutaSemJanela(const LinhaDeComando& pedido) {
     if (const QString problema = ProblemaNaSaida(pedido.saida); !problema.isEmpty())
         return Falha(FalhaAoGravar(pedido.saida, problema));
 
-    ProjetoSemJanela aberto;
-    if (const QString falha = aberto.Abre(pedido.projeto); !falha.isEmpty()) return Falha(falha);
-    const std::vector<std::string>& erros = aberto.Erros();
-    TfrmMain* janela = &aberto.Janela();
-    MainForm& f = janela->Form();
+    // The scale's labels are placed with the font they are painted in, and
+    // the report is written by the painter the window's report uses.
+    const ScreenTextMeasure medida;
+    std::unique_ptr<FormularioSemJanela> formulario;
+    const QString falha = AbreSemJanela(formulario, pedido.projeto, [&](FormularioSemJanela& s) {
+        s.form->mapa.SetTextMeasure(&medida);
+        s.Plataforma().escritorPdf = [](const report::Document& documento,
+                                        const std::string& caminho) {
+            WriteReportPdf(documento, QString::fromStdString(caminho));
+        };
+    });
+    if (!falha.isEmpty()) return Falha(falha);
+    const std::vector<std::string>& erros = formulario->Erros();
+    MainForm& f = *formulario->form;
 
     // The map kind the report's view pages and the picture's map are drawn in.
     f.mapa.EscolheTipo(pedido.mapa == LinhaDeComando::Mapa::Nivel      ? TipoMapa::NivelEstimado
@@ -191,16 +153,16 @@ ResultadoSemJanela ExecutaSemJanela(const LinhaDeComando& pedido) {
             // larger by rolling its settings up, fitted, with the map on request.
             f.bsRibbon1.SetActivePage(vista);
             (vista == 0 ? f.pnVistaLateral : f.pnVistaSuperior).SetRolledUp(true);
-            QApplication::processEvents();
+            f.platform.ProcessMessages();
             if (pedido.escala && !f.estado.EscalaVisivel) f.mapa.DesenhaEscala();
             // A prediction is pictured fine, not as its first coarse pass.
             if (pedido.escala) f.mapa.EsperaPrevisao();
-            QApplication::processEvents();
+            f.platform.ProcessMessages();
             if (!erros.empty()) return Falha(erros.front());
             if (pedido.escala && !f.estado.EscalaVisivel)
                 return Falha(FalhaAoGravar(
                     pedido.saida, QString::fromUtf8("o mapa de pressão sonora não foi desenhado")));
-            GravaPng(FotoDaVista(*janela, vista), pedido.saida);
+            GravaPng(FotoDaVista(f, vista), pedido.saida);
         }
     } catch (const std::exception& e) {
         return Falha(std::string(e.what()));

@@ -1,20 +1,18 @@
 #pragma once
 // The runs of the command line that need no one at the screen: a project's
-// PDF report or a picture of one of its views, written by a main window that
-// is never put on screen and never asks anything. The window opens the
-// project, the rig settles, and the file is written beside its name and put
-// in place only when whole.
+// PDF report or a picture of one of its views, made on the form without a
+// window, which never asks anything; Qt only measures the scale's font and
+// paints. The form opens the project, the rig settles, and the file is
+// written beside its name and put in place only when whole.
 
+#include "form/FormularioSemJanela.h"
 #include "ui/LinhaDeComando.h"
 
 #include <QString>
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
-
-namespace tavro {
-class FormularioSemJanela;
-}
 
 namespace tavro::ui {
 
@@ -24,37 +22,19 @@ struct ResultadoSemJanela {
     QString erro;
 };
 
-class TfrmMain;
+/// The view canvases as the main window lays them out at 1280 x 800, the
+/// size the command line's pictures and reports are made at: what a user
+/// sees on a common screen.
+inline constexpr DisposicaoDasVistas kDisposicaoDaJanela{1280, 510, 690, 581, 690, true};
 
-/// A main window that is laid out and painted as on screen but never put
-/// there and never asks anything: what it would show in a message box is
-/// kept as an error instead.
-class ProjetoSemJanela {
-public:
-    ProjetoSemJanela();
-    ~ProjetoSemJanela();
-    ProjetoSemJanela(const ProjetoSemJanela&) = delete;
-    ProjetoSemJanela& operator=(const ProjetoSemJanela&) = delete;
+/// Builds a windowless form in `formulario` laid out as kDisposicaoDaJanela,
+/// runs `prepara` on it, opens `projeto` and lets its rig settle: every batch
+/// run starts so. The failure in one line, or empty when it worked.
+QString AbreSemJanela(std::unique_ptr<FormularioSemJanela>& formulario, const QString& projeto,
+                      const std::function<void(FormularioSemJanela&)>& prepara = {});
 
-    /// Builds the window, opens `projeto` and waits for its rig to settle;
-    /// the failure in one line, or empty when it worked.
-    QString Abre(const QString& projeto);
-    TfrmMain& Janela() { return *janela_; }
-    /// What the window would have shown in message boxes so far.
-    const std::vector<std::string>& Erros() const { return erros_; }
-
-private:
-    std::vector<std::string> erros_;
-    std::unique_ptr<TfrmMain> janela_;
-};
-
-/// Builds a windowless form in `formulario`, opens `projeto` on it and lets
-/// its rig settle: the batch runs that need no picture start so. The failure
-/// in one line, or empty when it worked.
-QString AbreSemJanela(std::unique_ptr<FormularioSemJanela>& formulario, const QString& projeto);
-
-/// Writes what `pedido` asks for (Acao::Pdf or Acao::Png). Needs the
-/// application object; with it on the offscreen platform nothing appears.
+/// Writes what `pedido` asks for (Acao::Pdf or Acao::Png). Needs a
+/// QGuiApplication for the fonts; no window is made.
 ResultadoSemJanela ExecutaSemJanela(const LinhaDeComando& pedido);
 
 /// The name the report prints for a project opened from `arquivo`: the

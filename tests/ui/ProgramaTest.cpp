@@ -196,6 +196,9 @@ struct Foto {
     const char* nome;
     QStringList opcoes;
     bool mapa;
+    /// The least share of the map's pure red when it is shown: the loudest
+    /// band of a prediction covers less than the nearest metres of distance.
+    double vermelho = 0.10;
 };
 
 std::ostream& operator<<(std::ostream& o, const Foto& f) {
@@ -233,7 +236,7 @@ TEST_P(ProgramaFoto, WritesThePictureOfTheViewWithTheMapOnlyWhenAsked) {
     EXPECT_EQ(imagem.width(), 1280);
     EXPECT_GT(imagem.height(), 400);
     if (f.mapa)
-        EXPECT_GT(Vermelho(imagem), 0.10);
+        EXPECT_GT(Vermelho(imagem), f.vermelho);
     else
         EXPECT_LT(Vermelho(imagem), 0.001);
 }
@@ -241,6 +244,9 @@ TEST_P(ProgramaFoto, WritesThePictureOfTheViewWithTheMapOnlyWhenAsked) {
 const Foto kFotos[] = {
     {"lateral", {}, false},
     {"lateral_com_mapa", {"--escala"}, true},
+    // The response panel that stands beside a prediction in the window is
+    // not part of the view's picture and takes no room from it.
+    {"lateral_com_previsao", {"--escala", "--mapa", "previsao"}, true, 0.02},
     {"superior_com_mapa", {"--vista", "superior", "--escala"}, true},
 };
 
