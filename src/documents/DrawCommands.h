@@ -5,7 +5,7 @@
 // composed here, in the core, and the ui plays the commands onto a PDF page
 // with the same painter that paints the canvases.
 
-#include "drawing/DrawStyle.h"
+#include "base/DrawStyle.h"
 #include "drawing/ScenePicture.h"
 
 #include <memory>

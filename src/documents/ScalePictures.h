@@ -3,7 +3,7 @@
 // as an image (it is a picture of colours), the level labels as vector text.
 
 #include "documents/DrawCommands.h"
-#include "venue/LevelScale.h"
+#include "levels/LevelScale.h"
 
 #include <memory>
 

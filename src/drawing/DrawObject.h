@@ -2,9 +2,9 @@
 // Base of every drawing object held by an object store: identity, creator,
 // visibility, marking, attachment to a master, translation and rotation.
 
-#include "drawing/DrawStyle.h"
-#include "geometry/Point.h"
+#include "base/DrawStyle.h"
 #include "base/Errors.h"
+#include "geometry/Point.h"
 
 #include <cstdint>
 #include <memory>

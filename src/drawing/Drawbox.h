@@ -3,7 +3,7 @@
 // shadow settings, zoom factor and scroll origin, and the world-to-pixel
 // transform. The ui only paints what this says and reports its size.
 
-#include "drawing/DrawStyle.h"
+#include "base/DrawStyle.h"
 #include "drawing/ObjectStore.h"
 
 #include <functional>

@@ -4,8 +4,8 @@
 // the creators of Creator.h, never directly.
 
 #include "drawing/DrawObject.h"
-#include "drawing/Gradient.h"
-#include "drawing/LevelGrid.h"
+#include "levels/Gradient.h"
+#include "levels/LevelGrid.h"
 
 #include <memory>
 #include <span>

@@ -4,8 +4,8 @@
 // picture; it also gives the core the label font's text metrics, so that the
 // labels it places fit the font they are painted in.
 
+#include "levels/LevelScale.h"
 #include "ui/Bindings.h"
-#include "venue/LevelScale.h"
 
 #include <QFont>
 #include <QImage>

@@ -9,6 +9,7 @@
 #include "drawing/SideViewObjects.h"
 #include "drawing/Turns.h"
 #include "geometry/UTrig.h"
+#include "levels/LevelMapScale.h"
 #include "planview/PlanViewObjects.h"
 #include "shell/DesignControls.h"
 #include "shell/DesignState.h"
@@ -16,7 +17,6 @@
 #include "shell/ModelosDaJanela.h"
 #include "shell/Platform.h"
 #include "venue/CoverageLines.h"
-#include "venue/LevelMapScale.h"
 #include "venue/NivelPlateia.h"
 #include "venue/Venue.h"
 
@@ -572,8 +572,8 @@ void MapaSpl::DesenhaEscalaNivelAtiva(double maximoDb) {
     const std::string nota = tipo_ == TipoMapa::Previsao && lateral
                                  ? NotaPrevisao(previsao.Ar(), previsao.BandaEscolhida())
                                  : NotaNivelEstimado(!lateral, p_.ctl.sldQtdTAVRO.Value() > 1);
-    DesenhaEscalaNivel(std::isfinite(maximoDb) ? &escala : nullptr, nota, *medida_,
-                       kLarguraPainel, canvas.ViewportHeight(), quadro, p_.metafile);
+    DesenhaEscalaNivel(std::isfinite(maximoDb) ? &escala : nullptr, nota, *medida_, kLarguraPainel,
+                       canvas.ViewportHeight(), quadro, p_.metafile);
     imagem.SetPicture(std::move(quadro));
 }
 

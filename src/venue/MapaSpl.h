@@ -14,8 +14,8 @@
 #include "drawing/ObjectKinds.h"
 #include "drawing/ObjectStore.h"
 #include "geometry/Point.h"
+#include "levels/LevelScale.h"
 #include "shell/Menus.h"
-#include "venue/LevelScale.h"
 #include "venue/MapaPrevisao.h"
 #include "venue/RespostaNosLugares.h"
 
@@ -38,8 +38,8 @@ struct SideViewObjects;
 
 /// The two front corners and the front-face middle of one box as drawn.
 struct FrenteCaixa {
-    IPoint v3;     ///< vertex 3, the upper front corner when flown
-    IPoint v6;     ///< vertex 6, the lower front corner when flown
+    IPoint v3;   ///< vertex 3, the upper front corner when flown
+    IPoint v6;   ///< vertex 6, the lower front corner when flown
     RPoint meio; ///< the middle of the front face (MeioFrontalDesenhado)
 };
 

@@ -11,8 +11,8 @@
 // Pure functions of the boxes' apexes and axes; the grid a map is coloured
 // by is evaluated row by row on the machine's cores.
 
-#include "drawing/LevelGrid.h"
 #include "geometry/Point.h"
+#include "levels/LevelGrid.h"
 
 #include <functional>
 #include <span>

@@ -6,7 +6,7 @@
 // at the top of the range.
 
 #include "acoustics/Previsao.h"
-#include "drawing/DrawStyle.h"
+#include "base/DrawStyle.h"
 #include "geometry/Point.h"
 
 #include <optional>

@@ -2,7 +2,7 @@
 // stops fall for a box count and raster radius, the raster that fixes the
 // radius, the colour between stops, and stops made once per object.
 
-#include "drawing/Gradient.h"
+#include "levels/Gradient.h"
 
 #include "drawing/Creator.h"
 #include "support/Printers.h"

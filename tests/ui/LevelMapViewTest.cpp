@@ -6,12 +6,12 @@
 #include "documents/DrawCommands.h"
 #include "drawing/SceneLookup.h"
 #include "drawing/ScenePicture.h"
+#include "levels/LevelMapScale.h"
 #include "ui/CanvasWidget.h"
 #include "ui/DrawboxPainter.h"
 #include "ui/ReportPainter.h"
 #include "ui/StatusLine.h"
 #include "ui/TfrmMain.h"
-#include "venue/LevelMapScale.h"
 #include "venue/NivelEstimado.h"
 
 #include <QAction>
@@ -89,9 +89,10 @@ TEST_F(LevelMapViewTest, ButtonTwoKeepsItsClickAndOffersTheKindOfMapOnItsArrow) 
     QStringList textos;
     for (QAction* a : b->menu()->actions())
         textos << a->text();
-    EXPECT_EQ(textos, (QStringList{QString::fromUtf8("Distância"), QString::fromUtf8("Nível estimado"),
-                                   QString::fromUtf8("Previsão"), QString::fromUtf8("Banda"),
-                                   QString::fromUtf8("Manter o mapa atualizado")}));
+    EXPECT_EQ(textos,
+              (QStringList{QString::fromUtf8("Distância"), QString::fromUtf8("Nível estimado"),
+                           QString::fromUtf8("Previsão"), QString::fromUtf8("Banda"),
+                           QString::fromUtf8("Manter o mapa atualizado")}));
     EXPECT_TRUE(b->menu()->actions().at(0)->isChecked());
 
     Clica();

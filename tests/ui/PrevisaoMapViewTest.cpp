@@ -5,11 +5,11 @@
 // the canvas that takes a click on the map.
 
 #include "drawing/SceneLookup.h"
+#include "levels/LevelMapScale.h"
 #include "ui/CanvasWidget.h"
 #include "ui/RespostaView.h"
 #include "ui/StatusLine.h"
 #include "ui/TfrmMain.h"
-#include "venue/LevelMapScale.h"
 #include "venue/NivelEstimado.h"
 
 #include <QAction>

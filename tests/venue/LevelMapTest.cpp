@@ -4,8 +4,8 @@
 // audience with its spread as splays change.
 
 #include "drawing/SceneLookup.h"
+#include "levels/LevelMapScale.h"
 #include "shell/ModelosDaJanela.h"
-#include "venue/LevelMapScale.h"
 #include "venue/MapaSpl.h"
 #include "venue/NivelPlateia.h"
 #include "venue/VenueFixture.h"

@@ -8,10 +8,10 @@
 #include "acoustics/PistoesDoRig.h"
 #include "documents/ProjectFile.h"
 #include "drawing/SceneLookup.h"
-#include "venue/LevelMapScale.h"
+#include "levels/LevelMapScale.h"
 #include "venue/MapaPrevisao.h"
-#include "venue/NivelEstimado.h"
 #include "venue/MapaSpl.h"
+#include "venue/NivelEstimado.h"
 #include "venue/VenueFixture.h"
 
 #include <atomic>
@@ -45,9 +45,8 @@ protected:
     }
     /// The prediction of the rig on screen, as the model of the design gives it.
     Previsao DoRig(const CondicoesDoAr& ar = {}) {
-        return Previsao(PistoesDoRig(CalculaModeloRig(f().CapturaProjeto(),
-                                                      s().AnguloBumperAplicado)),
-                        ar);
+        return Previsao(
+            PistoesDoRig(CalculaModeloRig(f().CapturaProjeto(), s().AnguloBumperAplicado)), ar);
     }
     /// A cell centre of the shown map inside its area, about `distanciaMm`
     /// from the middle of the array's front (the nearest such, or the
@@ -81,9 +80,8 @@ protected:
 TEST_F(PrevisaoMapForm, TheMenuOffersThePredictionAndItsBands) {
     EXPECT_EQ(mapa().miMapaPrevisao().Caption(), "Previsão");
     const MenuItem& bandas = mapa().miBanda();
-    const std::vector<std::string> esperadas{"63",  "125", "250", "500", "1k", "2k",
-                                             "4k",  "8k",  "16k", "Banda larga",
-                                             "Banda larga (A)"};
+    const std::vector<std::string> esperadas{
+        "63", "125", "250", "500", "1k", "2k", "4k", "8k", "16k", "Banda larga", "Banda larga (A)"};
     ASSERT_EQ(bandas.Items().size(), esperadas.size());
     for (std::size_t i = 0; i < esperadas.size(); ++i)
         EXPECT_EQ(bandas.Items()[i]->Caption(), esperadas[i]);
@@ -162,8 +160,8 @@ TEST_F(PrevisaoMapForm, TypingADrierAirTakesMoreOffTheFarSeats) {
     EXPECT_GT(quedaPerto, 0.0);
     EXPECT_GT(quedaLonge, quedaPerto + 1.0);
     const Previsao p = DoRig(seco);
-    EXPECT_NEAR(*mapa().NivelPrevistoEm(longe.x, longe.y), p.Nivel(Banda::Oitava8k, longe.x, longe.y),
-                0.1);
+    EXPECT_NEAR(*mapa().NivelPrevistoEm(longe.x, longe.y),
+                p.Nivel(Banda::Oitava8k, longe.x, longe.y), 0.1);
     EXPECT_NE(Nota().find("absorção do ar a 20 °C e 10 %"), std::string::npos) << Nota();
 }
 

@@ -5,8 +5,8 @@
 // picture as the distance map's bar, so the panel, the window and the report
 // show it the same way.
 
-#include "drawing/LevelGrid.h"
-#include "venue/LevelScale.h"
+#include "levels/LevelGrid.h"
+#include "levels/LevelScale.h"
 
 #include <string>
 #include <vector>

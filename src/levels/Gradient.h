@@ -8,9 +8,9 @@
 // reads a ColourScale and the raster geometry and fills the polygon smoothly
 // at the screen's own resolution.
 
-#include "drawing/DrawStyle.h"
-#include "geometry/Point.h"
+#include "base/DrawStyle.h"
 #include "base/Errors.h"
+#include "geometry/Point.h"
 
 #include <cstdint>
 #include <vector>

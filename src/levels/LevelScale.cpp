@@ -1,7 +1,7 @@
-#include "venue/LevelScale.h"
+#include "levels/LevelScale.h"
 
-#include "shell/NumberFormat.h"
 #include "base/Rounding.h"
+#include "shell/NumberFormat.h"
 
 #include <algorithm>
 #include <cmath>

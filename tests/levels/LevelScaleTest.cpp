@@ -2,7 +2,7 @@
 // stop labels at the rows of the map's colours, the labels between them, and
 // what is left when the map's stops cannot be read.
 
-#include "venue/LevelScale.h"
+#include "levels/LevelScale.h"
 
 #include <gtest/gtest.h>
 #include <ostream>

@@ -1,6 +1,8 @@
 #pragma once
-// Plain value types of the drawing layer: colours, pens, brushes, fonts, the
-// settings a creator hands to every object it makes, and integer rectangles.
+// Plain value types every picture is made of: colours, pens, brushes, fonts,
+// the settings a creator hands to every object it makes, and integer
+// rectangles. The maps' colour scales, the drawing, the report and the ui all
+// speak them, so they sit below every layer that draws.
 // Widths and heights are world units (millimetres) unless stated.
 
 #include <algorithm>

@@ -1,4 +1,4 @@
-#include "drawing/Gradient.h"
+#include "levels/Gradient.h"
 
 #include "base/Rounding.h"
 

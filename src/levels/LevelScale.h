@@ -5,8 +5,8 @@
 // between them. The same label texts go into a vector picture that the
 // report places over the bar.
 
-#include "drawing/DrawStyle.h"
-#include "drawing/Gradient.h"
+#include "base/DrawStyle.h"
+#include "levels/Gradient.h"
 #include "shell/Controls.h"
 
 #include <array>

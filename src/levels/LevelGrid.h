@@ -4,7 +4,7 @@
 // colour bands they are shown in. A plain value: the venue part computes it
 // once per map, the painter and the report only read it.
 
-#include "drawing/DrawStyle.h"
+#include "base/DrawStyle.h"
 
 #include <cstdint>
 #include <vector>

@@ -1,4 +1,4 @@
-#include "venue/LevelMapScale.h"
+#include "levels/LevelMapScale.h"
 
 #include "shell/NumberFormat.h"
 

@@ -1,4 +1,4 @@
-#include "drawing/LevelGrid.h"
+#include "levels/LevelGrid.h"
 
 #include <algorithm>
 #include <array>
