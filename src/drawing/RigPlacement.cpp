@@ -1,7 +1,6 @@
 #include "drawing/RigPlacement.h"
 
 #include "drawing/DrawingComponents.h"
-#include "drawing/OutlineReference.h"
 #include "drawing/RigDrawing.h"
 #include "drawing/SideViewObjects.h"
 #include "drawing/Turns.h"
@@ -9,6 +8,7 @@
 #include "shell/DesignControls.h"
 #include "shell/DesignState.h"
 #include "shell/Menus.h"
+#include "shell/ModelosDaJanela.h"
 #include "shell/NumberFormat.h"
 #include "shell/Redesenho.h"
 #include "base/Rounding.h"
@@ -117,9 +117,13 @@ void RigPlacement::sldAngulo1Change(Control& sender) {
     int& aplicado = s.AnguloCaixa[k];
     const bool girou = v != aplicado;
     if (girou) {
-        // A larger splay turns the box and those below it clockwise.
-        GiraCaixa(k, aplicado - v);
+        // The design holds the new splay before the drawing turns: the turn
+        // reports CaixaGirou, and what follows it (a stack's lines and height
+        // dimension) is computed from the design.
+        const int antes = aplicado;
         aplicado = v;
+        // A larger splay turns the box and those below it clockwise.
+        GiraCaixa(k, antes - v);
         if (TextObject* rotulo = obj_.RotuloCaixa[k].Get())
             rotulo->SetText(RigDrawing::TextoRotuloCaixa(k, v));
     }
@@ -150,14 +154,14 @@ int RigPlacement::AlturaMinimaMm() const {
     const int maximo = RoundHalfEven(c.edtAlturaRig.Max() * 1000);
     if (c.rgFixacao.ItemIndex() == kFixacaoStacked) return std::min(0, maximo);
     int minimo = RoundHalfEven(c.edtAlturaRig.Min() * 1000);
-    const PolygonObject* bumper = obj_.Bumper.Get();
-    if (bumper) {
-        // Every box, not only the last: splays that add up past a right
-        // angle curl the chain's end back up, above a box higher in it.
-        for (int k = 1; k <= s.QtdCaixas; ++k)
-            if (const PolygonObject* caixa = obj_.Caixa.at(k).Get())
-                minimo = std::max(minimo, bumper->ReferenceY() - OutlineBottomY(*caixa) + 100);
-    }
+    // The rig as drawn: turned by the angle the drawing shows (while the rig
+    // swings, the one it last settled at), every box in whole millimetres.
+    const ModeloRig rig = ModeloRigDaJanela(c, s);
+    const int icamento = PontoDesenhado(rig.pontoDeIcamento).y;
+    // Every box, not only the last: splays that add up past a right angle
+    // curl the chain's end back up, above a box higher in it.
+    for (int k = 1; k <= rig.qtdCaixas; ++k)
+        minimo = std::max(minimo, icamento - BaseDesenhadaMm(rig.Caixa(k).contorno) + 100);
     // A short rig never opens the slider below the edit's range, and no rig
     // asks for more than the slider holds.
     return std::min(minimo, maximo);

@@ -1,7 +1,6 @@
 #include "planview/Conjuntos.h"
 
 #include "drawing/DrawingComponents.h"
-#include "drawing/OutlineReference.h"
 #include "drawing/SceneLookup.h"
 #include "drawing/SceneNames.h"
 #include "drawing/Turns.h"
@@ -9,6 +8,7 @@
 #include "planview/PlanViewObjects.h"
 #include "shell/DesignControls.h"
 #include "shell/DesignState.h"
+#include "shell/ModelosDaJanela.h"
 #include "shell/Redesenho.h"
 #include "base/Rounding.h"
 
@@ -22,8 +22,6 @@ namespace {
 constexpr double kMeiaCobertura = 0.8726646259971648;
 /// ScaleSegment factor that puts the far end 50 symbol depths (14 m) ahead.
 constexpr double kFatorLinha = 2000.0;
-/// x of a set's centre: its front face then lies on the stage edge.
-constexpr int kXCentro = -280;
 
 } // namespace
 
@@ -66,9 +64,7 @@ void Conjuntos::RepintaVista() {
 }
 
 double Conjuntos::AlturaCantoInicial() const {
-    const int wi = MetresToMm(ctl_.edtLargIniAmb1.Value());
-    const int wf = MetresToMm(ctl_.edtLargFinAmb1.Value());
-    return std::max(0.0, (static_cast<double>(wf) - wi) / 2.0);
+    return AlturaCantoInicialMm(ctl_.edtLargIniAmb1.Value(), ctl_.edtLargFinAmb1.Value());
 }
 
 // ------------------------------------------------------------ number of sets
@@ -96,8 +92,13 @@ void Conjuntos::sldAnguloTAVROChange(int k) {
     // The symbol carries the turn of its last angle: take it back, then
     // apply the new one, both about the symbol's centre.
     double& anterior = AnguloAnterior(k);
-    if (anterior != 0) GiraSobreReferencia(*simbolo, -anterior);
+    double& giro = estado_.GiroConjunto.at(static_cast<std::size_t>(k));
+    if (anterior != 0) {
+        GiraSobreReferencia(*simbolo, -anterior);
+        giro -= anterior;
+    }
     GiraSobreReferencia(*simbolo, angulo);
+    giro += angulo;
     anterior = angulo;
     AtualizaLinhasTAVRO(k == 1 ? 1 : 0);
     RepintaVista();
@@ -121,7 +122,9 @@ void Conjuntos::btnResetAnguloTAVROClick(int k) {
 void Conjuntos::PosicionaSimbolo(int k, int y) {
     PolygonObject* simbolo = FindPolygon(cd_.cdDataModule2, nomes::TAVRO(k));
     if (!simbolo) return;
-    simbolo->MoveTo({kXCentro, y});
+    const IPoint centro{kXCentroConjunto, y};
+    simbolo->MoveTo(centro);
+    estado_.CentroConjunto.at(static_cast<std::size_t>(k)) = centro;
     AtualizaLinhasTAVRO(k);
     RepintaVista();
 }
@@ -135,13 +138,8 @@ void Conjuntos::sldPosicaoTAVROChange(int k) {
     redesenho_.DesenhoVaiMudar();
     SetControls& s = Set(k);
     s.edtPosicao->SetValue(s.sldPosicao->Value() / 1000.0);
-    const double m = AlturaCantoInicial();
-    const double posicao = s.edtPosicao->Value() * 1000;
-    // Set 1 is measured upwards from the lower corner of the start edge, set 2
-    // downwards from the upper one.
-    PosicionaSimbolo(k, k == 1 ? TruncToInt(m) + TruncToInt(posicao)
-                               : TruncToInt(ctl_.edtLargIniAmb1.Value() * 1000) -
-                                     TruncToInt(posicao - m));
+    PosicionaSimbolo(k, CentroDoConjuntoMm(k, ctl_.edtLargIniAmb1.Value(),
+                                           ctl_.edtLargFinAmb1.Value(), s.edtPosicao->Value()));
 }
 
 void Conjuntos::edtPosicaoTAVROExit(int k) {
@@ -186,14 +184,15 @@ void Conjuntos::AtualizaLinhasTAVRO(int conjunto) {
     const double comprimento = ctl_.edtCompAmb(1).Value();
     for (int k = 1; k <= 2; ++k) {
         if (conjunto != 0 && conjunto != k) continue;
-        const PolygonObject* simbolo = FindPolygon(cd_.cdDataModule2, nomes::TAVRO(k));
-        if (!simbolo) continue;
-        // From the symbol's centre along its aim, 14 m out.
-        const RPoint centro = RearReferencePoint(*simbolo);
-        RSegment eixo{centro, FrontReferencePoint(*simbolo)};
+        // A set's lines are made with its symbol, at the build that shows it.
+        if (!obj_.LinhasTAVRO.at(2 * k - 1).Get() && !obj_.LinhasTAVRO.at(2 * k).Get()) continue;
+        // From the symbol's centre along its aim as drawn (its front point in
+        // whole millimetres), 14 m out.
+        const ModeloConjunto conjunto = ModeloConjuntoDaJanela(estado_, k);
+        const IPoint inicio = PontoDesenhado(conjunto.centro);
+        RSegment eixo{ParaReal(inicio), ParaReal(PontoDesenhado(conjunto.frente))};
         ScaleSegment(eixo, kFatorLinha);
-        const IPoint inicio{RoundHalfEven(centro.x), RoundHalfEven(centro.y)};
-        const IPoint fim{RoundHalfEven(eixo.P2.x), RoundHalfEven(eixo.P2.y)};
+        const IPoint fim = PontoDesenhado(eixo.P2);
         for (int lado = 0; lado < 2; ++lado) {
             LineObject* linha = obj_.LinhasTAVRO.at(2 * k - 1 + lado).Get();
             if (!linha) continue;

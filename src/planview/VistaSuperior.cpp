@@ -106,6 +106,10 @@ void VistaSuperior::CriaConjunto(int k) {
     poligonos.MakePolygon(ConverteContorno(ContornoTAVRO, false))->SetName(nomes::TAVRO(k));
     PolygonObject* simbolo = FindPolygon(cd_.cdDataModule2, nomes::TAVRO(k));
     if (!simbolo) return;
+    // A new symbol stands unturned with its centre on the origin.
+    const auto i = static_cast<std::size_t>(k);
+    estado_.CentroConjunto.at(i) = ConverteContorno(ContornoTAVRO, false)[0];
+    estado_.GiroConjunto.at(i) = 0;
 
     double& anterior = k == 1 ? estado_.AnguloAnteriorTAVRO1 : estado_.AnguloAnteriorTAVRO2;
     if (anterior == DesignState::kCentraConjunto) {
@@ -119,7 +123,10 @@ void VistaSuperior::CriaConjunto(int k) {
 
     // A new symbol is unturned: it takes its slider's angle once.
     anterior = s.sldAngulo->Value();
-    if (anterior != 0) GiraSobreReferencia(*simbolo, anterior);
+    if (anterior != 0) {
+        GiraSobreReferencia(*simbolo, anterior);
+        estado_.GiroConjunto.at(i) += anterior;
+    }
     conjuntos_.AtualizaLinhasTAVRO(k == 1 ? 1 : 0);
 }
 

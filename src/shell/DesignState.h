@@ -2,6 +2,8 @@
 // Variables and flags of the main window that say what is drawn or running.
 // The controls hold the design itself; these hold what has been applied.
 
+#include "geometry/Point.h"
+
 #include <array>
 #include <cstdint>
 
@@ -23,6 +25,14 @@ struct DesignState {
     double AnguloAnteriorTAVRO2 = kCentraConjunto;
     /// Both sets are centred again when the plan view is next built.
     void CentraConjuntos() { AnguloAnteriorTAVRO1 = AnguloAnteriorTAVRO2 = kCentraConjunto; }
+    /// CentroConjunto[k] and GiroConjunto[k], k = 1, 2: where set k's symbol
+    /// is drawn on the plan view, its centre (mm) and the turn it carries
+    /// (degrees counter-clockwise). The plan view places and turns a symbol
+    /// only when it is built or a set is edited: after a design comes in
+    /// behind the side view these still say where the symbol of the one
+    /// before stands, until the next build.
+    std::array<IPoint, 3> CentroConjunto{};
+    std::array<double, 3> GiroConjunto{};
 
     bool Carregando = false;     ///< the program itself fills controls
     bool CriandoRig = false;     ///< the side view is being built

@@ -24,4 +24,9 @@ ModeloPlateia ModeloPlateiaDaJanela(const DesignControls& c, const DesignState& 
     return CalculaModeloPlateia(ProjetoDesenhado(c, estado));
 }
 
+ModeloConjunto ModeloConjuntoDaJanela(const DesignState& estado, int k) {
+    const auto i = static_cast<std::size_t>(k);
+    return CalculaModeloConjunto(ParaReal(estado.CentroConjunto.at(i)), estado.GiroConjunto.at(i));
+}
+
 } // namespace tavro

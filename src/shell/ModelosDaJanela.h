@@ -6,6 +6,7 @@
 // take it from here, so what they compute is what the drawing shows without
 // reading a drawn object.
 
+#include "shell/ModeloConjunto.h"
 #include "shell/ModeloPlateia.h"
 #include "shell/ModeloRig.h"
 
@@ -20,5 +21,9 @@ ModeloRig ModeloRigDaJanela(const DesignControls& c, const DesignState& estado);
 
 /// The zones of the design in the controls.
 ModeloPlateia ModeloPlateiaDaJanela(const DesignControls& c, const DesignState& estado);
+
+/// Set k (1 or 2) of the plan view where its symbol is drawn and as it is
+/// turned.
+ModeloConjunto ModeloConjuntoDaJanela(const DesignState& estado, int k);
 
 } // namespace tavro

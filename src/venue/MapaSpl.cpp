@@ -3,7 +3,6 @@
 #include "acoustics/PistoesDoRig.h"
 #include "base/Rounding.h"
 #include "drawing/DrawingComponents.h"
-#include "drawing/OutlineReference.h"
 #include "drawing/SceneLookup.h"
 #include "drawing/SceneNames.h"
 #include "drawing/SideViewObjects.h"
@@ -429,10 +428,10 @@ void MapaSpl::AreasPlanta() {
 }
 
 GradientPolygonObject* MapaSpl::AreaConjunto(int conjunto, IPoint p1, IPoint p2) {
-    const PolygonObject* simbolo = FindPolygon(p_.cd.cdDataModule2, nomes::TAVRO(conjunto));
+    // The lines are made with the set's symbol: a set without them is not drawn.
     const LineObject* l1 = p_.planObj.LinhasTAVRO[static_cast<std::size_t>(2 * conjunto - 1)].Get();
     const LineObject* l2 = p_.planObj.LinhasTAVRO[static_cast<std::size_t>(2 * conjunto)].Get();
-    if (!simbolo || !l1 || !l2) return nullptr;
+    if (!l1 || !l2) return nullptr;
 
     auto cruzaBorda = [p1, p2](const LineObject& linha) {
         double x = 0, y = 0;
@@ -440,7 +439,7 @@ GradientPolygonObject* MapaSpl::AreaConjunto(int conjunto, IPoint p1, IPoint p2)
                                  linha.End().y, p1.x, p1.y, p2.x, p2.y);
     };
     std::vector<IPoint> pontos;
-    pontos.push_back(Arredonda(FrontReferencePoint(*simbolo)));
+    pontos.push_back(PontoDesenhado(ModeloConjuntoDaJanela(p_.estado, conjunto).frente));
     pontos.push_back(l1->Start());
     pontos.push_back(l1->End());
     // A coverage line that leaves the zone through a side, not the far edge,
@@ -531,10 +530,12 @@ void MapaSpl::AplicaNiveisPlanta() {
     const std::vector<FonteCaixa> fontes = FontesDoRig(ModeloRigDaJanela(p_.ctl, p_.estado));
     std::vector<FonteConjunto> conjuntos;
     for (int k = 1; k <= std::min(p_.ctl.sldQtdTAVRO.Value(), 2); ++k) {
-        const PolygonObject* simbolo = FindPolygon(p_.cd.cdDataModule2, nomes::TAVRO(k));
-        if (!simbolo) continue;
-        const RPoint centro = RearReferencePoint(*simbolo);
-        const RPoint frente = FrontReferencePoint(*simbolo);
+        // A set is drawn with its lines; its source is the symbol as drawn.
+        const auto i = static_cast<std::size_t>(2 * k - 1);
+        if (!p_.planObj.LinhasTAVRO[i].Get() && !p_.planObj.LinhasTAVRO[i + 1].Get()) continue;
+        const ModeloConjunto conjunto = ModeloConjuntoDaJanela(p_.estado, k);
+        const RPoint centro = ParaReal(PontoDesenhado(conjunto.centro));
+        const RPoint frente = ParaReal(PontoDesenhado(conjunto.frente));
         const double n = std::hypot(frente.x - centro.x, frente.y - centro.y);
         if (n <= 0.0) continue;
         conjuntos.push_back(

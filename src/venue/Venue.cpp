@@ -1,12 +1,12 @@
 #include "venue/Venue.h"
 
 #include "base/Rounding.h"
-#include "drawing/OutlineReference.h"
 #include "drawing/SideViewObjects.h"
 #include "geometry/UTrig.h"
 #include "shell/DesignControls.h"
 #include "shell/DesignState.h"
 #include "shell/ModeloRig.h"
+#include "shell/ModelosDaJanela.h"
 #include "shell/Redesenho.h"
 
 #include <algorithm>
@@ -328,20 +328,21 @@ void Venue::PosicionaZonas() {
 void Venue::AtualizaCotas() {
     const DesignState& s = estado_;
     if (s.Carregando || s.CriandoRig) return;
-    // The dimension measures the drawn outline, not the array model: a splay
-    // edit on a stack redraws it (through the physics restart) after the box
-    // has turned on the drawing but before the state holds the new splay.
-    const PolygonObject* ultima = obj_.Caixa.at(ctl_.edtCaixas.Value()).Get();
-    if (!ultima) return;
+    // Nothing to measure until the last box is drawn.
+    const int ultima = ctl_.edtCaixas.Value();
+    if (ultima < 1 || ultima > s.QtdCaixas) return;
     DimensionLineObject* cota = obj_.LinhaCotaRig.Get();
     PointObject* ancora = cota ? cota->FirstPoint() : nullptr;
     if (!ancora) return;
     // The dimension reads the clearance under the lowest box when hung, the
-    // height of the top of the stack when standing.
+    // height of the top of the stack when standing, in the millimetres the
+    // box is drawn at.
+    const ModeloRig rig = ModeloRigDaJanela(ctl_, s);
+    const Contorno& caixa = rig.Caixa(ultima).contorno;
     if (ctl_.rgFixacao.ItemIndex() == kFixacaoFlown)
-        ancora->MoveTo({-800, OutlineBottomY(*ultima)});
+        ancora->MoveTo({-800, BaseDesenhadaMm(caixa)});
     else
-        ancora->MoveTo({-2000, OutlineTopY(*ultima)});
+        ancora->MoveTo({-2000, TopoDesenhadoMm(caixa)});
     ancora->RedrawArea();
 }
 

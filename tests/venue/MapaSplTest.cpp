@@ -272,6 +272,9 @@ protected:
         LineCreator& linhas = *f().cd.cdLinhaTAVRO;
         form->planObj.LinhasTAVRO[2 * k - 1] = linhas.MakeLine(frente, fim1);
         form->planObj.LinhasTAVRO[2 * k] = linhas.MakeLine(frente, fim2);
+        // Where the plan view would hold it: the centre behind the front, unturned.
+        s().CentroConjunto.at(static_cast<std::size_t>(k)) = {frente.x - 280, frente.y};
+        s().GiroConjunto.at(static_cast<std::size_t>(k)) = 0;
     }
 };
 

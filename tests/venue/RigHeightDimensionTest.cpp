@@ -49,7 +49,9 @@ TEST_F(RigHeightDimension, FollowsTheLastBoxWhenTheCountChanges) {
 }
 
 TEST_F(RigHeightDimension, StaysPutWhileTheDesignIsLoadedOrTheRigBuilt) {
-    Caixa(10)->MoveBy(0, -500);
+    // The design's trim half a metre lower: the dimension takes it up only
+    // once nothing is being loaded or built.
+    s().AlturaRigMm -= 500;
     for (bool* flag : {&s().Carregando, &s().CriandoRig}) {
         *flag = true;
         f().venue.AtualizaCotas();
@@ -90,6 +92,29 @@ TEST_P(StackedRigHeightDimension, ReadsTheTopOfTheHighestBox) {
     EXPECT_EQ(Topo(), (IPoint{-2000, k.topo}));
     EXPECT_EQ(Base(), (IPoint{-2000, 0}));
     EXPECT_EQ(Cota().Text(), k.texto);
+}
+
+// A splay edit turns the drawn boxes first and then restarts the physics,
+// which for a stack puts the dimension at once: by then the design must
+// already hold the new splay, or the dimension would show the stack as it
+// stood before the edit.
+TEST_F(RigHeightDimension, OnAStackEverySplayEditMovesItToTheTopOfTheBoxesAsDrawn) {
+    c().rgFixacao.SetItemIndex(kFixacaoStacked);
+    ASSERT_FALSE(s().SimulacaoAtiva);
+    auto maiorY = [this](int caixa) {
+        const auto& v = Caixa(caixa)->Vertices();
+        return std::max_element(v.begin(), v.end(), [](IPoint a, IPoint b) { return a.y < b.y; })
+            ->y;
+    };
+    int antes = Topo().y;
+    for (const auto& [caixa, abertura] : {std::pair{3, 8}, {7, 14}, {3, 0}, {10, 6}, {7, 2}}) {
+        c().Angulo(caixa).SetValue(abertura);
+        ASSERT_EQ(s().AnguloCaixa[caixa], abertura);
+        const int topo = maiorY(10);
+        ASSERT_NE(topo, antes) << "caixa " << caixa << " a " << abertura;
+        EXPECT_EQ(Topo(), (IPoint{-2000, topo})) << "caixa " << caixa << " a " << abertura;
+        antes = topo;
+    }
 }
 
 INSTANTIATE_TEST_SUITE_P(Venue, StackedRigHeightDimension,
