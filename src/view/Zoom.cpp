@@ -5,6 +5,7 @@
 #include "shell/DesignControls.h"
 #include "shell/DesignState.h"
 #include "shell/Menus.h"
+#include "shell/ModelosDaJanela.h"
 #include "shell/Platform.h"
 
 namespace tavro {
@@ -43,14 +44,15 @@ void Zoom::ZoomAuto() {
         if (esquerda) esquerda->MoveTo({-2000, estado_.AlturaRigMm + 2000});
         if (direita)
             direita->MoveTo({ctl_.sldCompAmb(1).Value() + 1000 + 100 * aleatorio_(5), -1000});
+        const ModeloPlateia plateia = ModeloPlateiaDaJanela(ctl_, estado_);
         for (int k = 3; k >= 2; --k) {
-            if (!ctl_.gbAmbAtivo(k).Checked()) continue;
-            const LineObject* ouvinte = obj_.LinhaOuvinte[k].Get();
-            if (!ouvinte) continue;
-            if (esquerda && esquerda->ReferenceY() < ouvinte->EndY() + 1000)
-                esquerda->MoveTo({-2000, ouvinte->EndY() + 1000});
-            if (direita && direita->ReferenceX() < ouvinte->EndX() + 1000)
-                direita->MoveTo({ouvinte->EndX() + 1000, -1000});
+            // A raised zone counts once its lines are drawn.
+            if (!ctl_.gbAmbAtivo(k).Checked() || !obj_.LinhaOuvinte[k].Get()) continue;
+            const IPoint fim = PontoDesenhado(plateia.Zona(k).ouvinte.P2);
+            if (esquerda && esquerda->ReferenceY() < fim.y + 1000)
+                esquerda->MoveTo({-2000, fim.y + 1000});
+            if (direita && direita->ReferenceX() < fim.x + 1000)
+                direita->MoveTo({fim.x + 1000, -1000});
         }
         canvas.SetZoomFactor(0);
         canvas.Repaint();
