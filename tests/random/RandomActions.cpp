@@ -838,6 +838,8 @@ void Mundo::VerificaAbertura(const std::string& arquivo, const std::function<voi
         return;
     }
     ++abertos;
+    for (int k = 1; k <= m.estado.QtdCaixas; ++k)
+        if (m.estado.AnguloCaixa[k] % 2 != 0) imparesDeArquivos_.insert({k, m.estado.AnguloCaixa[k]});
     if (m.arquivos.Modificado()) falha("aberto e já modificado");
     if (m.bsRibbon1.ActivePage() != 0) falha("aberto sem a vista lateral na frente");
     // The same file in a new window gives the same design: nothing of what
@@ -1031,7 +1033,8 @@ void Mundo::VerificaSempre(std::vector<std::string>& falhas) {
         if (s.AnguloCaixa[k] != esperado)
             falha("ângulo aplicado da caixa " + std::to_string(k) + " " +
                   std::to_string(s.AnguloCaixa[k]) + " != " + std::to_string(esperado));
-        if (k <= s.QtdCaixas && s.AnguloCaixa[k] % 2 != 0)
+        if (k <= s.QtdCaixas && s.AnguloCaixa[k] % 2 != 0 &&
+            !imparesDeArquivos_.contains({k, s.AnguloCaixa[k]}))
             falha("ângulo ímpar na caixa " + std::to_string(k));
         if (TextObject* r = m.obj.RotuloCaixa[k].Get(); r && k <= s.QtdCaixas &&
                                                         r->Text() != RigDrawing::TextoRotuloCaixa(k, s.AnguloCaixa[k]))

@@ -29,7 +29,9 @@
 #include <functional>
 #include <optional>
 #include <random>
+#include <set>
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace tavro::test {
@@ -174,6 +176,11 @@ private:
     std::string ultimoSalvo_;
     /// What the file actions found wrong, reported with the other checks.
     std::vector<std::string> falhasDosArquivos_;
+    /// Odd splays (box, degrees) of files the window opened. The splay
+    /// controls only ever make even splays, but a file is applied as it is
+    /// stored: an odd splay it brings stays until that splay is edited, and
+    /// undo and redo may bring it back.
+    std::set<std::pair<int, int>> imparesDeArquivos_;
 
     double amostra_;
     std::mt19937 sorteio_;
