@@ -137,38 +137,45 @@ TEST_F(ZoomTest, TheFitFramesTheRigHeightAndTheVenueWithAMarginThatMovesALittle)
     EXPECT_GT(xs.size(), 1u);
 }
 
-TEST_F(ZoomTest, ARaisedZoneReachingPastTheVenueMovesTheRightAnchorPastIt) {
+TEST_F(ZoomTest, ARaisedZoneAboveTheRigsMarginRaisesTheTopAnchor) {
     // The venue through its slider: 20 m.
     c().sldCompAmb(1).SetValue(20000);
     c().sldCompAmb(1).UserRelease();
     c().gbAmbAtivo(2).SetChecked(true);
     c().gbAmbAtivo(3).SetChecked(true);
-    // The zone handlers keep every zone inside the venue, so the listener
-    // line is moved directly to end 10 m past the far wall.
-    LineObject& ouvinte3 = *f().obj.LinhaOuvinte[3].Get();
-    ouvinte3.SetEndX(30000);
-    ASSERT_EQ(ouvinte3.End(), (IPoint{30000, 7200}));
+    // Zone 3 ends 6 m up and its listeners 1,2 m above that, higher than the
+    // 2 m the fit leaves above the 5 m rig.
+    ASSERT_EQ(f().obj.LinhaOuvinte[3]->End().y, 7200);
 
     f().zoom.ZoomAuto();
     // Read after the fit: the fit changes the view, not the objects.
-    EXPECT_EQ(Ancora(3), (IPoint{31000, -1000}));
-    // Zone 3's listeners stand above the rig's top margin (5 m + 2 m).
     EXPECT_EQ(Ancora(2), (IPoint{-2000, 8200}));
+    // The zones lie within the venue: the far anchor stays the venue's.
+    const IPoint direita = Ancora(3);
+    EXPECT_EQ(direita.y, -1000);
+    EXPECT_TRUE(direita.x >= 21000 && direita.x <= 21400) << direita.x;
+    // Both anchors in view; a fit held by the height meets them to within
+    // the rounding of the scale.
     const auto [lo, hi] = Lateral().VisibleWorld();
-    EXPECT_LE(lo.x, -2000);
-    EXPECT_GE(hi.x, 31000);
-    EXPECT_LE(lo.y, -1000);
-    EXPECT_GE(hi.y, 8200);
+    EXPECT_LE(lo.x, -2000 + 1e-6);
+    EXPECT_GE(hi.x, direita.x - 1e-6);
+    EXPECT_LE(lo.y, -1000 + 1e-6);
+    EXPECT_GE(hi.y, 8200 - 1e-6);
 }
 
-TEST_F(ZoomTest, ZoneTwoAloneWidensTheFitTooButAnInactiveZoneThreeDoesNot) {
+TEST_F(ZoomTest, ZoneTwoAloneRaisesTheFitButAnInactiveZoneThreeDoesNot) {
+    // Zone 3 is off: its listeners 7,2 m up count for nothing, and zone 2's
+    // at 4,2 m stay under the rig's margin.
     c().gbAmbAtivo(2).SetChecked(true);
-    f().obj.LinhaOuvinte[2]->SetEnd({25000, 9000});
-    // Zone 3 is off: its line counts for nothing however far it reaches.
-    f().obj.LinhaOuvinte[3]->SetEnd({40000, 20000});
     f().zoom.ZoomAuto();
-    EXPECT_EQ(Ancora(3), (IPoint{26000, -1000}));
-    EXPECT_EQ(Ancora(2), (IPoint{-2000, 10000}));
+    EXPECT_EQ(Ancora(2), (IPoint{-2000, 7000}));
+    // Zone 2 ending 8 m up lifts the top anchor above its listeners.
+    NumericEdit& fim2 = c().edtAltFinAmb(2);
+    fim2.UserSetText("8");
+    fim2.UserExit();
+    ASSERT_EQ(f().obj.LinhaOuvinte[2]->End().y, 9200);
+    f().zoom.ZoomAuto();
+    EXPECT_EQ(Ancora(2), (IPoint{-2000, 10200}));
 }
 
 TEST_F(ZoomTest, FittingThePlanViewLeavesTheSideViewAnchorsAtTheOrigin) {
