@@ -2,7 +2,6 @@
 #include "shell/MarcaDeEscopo.h"
 
 #include "shell/Controls.h"
-#include "shell/DesignState.h"
 #include "shell/NumberFormat.h"
 #include "shell/Platform.h"
 #include "shell/ProgressDialog.h"
@@ -41,10 +40,10 @@ std::string TextoDoResultado(int quedaDb, double antesDb, double depoisDb) {
            " dB depois";
 }
 
-EstrategiasDeCobertura::EstrategiasDeCobertura(DesignState& estado, ProgressDialog& dlg,
+EstrategiasDeCobertura::EstrategiasDeCobertura(RigNaTela rig, ProgressDialog& dlg,
                                                WindowTimer& tmrAtiva, Platform& platform,
                                                OperacoesDoDesenho& redesenho, Janela janela)
-    : estado_(estado), dlg_(dlg), tmr_(tmrAtiva), platform_(platform), redesenho_(redesenho),
+    : rig_(rig), dlg_(dlg), tmr_(tmrAtiva), platform_(platform), redesenho_(redesenho),
       janela_(std::move(janela)) {
     btnEstrategias.SetHint("Escolher aberturas e furo para um nível por igual na plateia");
     for (int q : kQuedas) {
@@ -98,12 +97,12 @@ void EstrategiasDeCobertura::Processa() {
 }
 
 bool EstrategiasDeCobertura::EsperaAssentar(bool cancelavel) {
-    while (estado_.SimulacaoAtiva && redesenho_.FisicaRodando()) {
+    while (rig_.simulacaoAtiva && redesenho_.FisicaRodando()) {
         if (cancelavel && dlg_.Cancelado()) return false;
         Processa();
     }
     // A failed step stopped the physics (its error has been shown).
-    return !estado_.SimulacaoAtiva;
+    return !rig_.simulacaoAtiva;
 }
 
 void EstrategiasDeCobertura::Roda() {
@@ -111,7 +110,7 @@ void EstrategiasDeCobertura::Roda() {
     // the rig to come to rest.
     if (!EsperaAssentar(true) || dlg_.Cancelado()) return;
     const TProjeto inicio = janela_.captura();
-    const double angulo = estado_.AnguloBumperAplicado;
+    const double angulo = rig_.anguloBumperAplicado;
 
     OpcoesOtimizador opcoes;
     opcoes.quedaDb = queda_;
@@ -141,7 +140,7 @@ void EstrategiasDeCobertura::Roda() {
         if (!EsperaAssentar(false)) return;
         redesenho_.ZoomAuto();
         resultado.depois =
-            AvaliaPlateia(janela_.captura(), estado_.AnguloBumperAplicado, queda_, opcoes.ar);
+            AvaliaPlateia(janela_.captura(), rig_.anguloBumperAplicado, queda_, opcoes.ar);
     } else {
         resultado.depois = r.depois;
     }

@@ -25,7 +25,6 @@ class Platform;
 class ProgressDialog;
 class OperacoesDoDesenho;
 class WindowTimer;
-struct DesignState;
 
 /// What a strategy did, for the result panel and the command line.
 struct ResultadoDaEstrategia {
@@ -62,9 +61,18 @@ public:
         std::function<void(const TProjeto&)> aplica;
     };
 
+    /// What a strategy watches of the rig on screen, read afresh at each look
+    /// while it waits: whether the physics still swings it, and the bumper
+    /// angle the drawing applies, from which the search starts and the result
+    /// is judged.
+    struct RigNaTela {
+        const bool& simulacaoAtiva;
+        const double& anguloBumperAplicado;
+    };
+
     /// `tmrAtiva` starts the search a moment after the dialog shows, so that
     /// the dialog is painted first.
-    EstrategiasDeCobertura(DesignState& estado, ProgressDialog& dlg, WindowTimer& tmrAtiva,
+    EstrategiasDeCobertura(RigNaTela rig, ProgressDialog& dlg, WindowTimer& tmrAtiva,
                            Platform& platform, OperacoesDoDesenho& redesenho, Janela janela);
 
     /// The menu of the strategies: one entry per fall-off, its tag the fall-off in dB.
@@ -102,7 +110,7 @@ private:
     /// stopped without a result or the user cancelled meanwhile.
     bool EsperaAssentar(bool cancelavel);
 
-    DesignState& estado_;
+    RigNaTela rig_;
     ProgressDialog& dlg_;
     WindowTimer& tmr_;
     Platform& platform_;

@@ -184,10 +184,19 @@ public:
     RigPlacement placement{ctl, estado, cd, obj, bsRibbon1, rig, coordenador};
     Venue venue{ctl, estado, obj, coordenador};
     CoverageLines lines{ctl, estado, cd, obj, bsRibbon1, visibilidadePopup, coordenador};
-    Legends legends{estado, cd, obj, bsRibbon1, coordenador};
+    Legends legends{estado.LegendasVisiveis, cd, obj, bsRibbon1, coordenador};
     Zoom zoom{ctl, estado, cd, obj, bsRibbon1, platform, [this](int n) { return Random(n); }};
-    CanvasAppearance appearance{
-        estado, cd, bsRibbon1, gridPopupMenu, pnVistaLateral, pnVistaSuperior, coordenador};
+    CanvasAppearance appearance{{.legendasVisiveis = estado.LegendasVisiveis,
+                                 .escalaVisivel = estado.EscalaVisivel,
+                                 .coberturaOculta = estado.CoberturaOculta,
+                                 .atualOculta = estado.AtualOculta,
+                                 .sugeridaOculta = estado.SugeridaOculta},
+                                cd,
+                                bsRibbon1,
+                                gridPopupMenu,
+                                pnVistaLateral,
+                                pnVistaSuperior,
+                                coordenador};
     Teclado teclado{zoom, appearance, cd, platform};
     /// The plan view's sets and their handlers, and its rebuild.
     Conjuntos conjuntos{ctl, estado, cd, planObj, coordenador};
@@ -209,7 +218,8 @@ public:
                         [this](int n) { return Random(n); }};
     /// "Cobertura uniforme", "Queda de 3 dB" and "Queda de 6 dB" beside "Automático".
     EstrategiasDeCobertura estrategias{
-        estado,
+        {.simulacaoAtiva = estado.SimulacaoAtiva,
+         .anguloBumperAplicado = estado.AnguloBumperAplicado},
         DlgEstrategia,
         tmrAtivaEstrategia,
         platform,

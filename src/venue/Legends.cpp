@@ -2,24 +2,24 @@
 
 #include "drawing/DrawingComponents.h"
 #include "drawing/SideViewObjects.h"
-#include "shell/DesignState.h"
 #include "shell/Menus.h"
 #include "shell/Redesenho.h"
 
 namespace tavro {
 
-Legends::Legends(DesignState& estado, DrawingComponents& cd, SideViewObjects& obj, Ribbon& ribbon,
-                 Redesenho& redesenho)
-    : estado_(estado), cd_(cd), obj_(obj), ribbon_(ribbon), redesenho_(redesenho) {
+Legends::Legends(bool& legendasVisiveis, DrawingComponents& cd, SideViewObjects& obj,
+                 Ribbon& ribbon, Redesenho& redesenho)
+    : legendasVisiveis_(legendasVisiveis), cd_(cd), obj_(obj), ribbon_(ribbon),
+      redesenho_(redesenho) {
     ribbon.Button(1).OnClick = [this](Control&) { bsRibbon1Buttons1Click(); };
 }
 
 void Legends::EscondeLegendas(DrawObject& o) const {
-    AplicaVisibilidadeDeRotulo(o, estado_.LegendasVisiveis);
+    AplicaVisibilidadeDeRotulo(o, legendasVisiveis_);
 }
 
 void Legends::EscondeLegendasEm(ObjectStore& store) const {
-    AplicaVisibilidadeDeRotulos(store, estado_.LegendasVisiveis);
+    AplicaVisibilidadeDeRotulos(store, legendasVisiveis_);
 }
 
 void Legends::RedimensionaLegendas(DrawObject& o) {
@@ -27,14 +27,13 @@ void Legends::RedimensionaLegendas(DrawObject& o) {
 }
 
 void Legends::bsRibbon1Buttons1Click() {
-    DesignState& s = estado_;
-    s.LegendasVisiveis = !s.LegendasVisiveis;
-    if (DimensionLineObject* cota = obj_.LinhaCotaRig.Get()) cota->SetVisible(s.LegendasVisiveis);
+    legendasVisiveis_ = !legendasVisiveis_;
+    if (DimensionLineObject* cota = obj_.LinhaCotaRig.Get()) cota->SetVisible(legendasVisiveis_);
     EscondeLegendasEm(cd_.cdDataModule2);
     cd_.cdDrawbox2.Repaint();
     EscondeLegendasEm(cd_.cdDataModule1);
     cd_.cdDrawbox1.Repaint();
-    ribbon_.Button(1).SetImageIndex(8 * s.LegendasVisiveis + 1);
+    ribbon_.Button(1).SetImageIndex(8 * legendasVisiveis_ + 1);
     redesenho_.LegendasAlternadas();
 }
 

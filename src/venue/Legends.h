@@ -10,14 +10,14 @@ class DrawObject;
 class ObjectStore;
 class Redesenho;
 class Ribbon;
-struct DesignState;
 struct DrawingComponents;
 struct SideViewObjects;
 
 class Legends {
 public:
-    /// Wires ribbon button 1.
-    Legends(DesignState& estado, DrawingComponents& cd, SideViewObjects& obj, Ribbon& ribbon,
+    /// Wires ribbon button 1. `legendasVisiveis` is the window's labels
+    /// switch: button 1 turns it, and the labels follow it.
+    Legends(bool& legendasVisiveis, DrawingComponents& cd, SideViewObjects& obj, Ribbon& ribbon,
             Redesenho& redesenho);
 
     /// Gives a label the switch's visibility; other objects are left alone.
@@ -31,7 +31,7 @@ public:
     void bsRibbon1Buttons1Click();
 
 private:
-    DesignState& estado_;
+    bool& legendasVisiveis_;
     DrawingComponents& cd_;
     SideViewObjects& obj_;
     Ribbon& ribbon_;

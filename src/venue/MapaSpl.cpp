@@ -505,7 +505,7 @@ void MapaSpl::AplicaNiveisLaterais() {
     const std::vector<FonteCaixa> fontes = FontesDoRig(ModeloRigDaJanela(p_.ctl, p_.estado));
     double maximo = -std::numeric_limits<double>::infinity();
     if (area && !fontes.empty()) {
-        const double acrescimo = AcrescimoConjuntosDb(p_.ctl);
+        const double acrescimo = AcrescimoConjuntosDb(p_.ctl.sldQtdTAVRO.Value());
         auto grade = std::make_shared<GradeNivel>(AvaliaGradeDoContorno(
             area->Vertices(), kPassoGradeMm, [&fontes, acrescimo](double x, double y) {
                 return NivelLateral(fontes, x, y) + acrescimo;

@@ -51,8 +51,8 @@ std::vector<RPoint> LugaresDaPlateia(const ModeloPlateia& plateia) {
     return lugares;
 }
 
-double AcrescimoConjuntosDb(const DesignControls& ctl) {
-    return ctl.sldQtdTAVRO.Value() > 1 ? kAcrescimoDoisConjuntosDb : 0.0;
+double AcrescimoConjuntosDb(int qtdConjuntos) {
+    return qtdConjuntos > 1 ? kAcrescimoDoisConjuntosDb : 0.0;
 }
 
 LeituraPlateia LeNivelPlateia(const DesignControls& ctl, const DesignState& estado) {
@@ -62,7 +62,7 @@ LeituraPlateia LeNivelPlateia(const DesignControls& ctl, const DesignState& esta
     if (fontes.empty() || lugares.empty()) return l;
     l.valida = true;
     l.calculando = ctl.rgFixacao.ItemIndex() == kFixacaoFlown && estado.SimulacaoAtiva;
-    const double acrescimo = AcrescimoConjuntosDb(ctl);
+    const double acrescimo = AcrescimoConjuntosDb(ctl.sldQtdTAVRO.Value());
     std::vector<double> niveis;
     niveis.reserve(lugares.size());
     for (const RPoint& p : lugares)

@@ -27,8 +27,8 @@ LinhaDeEscuta EscutaZona1(const ModeloPlateia& plateia);
 /// zone, from its start to its end (both ends included), zone 1 first.
 std::vector<RPoint> LugaresDaPlateia(const ModeloPlateia& plateia);
 
-/// Extra level of the whole map: 6 dB when two sets play.
-double AcrescimoConjuntosDb(const DesignControls& ctl);
+/// Extra level of the whole map when `qtdConjuntos` sets play: 6 dB for two.
+double AcrescimoConjuntosDb(int qtdConjuntos);
 
 struct LeituraPlateia {
     /// False when there is no box or no seat to read.

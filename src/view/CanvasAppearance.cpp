@@ -2,7 +2,6 @@
 
 #include "drawing/DrawingComponents.h"
 #include "shell/Controls.h"
-#include "shell/DesignState.h"
 #include "shell/MarcaDeEscopo.h"
 #include "shell/Menus.h"
 #include "shell/Redesenho.h"
@@ -14,10 +13,10 @@ namespace {
 constexpr Rgb kFundoClaro{235, 235, 235};
 } // namespace
 
-CanvasAppearance::CanvasAppearance(const DesignState& estado, DrawingComponents& cd, Ribbon& ribbon,
+CanvasAppearance::CanvasAppearance(Chaves chaves, DrawingComponents& cd, Ribbon& ribbon,
                                    PopupMenu& gridPopupMenu, RollPanel& pnVistaLateral,
                                    RollPanel& pnVistaSuperior, Redesenho& redesenho)
-    : estado_(estado), cd_(cd), ribbon_(ribbon), redesenho_(redesenho) {
+    : chaves_(chaves), cd_(cd), ribbon_(ribbon), redesenho_(redesenho) {
     MenuItem& cor = gridPopupMenu.Add("miCorFundo", "Trocar a cor do fundo");
     cor.SetImageIndex(0);
     cor.OnClick = [this](Control&) { TrocaCorFundo(); };
@@ -73,11 +72,11 @@ void CanvasAppearance::MostraPagina(int pagina) {
 
 void CanvasAppearance::bsRibbon1ChangePage() {
     Ribbon& r = ribbon_;
-    const DesignState& s = estado_;
+    const Chaves& s = chaves_;
     if (r.ActivePage() == 0) {
-        r.Button(5).SetImageIndex(8 * !s.CoberturaOculta + 4);
-        r.Button(6).SetImageIndex(8 * !s.AtualOculta + 5);
-        r.Button(7).SetImageIndex(8 * !s.SugeridaOculta + 6);
+        r.Button(5).SetImageIndex(8 * !s.coberturaOculta + 4);
+        r.Button(6).SetImageIndex(8 * !s.atualOculta + 5);
+        r.Button(7).SetImageIndex(8 * !s.sugeridaOculta + 6);
         for (int b = 5; b <= 8; ++b)
             r.Button(b).SetEnabled(true);
         r.Button(4).SetImageIndex(8 * cd_.cdDrawbox1.Grid().visible + 3);
@@ -99,13 +98,13 @@ void CanvasAppearance::pnChangeRollState() {
 
 void CanvasAppearance::RestauraImagensRibbon() {
     Ribbon& r = ribbon_;
-    const DesignState& s = estado_;
-    r.Button(1).SetImageIndex(8 * s.LegendasVisiveis + 1);
-    r.Button(2).SetImageIndex(8 * s.EscalaVisivel + 2);
+    const Chaves& s = chaves_;
+    r.Button(1).SetImageIndex(8 * s.legendasVisiveis + 1);
+    r.Button(2).SetImageIndex(8 * s.escalaVisivel + 2);
     r.Button(4).SetImageIndex(8 * CanvasAtivo(ribbon_, cd_).Grid().visible + 3);
-    r.Button(5).SetImageIndex(8 * !s.CoberturaOculta + 4);
-    r.Button(6).SetImageIndex(8 * !s.AtualOculta + 5);
-    r.Button(7).SetImageIndex(8 * !s.SugeridaOculta + 6);
+    r.Button(5).SetImageIndex(8 * !s.coberturaOculta + 4);
+    r.Button(6).SetImageIndex(8 * !s.atualOculta + 5);
+    r.Button(7).SetImageIndex(8 * !s.sugeridaOculta + 6);
 }
 
 } // namespace tavro

@@ -9,16 +9,24 @@ class PopupMenu;
 class Redesenho;
 class Ribbon;
 class RollPanel;
-struct DesignState;
 struct DrawingComponents;
 
 class CanvasAppearance {
 public:
+    /// The window's view switches whose state the ribbon's button images
+    /// show; other parts turn them, this one only reads them.
+    struct Chaves {
+        const bool& legendasVisiveis;
+        const bool& escalaVisivel;
+        const bool& coberturaOculta;
+        const bool& atualOculta;
+        const bool& sugeridaOculta;
+    };
+
     /// Builds the right-click menu and wires ribbon button 4, the page change
     /// and the panels' roll.
-    CanvasAppearance(const DesignState& estado, DrawingComponents& cd, Ribbon& ribbon,
-                     PopupMenu& gridPopupMenu, RollPanel& pnVistaLateral,
-                     RollPanel& pnVistaSuperior, Redesenho& redesenho);
+    CanvasAppearance(Chaves chaves, DrawingComponents& cd, Ribbon& ribbon, PopupMenu& gridPopupMenu,
+                     RollPanel& pnVistaLateral, RollPanel& pnVistaSuperior, Redesenho& redesenho);
 
     /// Black background with white rulers, or light grey with black rulers.
     void TrocaCorFundo();
@@ -46,7 +54,7 @@ public:
     void RestauraImagensRibbon();
 
 private:
-    const DesignState& estado_;
+    Chaves chaves_;
     DrawingComponents& cd_;
     Ribbon& ribbon_;
     Redesenho& redesenho_;

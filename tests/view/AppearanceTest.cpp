@@ -4,6 +4,7 @@
 #include "support/FormFixture.h"
 #include "view/Zoom.h"
 
+#include <map>
 #include <ostream>
 
 namespace tavro {
@@ -161,6 +162,45 @@ TEST_F(Aparencia, AResetShowsBothGridsAndRestoresTheSwitchImages) {
     EXPECT_EQ(Botao(2).ImageIndex(), 2);
     for (int b = 4; b <= 7; ++b)
         EXPECT_EQ(Botao(b).ImageIndex(), b + 7) << b;
+}
+
+// Each view switch shows on its own button and on no other, whether the
+// images are restored or the side view's page comes back.
+TEST_F(Aparencia, EachSwitchShowsOnItsOwnButtonOnly) {
+    struct Caso {
+        bool DesignState::*chave;
+        int botao;
+        int imagem;
+        bool naTrocaDePagina;
+    };
+    // Images with every switch as the window starts.
+    const std::map<int, int> inicial{{1, 1}, {2, 2}, {5, 12}, {6, 13}, {7, 14}};
+    const Caso casos[] = {
+        {&DesignState::LegendasVisiveis, 1, 9, false}, {&DesignState::EscalaVisivel, 2, 10, false},
+        {&DesignState::CoberturaOculta, 5, 4, true},   {&DesignState::AtualOculta, 6, 5, true},
+        {&DesignState::SugeridaOculta, 7, 6, true},
+    };
+    auto confere = [&](const Caso& c, const char* quando) {
+        for (const auto& [botao, imagem] : inicial)
+            EXPECT_EQ(Botao(botao).ImageIndex(), botao == c.botao ? c.imagem : imagem)
+                << quando << ": switch of button " << c.botao << ", button " << botao;
+    };
+    for (const Caso& c : casos) {
+        f().appearance.RestauraImagensRibbon();
+        for (const auto& [botao, imagem] : inicial)
+            ASSERT_EQ(Botao(botao).ImageIndex(), imagem) << botao;
+        f().estado.*c.chave = !(f().estado.*c.chave);
+        f().appearance.RestauraImagensRibbon();
+        confere(c, "restored");
+        if (c.naTrocaDePagina) {
+            // The plan view's page shows the line buttons off; coming back
+            // reads the switches again.
+            f().bsRibbon1.SetActivePage(1);
+            f().bsRibbon1.SetActivePage(0);
+            confere(c, "page change");
+        }
+        f().estado.*c.chave = !(f().estado.*c.chave);
+    }
 }
 
 } // namespace
