@@ -1,5 +1,6 @@
 #include "planview/Conjuntos.h"
 
+#include "base/Rounding.h"
 #include "drawing/DrawingComponents.h"
 #include "drawing/SceneLookup.h"
 #include "drawing/SceneNames.h"
@@ -10,7 +11,6 @@
 #include "shell/DesignState.h"
 #include "shell/ModelosDaJanela.h"
 #include "shell/Redesenho.h"
-#include "base/Rounding.h"
 
 #include <algorithm>
 
@@ -184,8 +184,7 @@ void Conjuntos::AtualizaLinhasTAVRO(int conjunto) {
     const double comprimento = ctl_.edtCompAmb(1).Value();
     for (int k = 1; k <= 2; ++k) {
         if (conjunto != 0 && conjunto != k) continue;
-        // A set's lines are made with its symbol, at the build that shows it.
-        if (!obj_.LinhasTAVRO.at(2 * k - 1).Get() && !obj_.LinhasTAVRO.at(2 * k).Get()) continue;
+        if (!obj_.ConjuntoDesenhado(k)) continue;
         // From the symbol's centre along its aim as drawn (its front point in
         // whole millimetres), 14 m out.
         const ModeloConjunto conjunto = ModeloConjuntoDaJanela(estado_, k);
@@ -200,8 +199,7 @@ void Conjuntos::AtualizaLinhasTAVRO(int conjunto) {
             linha->SetEnd(fim);
             linha->SetRotateAboutPoint(false);
             linha->Rotate(inicio, lado == 0 ? kMeiaCobertura : -kMeiaCobertura);
-            const RSegment antes{{double(linha->Start().x), double(linha->Start().y)},
-                                   {double(linha->EndX()), double(linha->EndY())}};
+            const RSegment antes{ParaReal(linha->Start()), ParaReal(linha->End())};
             RSegment s = antes;
             limitaLinhaAmb(s, larguraIni, larguraFin, comprimento);
             // A line that meets no side of the zone (a set whose centre lies

@@ -1,5 +1,6 @@
 #include "planview/VistaSuperior.h"
 
+#include "base/Rounding.h"
 #include "drawing/DrawingComponents.h"
 #include "drawing/RigTemplates.h"
 #include "drawing/SceneLookup.h"
@@ -12,7 +13,6 @@
 #include "shell/DesignState.h"
 #include "shell/NumberFormat.h"
 #include "shell/Redesenho.h"
-#include "base/Rounding.h"
 
 #include <algorithm>
 #include <array>
@@ -103,12 +103,14 @@ void VistaSuperior::CriaConjunto(int k) {
     PolygonCreator& poligonos = *cd_.cdPolygons2;
     poligonos.Generator().width = 560;
     poligonos.Generator().height = 540;
-    poligonos.MakePolygon(ConverteContorno(ContornoTAVRO, false))->SetName(nomes::TAVRO(k));
+    const auto contorno = ConverteContorno(ContornoTAVRO, false);
+    poligonos.MakePolygon(contorno)->SetName(nomes::TAVRO(k));
     PolygonObject* simbolo = FindPolygon(cd_.cdDataModule2, nomes::TAVRO(k));
     if (!simbolo) return;
-    // A new symbol stands unturned with its centre on the origin.
+    // A new symbol stands unturned with its centre (vertex 0) where the
+    // template puts it.
     const auto i = static_cast<std::size_t>(k);
-    estado_.CentroConjunto.at(i) = ConverteContorno(ContornoTAVRO, false)[0];
+    estado_.CentroConjunto.at(i) = contorno[0];
     estado_.GiroConjunto.at(i) = 0;
 
     double& anterior = k == 1 ? estado_.AnguloAnteriorTAVRO1 : estado_.AnguloAnteriorTAVRO2;

@@ -530,9 +530,8 @@ void MapaSpl::AplicaNiveisPlanta() {
     const std::vector<FonteCaixa> fontes = FontesDoRig(ModeloRigDaJanela(p_.ctl, p_.estado));
     std::vector<FonteConjunto> conjuntos;
     for (int k = 1; k <= std::min(p_.ctl.sldQtdTAVRO.Value(), 2); ++k) {
-        // A set is drawn with its lines; its source is the symbol as drawn.
-        const auto i = static_cast<std::size_t>(2 * k - 1);
-        if (!p_.planObj.LinhasTAVRO[i].Get() && !p_.planObj.LinhasTAVRO[i + 1].Get()) continue;
+        // Its source is the symbol as drawn.
+        if (!p_.planObj.ConjuntoDesenhado(k)) continue;
         const ModeloConjunto conjunto = ModeloConjuntoDaJanela(p_.estado, k);
         const RPoint centro = ParaReal(PontoDesenhado(conjunto.centro));
         const RPoint frente = ParaReal(PontoDesenhado(conjunto.frente));

@@ -72,11 +72,8 @@ void CanvasAppearance::MostraPagina(int pagina) {
 
 void CanvasAppearance::bsRibbon1ChangePage() {
     Ribbon& r = ribbon_;
-    const Chaves& s = chaves_;
     if (r.ActivePage() == 0) {
-        r.Button(5).SetImageIndex(8 * !s.coberturaOculta + 4);
-        r.Button(6).SetImageIndex(8 * !s.atualOculta + 5);
-        r.Button(7).SetImageIndex(8 * !s.sugeridaOculta + 6);
+        MostraLinhasOcultas();
         for (int b = 5; b <= 8; ++b)
             r.Button(b).SetEnabled(true);
         r.Button(4).SetImageIndex(8 * cd_.cdDrawbox1.Grid().visible + 3);
@@ -102,6 +99,12 @@ void CanvasAppearance::RestauraImagensRibbon() {
     r.Button(1).SetImageIndex(8 * s.legendasVisiveis + 1);
     r.Button(2).SetImageIndex(8 * s.escalaVisivel + 2);
     r.Button(4).SetImageIndex(8 * CanvasAtivo(ribbon_, cd_).Grid().visible + 3);
+    MostraLinhasOcultas();
+}
+
+void CanvasAppearance::MostraLinhasOcultas() {
+    Ribbon& r = ribbon_;
+    const Chaves& s = chaves_;
     r.Button(5).SetImageIndex(8 * !s.coberturaOculta + 4);
     r.Button(6).SetImageIndex(8 * !s.atualOculta + 5);
     r.Button(7).SetImageIndex(8 * !s.sugeridaOculta + 6);

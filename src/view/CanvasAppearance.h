@@ -54,6 +54,10 @@ public:
     void RestauraImagensRibbon();
 
 private:
+    /// Buttons 5 to 7 show whether the coverage, current and suggested lines
+    /// are shown.
+    void MostraLinhasOcultas();
+
     Chaves chaves_;
     DrawingComponents& cd_;
     Ribbon& ribbon_;
