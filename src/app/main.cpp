@@ -16,6 +16,7 @@
 #include <QMessageBox>
 #include <QThread>
 #include <cstdio>
+#include <cstdlib>
 #include <exception>
 #include <memory>
 
@@ -68,6 +69,42 @@ void SoErrosDoQt(QtMsgType tipo, const QMessageLogContext& contexto, const QStri
         tratadorDoQt(tipo, contexto, texto);
     else
         Escreve(stderr, qFormatLogMessage(tipo, contexto, texto) + QLatin1Char('\n'));
+}
+
+const char* const kSemTela = "use --pdf/--png/--previsao ou xvfb-run";
+
+// The window needs a display. Without one Qt prints its own English lines and
+// aborts; the user gets one line in his language and a plain failure status.
+// A platform chosen by the user (QT_QPA_PLATFORM, -platform) is his to know.
+QString SemTela(const QStringList& argumentos) {
+#if defined(Q_OS_UNIX) && !defined(Q_OS_DARWIN)
+    if (!qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) return {};
+    for (const QString& a : argumentos)
+        if (a == QLatin1String("-platform") || a == QLatin1String("--platform") ||
+            a.startsWith(QLatin1String("-platform=")) || a.startsWith(QLatin1String("--platform=")))
+            return {};
+    if (qEnvironmentVariableIsEmpty("DISPLAY") && qEnvironmentVariableIsEmpty("WAYLAND_DISPLAY"))
+        return QString::fromUtf8("sem tela: nenhuma tela gráfica para a janela (DISPLAY e "
+                                 "WAYLAND_DISPLAY vazias); ") +
+               QLatin1String(kSemTela);
+#else
+    Q_UNUSED(argumentos);
+#endif
+    return {};
+}
+
+// While the window's application object starts: a display that is named but
+// cannot be reached ends the run the same way, instead of Qt's abort.
+void SemTelaAoIniciar(QtMsgType tipo, const QMessageLogContext&, const QString&) {
+    if (tipo != QtFatalMsg) return;
+    const QString onde =
+        qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")
+            ? QString::fromUtf8("tela \"%1\"").arg(QString::fromLocal8Bit(qgetenv("DISPLAY")))
+            : QString::fromUtf8("plataforma \"%1\"")
+                  .arg(QString::fromLocal8Bit(qgetenv("QT_QPA_PLATFORM")));
+    Escreve(stderr, QString::fromUtf8("tavro12: sem tela: a janela não pôde ser aberta na %1; %2\n")
+                        .arg(onde, QLatin1String(kSemTela)));
+    std::_Exit(tavro::ui::kSaidaFalha);
 }
 
 } // namespace
@@ -155,7 +192,13 @@ int main(int argc, char** argv) {
             Escreve(stderr, QStringLiteral("tavro12: ") + r.erro + QLatin1Char('\n'));
         return r.status;
     }
+    if (const QString semTela = SemTela(brutos); !semTela.isEmpty()) {
+        Escreve(stderr, QStringLiteral("tavro12: ") + semTela + QLatin1Char('\n'));
+        return tavro::ui::kSaidaFalha;
+    }
+    const QtMessageHandler anterior = qInstallMessageHandler(SemTelaAoIniciar);
     QApplication app(argc, argv);
+    qInstallMessageHandler(anterior);
     QCoreApplication::setApplicationVersion(QStringLiteral(TAVRO_VERSION));
     tavroPrepareApplication();
     return AbreJanela(pedido);

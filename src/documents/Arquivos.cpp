@@ -105,6 +105,9 @@ void Arquivos::GravaEm(const std::string& caminho) {
 // --------------------------------------------------------------- opening
 
 void Arquivos::bsAppMenuPageListBox2Items0Click() {
+    // Asked before the file dialog: a user who keeps his changes has no
+    // file to choose.
+    if (!ConfirmaAlteracoes()) return;
     // The dialog starts where the current file is.
     const std::string pasta =
         arquivoAtual_.empty() ? "" : arquivoAtual_.substr(0, arquivoAtual_.find_last_of('/') + 1);
@@ -124,6 +127,10 @@ bool Arquivos::AbreArquivo(const std::string& caminho) {
     return AbreBytes(r, caminho);
 }
 
+bool Arquivos::AbreDoUsuario(const std::string& caminho) {
+    return ConfirmaAlteracoes() && AbreArquivo(caminho);
+}
+
 bool Arquivos::AbreBytes(std::span<const std::uint8_t> bytes, const std::string& caminho) {
     // Everything is read and checked before the first thing changes.
     RegistroProjeto r;
@@ -131,13 +138,15 @@ bool Arquivos::AbreBytes(std::span<const std::uint8_t> bytes, const std::string&
     try {
         r = RegistroDosBytes(bytes, caminho);
         lido = LeCampos(r);
-        const auto problemas = ValidaProjeto(lido);
-        if (!problemas.empty())
-            throw FileError("Não foi possível abrir o projeto \"" + caminho +
-                            "\": o arquivo tem valores que o programa não aceita.\n" +
-                            DescreveProblemas(problemas));
     } catch (const std::exception& e) {
         w_.platform.ShowError(e.what());
+        return false;
+    }
+    if (const auto problemas = ValidaProjeto(lido); !problemas.empty()) {
+        const std::string porque = "Não foi possível abrir o projeto \"" + caminho +
+                                   "\": o arquivo tem valores que o programa não aceita";
+        w_.platform.ShowErrorResumido(porque + ".\n" + DescreveProblemas(problemas),
+                                      porque + ": " + ResumeProblemas(problemas) + ".");
         return false;
     }
     return Aplica(r, lido, caminho);
@@ -168,9 +177,9 @@ bool Arquivos::Aplica(const RegistroProjeto& registro, const TProjeto& lido,
     return true;
 }
 
-// --------------------------------------------------------------- closing
+// ------------------------------------------- before the design goes
 
-bool Arquivos::ConfirmaFechamento() {
+bool Arquivos::ConfirmaAlteracoes() {
     if (!Modificado()) return true;
     switch (w_.platform.AskSaveChanges(kPerguntaSalvar)) {
     case SaveChangesAnswer::Save: return Salva();

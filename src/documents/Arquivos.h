@@ -72,7 +72,8 @@ public:
     Arquivos(const Arquivos&) = delete;
     Arquivos& operator=(const Arquivos&) = delete;
 
-    /// "Abrir": asks for a file and opens it.
+    /// "Abrir": offers to save the changes on screen, then asks for a file
+    /// and opens it. A cancel at either question changes nothing.
     void bsAppMenuPageListBox2Items0Click();
     /// "Salvar": asks for the name, then for the file, and writes it.
     void bsAppMenuPageListBox2Items1Click() { Salva(); }
@@ -81,6 +82,10 @@ public:
     /// "Abrir" after its dialog). True when the design on screen is now the
     /// file's; otherwise the error was shown and nothing changed.
     bool AbreArquivo(const std::string& caminho);
+    /// A file the user hands the running window (dropped on it, or passed by
+    /// the desktop): the changes on screen are offered a save first, as
+    /// "Abrir" does. False when the user cancelled or the open failed.
+    bool AbreDoUsuario(const std::string& caminho);
     /// The same with the file's bytes already read; `caminho` names the file
     /// in messages and becomes the current file.
     bool AbreBytes(std::span<const std::uint8_t> bytes, const std::string& caminho);
@@ -99,11 +104,11 @@ public:
     /// The design on screen is the one to compare with from now on (the
     /// window calls it once its first design is built).
     void MarcaComoGravado();
-    /// Before the window closes: when the design has changes, asks whether
-    /// to save them. True when the window may close (nothing to save, saved,
-    /// or discarded); false when the user cancelled or the save did not
-    /// happen.
-    bool ConfirmaFechamento();
+    /// Before the design on screen goes (the window closes, another file is
+    /// opened): when it has changes, asks whether to save them. True when it
+    /// may go (nothing to save, saved, or not to be saved); false when the
+    /// user cancelled or the save did not happen.
+    bool ConfirmaAlteracoes();
 
     /// The last file opened or saved; empty before either.
     const std::string& ArquivoAtual() const { return arquivoAtual_; }

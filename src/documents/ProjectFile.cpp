@@ -244,6 +244,29 @@ RegistroProjeto LeArquivoProjeto(const std::string& caminho) {
     return RegistroDosBytes(std::span(lido.data(), n), caminho);
 }
 
+std::string LeArquivoInteiro(const std::string& caminho, const std::string& falha) {
+    auto falhou = [&](const std::string& motivo) -> std::string {
+        throw FileError(falha + ": " + motivo + ".");
+    };
+    Descritor f(::open(caminho.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK));
+    if (f.fd < 0) return falhou(Motivo(errno));
+    struct stat info {};
+    if (::fstat(f.fd, &info) != 0) return falhou(Motivo(errno));
+    if (S_ISDIR(info.st_mode)) return falhou("é uma pasta, não um arquivo");
+    if (!S_ISREG(info.st_mode)) return falhou("não é um arquivo comum");
+    std::string texto;
+    char bloco[65536];
+    for (;;) {
+        const ssize_t k = ::read(f.fd, bloco, sizeof bloco);
+        if (k < 0) {
+            if (errno == EINTR) continue;
+            return falhou(Motivo(errno));
+        }
+        if (k == 0) return texto;
+        texto.append(bloco, static_cast<std::size_t>(k));
+    }
+}
+
 void GravaArquivoSeguro(const std::string& caminho, std::span<const std::uint8_t> bytes) {
     // A link is followed: the file it points to is replaced, the link stays.
     std::string destino = caminho;

@@ -81,6 +81,12 @@ RegistroProjeto LeArquivoProjeto(const std::string& caminho);
 /// removed and an old file of that name is left untouched.
 void GravaArquivoSeguro(const std::string& caminho, std::span<const std::uint8_t> bytes);
 
+/// The whole of another file the user names (a list of points, say), for
+/// the messages to give the reason of a failure in the same words as a
+/// project's open: a FileError "<falha>: <reason>." when it cannot be read
+/// or is not a regular file.
+std::string LeArquivoInteiro(const std::string& caminho, const std::string& falha);
+
 /// The last part of a '/'-separated path: the file's name with its extension.
 std::string NomeDoArquivo(const std::string& caminho);
 

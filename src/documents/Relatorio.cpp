@@ -105,9 +105,11 @@ void Relatorio::Restaura(const Estado& e) {
 
 void Relatorio::bsAppMenuPageListBox1Items1Click() {
     if (emAndamento_) return;
-    PedeNome();
+    // The file first: a report that is not going to be written needs no
+    // name, and a cancel leaves the design exactly as it was.
     const auto arquivo = w_.platform.SaveFileName(kTituloDialogo, kFiltroDialogo, kExtensao);
     if (!arquivo) return;
+    PedeNome();
     // A notice of an earlier report must not stand for this one.
     lblPdfGravado.SetHint("");
     lblPdfGravado.SetCaption("");

@@ -34,8 +34,10 @@ public:
     /// until a report is written, and again while the next one is made.
     Label lblPdfGravado{"lblPdfGravado", ""};
 
-    /// "Gerar PDF". Cancelling the name prompt makes the report without a
-    /// name; cancelling the file dialog changes nothing. Whatever happens,
+    /// "Gerar PDF": asks for the file, then, when the project has no name,
+    /// for the name. Cancelling the name prompt makes the report without a
+    /// name; cancelling the file dialog changes nothing and asks nothing
+    /// more. Whatever happens,
     /// the ribbon page, the settings panels, the labels and the map end as
     /// they were (a map shown before is drawn again, one the report drew is
     /// taken away); an error is raised again after that, and no file is

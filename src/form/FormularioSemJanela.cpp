@@ -87,16 +87,17 @@ int FormularioSemJanela::Carrega(const TProjeto& p) {
 }
 
 std::optional<std::string> FormularioSemJanela::Abre(const std::string& caminho, double limiteS) {
-    const std::size_t antes = plataforma_.errors.size();
+    // The command line prints one line: each error in its short form.
+    const std::size_t antes = plataforma_.resumos.size();
     auto primeiroErro = [&]() -> std::optional<std::string> {
-        if (plataforma_.errors.size() > antes) return plataforma_.errors[antes];
+        if (plataforma_.resumos.size() > antes) return plataforma_.resumos[antes];
         return std::nullopt;
     };
     bool aberto = false;
     try {
         aberto = form->arquivos.AbreArquivo(caminho);
     } catch (const std::exception& e) {
-        plataforma_.errors.push_back(e.what());
+        plataforma_.ShowError(e.what());
     }
     if (!aberto) {
         if (auto erro = primeiroErro()) return erro;

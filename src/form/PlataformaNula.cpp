@@ -9,6 +9,12 @@ namespace tavro {
 
 void PlataformaNula::ShowError(const std::string& text) {
     errors.push_back(text);
+    resumos.push_back(text);
+}
+
+void PlataformaNula::ShowErrorResumido(const std::string& text, const std::string& resumo) {
+    errors.push_back(text);
+    resumos.push_back(resumo);
 }
 
 std::optional<std::string> PlataformaNula::InputQuery(const std::string&, const std::string&,

@@ -15,6 +15,7 @@ namespace tavro {
 class PlataformaNula : public Platform {
 public:
     void ShowError(const std::string& text) override;
+    void ShowErrorResumido(const std::string& text, const std::string& resumo) override;
     std::optional<std::string> InputQuery(const std::string& caption, const std::string& prompt,
                                           const std::string& text) override;
     void SaveCursorPos() override {}
@@ -45,6 +46,8 @@ public:
 
     /// What the window would have shown in message boxes, in order.
     std::vector<std::string> errors;
+    /// The same errors, each in the one line a command line prints.
+    std::vector<std::string> resumos;
     /// One turn of the event loop, run where the window processes messages.
     std::function<void()> laco;
     /// One turn of a modal dialog's loop; `laco` when not set.

@@ -22,6 +22,12 @@ public:
 
     /// Shows an error text in a message box and waits for the user.
     virtual void ShowError(const std::string& text) = 0;
+    /// The same error, with `resumo` saying it in one line for where only
+    /// one line is shown (the command line); a window shows `text`.
+    virtual void ShowErrorResumido(const std::string& text, const std::string& resumo) {
+        static_cast<void>(resumo);
+        ShowError(text);
+    }
 
     /// Asks for a line of text; nothing when the user cancels.
     virtual std::optional<std::string> InputQuery(const std::string& caption,
@@ -70,7 +76,7 @@ public:
                                                     const std::string& initialPath = {}) = 0;
 
     /// Asks whether changes not yet saved are saved first (Salvar), thrown
-    /// away (Descartar) or kept on screen with nothing done (Cancelar).
+    /// away (Não salvar) or kept on screen with nothing done (Cancelar).
     virtual SaveChangesAnswer AskSaveChanges(const std::string& question) = 0;
 
     /// Writes a document as an A4 PDF at `path`. Either the whole file is

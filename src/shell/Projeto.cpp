@@ -199,10 +199,50 @@ TProjeto CapturaProjeto(const DesignControls& c, const DesignState& estado, std:
     return p;
 }
 
+namespace {
+
+// Each field of the record by the label it has in the window: the user reads
+// a message about his file in the words on the screen, not the record's.
+std::string RotuloDoCampo(const std::string& campo) {
+    static const std::pair<const char*, const char*> kRotulos[] = {
+        {"QtdCaixas", "Caixas"},
+        {"QtdSubs", "SBQ50 (Qtde.)"},
+        {"Furo", "Furo"},
+        {"Fixacao", "Fixação"},
+        {"QtdTAVRO", "Conjuntos (Qtde.)"},
+        {"PosicaoXRigMm", "Posição do rig"},
+        {"AlturaOuvinte", "Altura do ouvinte"},
+        {"AnguloTAVRO1", "TAVRO 1: Ângulo"},
+        {"PosicaoTAVRO1", "TAVRO 1: Posição"},
+        {"AnguloTAVRO2", "TAVRO 2: Ângulo"},
+        {"PosicaoTAVRO2", "TAVRO 2: Posição"},
+    };
+    for (const auto& [nome, rotulo] : kRotulos)
+        if (campo == nome) return rotulo;
+    // The zones' fields: "CompAmb2" is "Ambiente 2: Comprimento total".
+    static const std::pair<const char*, const char*> kZona[] = {
+        {"CompAmb", "Comprimento total"}, {"DistAmb", "Distância inicial"},
+        {"AltIniAmb", "Altura inicial"},  {"AltFinAmb", "Altura final"},
+        {"LargIniAmb", "Largura inicial"}, {"LargFinAmb", "Largura final"},
+    };
+    for (const auto& [prefixo, rotulo] : kZona) {
+        const std::string p = prefixo;
+        if (campo.size() == p.size() + 1 && campo.compare(0, p.size(), p) == 0)
+            return "Ambiente " + campo.substr(p.size()) + ": " + rotulo;
+    }
+    // "AngulosCaixas[3]": the splay under box tab 3.
+    const std::string caixas = "AngulosCaixas[";
+    if (campo.compare(0, caixas.size(), caixas) == 0 && campo.back() == ']')
+        return "Caixa " + campo.substr(caixas.size(), campo.size() - caixas.size() - 1) + ": Graus";
+    return campo;
+}
+
+} // namespace
+
 std::vector<ProblemaProjeto> ValidaProjeto(const TProjeto& p) {
     std::vector<ProblemaProjeto> v;
     auto fora = [&v](const char* campo, long long valor, const std::string& motivo) {
-        v.push_back({campo, std::to_string(valor), motivo});
+        v.push_back({campo, std::to_string(valor), motivo, RotuloDoCampo(campo)});
     };
     if (p.QtdCaixas < 1 || p.QtdCaixas > kMaxCaixas)
         fora("QtdCaixas", p.QtdCaixas, "o número de caixas vai de 1 a 12");
@@ -239,22 +279,41 @@ std::vector<ProblemaProjeto> ValidaProjeto(const TProjeto& p) {
     };
     for (const auto& [campo, valor] : reais)
         if (!std::isfinite(valor))
-            v.push_back({campo, FormatGeneral(valor), "não é um número finito"});
+            v.push_back({campo, FormatGeneral(valor), "não é um número finito", RotuloDoCampo(campo)});
     for (int k = 1; k <= kMaxCaixas; ++k) {
         const double a = p.AngulosCaixas[k - 1];
-        if (!std::isfinite(a))
-            v.push_back({"AngulosCaixas[" + std::to_string(k) + "]", FormatGeneral(a),
-                         "não é um número finito"});
+        if (std::isfinite(a)) continue;
+        const std::string campo = "AngulosCaixas[" + std::to_string(k) + "]";
+        v.push_back({campo, FormatGeneral(a), "não é um número finito", RotuloDoCampo(campo)});
     }
     return v;
 }
 
+namespace {
+
+std::string Descreve(const ProblemaProjeto& p) {
+    return p.rotulo + " = " + p.valor + ": " + p.motivo;
+}
+
+} // namespace
+
 std::string DescreveProblemas(const std::vector<ProblemaProjeto>& problemas) {
     std::string t;
-    for (const ProblemaProjeto& p : problemas) {
+    const std::size_t n = std::min(problemas.size(), kMaxProblemasDescritos);
+    for (std::size_t i = 0; i < n; ++i) {
         if (!t.empty()) t += '\n';
-        t += p.campo + " = " + p.valor + ": " + p.motivo;
+        t += Descreve(problemas[i]);
     }
+    if (problemas.size() > n) t += "\ne mais " + std::to_string(problemas.size() - n);
+    return t;
+}
+
+std::string ResumeProblemas(const std::vector<ProblemaProjeto>& problemas) {
+    if (problemas.empty()) return {};
+    std::string t = Descreve(problemas.front());
+    if (problemas.size() > 1)
+        t += " (e mais " + std::to_string(problemas.size() - 1) +
+             (problemas.size() == 2 ? " campo)" : " campos)");
     return t;
 }
 

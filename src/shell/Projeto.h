@@ -73,9 +73,10 @@ struct RetratoDoDesenho {
 
 /// One reason a record cannot be applied: the field, its value as text and why.
 struct ProblemaProjeto {
-    std::string campo;
+    std::string campo;  ///< the record's field ("QtdCaixas")
     std::string valor;
     std::string motivo;
+    std::string rotulo; ///< the field as the window labels it ("Caixas")
 
     friend bool operator==(const ProblemaProjeto&, const ProblemaProjeto&) = default;
 };
@@ -98,8 +99,14 @@ TProjeto CapturaProjeto(const DesignControls& c, const DesignState& estado, std:
 /// Empty when the record can be applied.
 std::vector<ProblemaProjeto> ValidaProjeto(const TProjeto& p);
 
-/// The problems as one text for a message, a line each.
+/// The problems for a message box, a line each, the fields named as the
+/// window labels them: the first kMaxProblemasDescritos, then "e mais N".
 std::string DescreveProblemas(const std::vector<ProblemaProjeto>& problemas);
+inline constexpr std::size_t kMaxProblemasDescritos = 5;
+
+/// The problems for one line (the command line's): the first, and how many
+/// more there are.
+std::string ResumeProblemas(const std::vector<ProblemaProjeto>& problemas);
 
 /// Default fill for a fixing mode (0 FLOWN, 1 STACKED): every field to its
 /// default, trim height 5000 mm when flown and 0 when stacked; both plan-view

@@ -2,6 +2,7 @@
 
 #include "ui/OtimizaNaLinhaDeComando.h"
 #include "ui/OpcoesDaPrevisao.h"
+#include "ui/OpcoesDoAr.h"
 
 #include <QCommandLineOption>
 #include <QCommandLineParser>
@@ -68,8 +69,9 @@ const char* const kUso = "Uso: tavro12 [arquivo.tvp]\n"
                          "     tavro12 --otimiza [--queda 0|3|6] [--altura] --salva saida.tvp "
                          "arquivo.tvp\n"
                          "     tavro12 --automatico --salva saida.tvp arquivo.tvp\n"
-                         "     tavro12 --previsao pontos.csv [--temperatura C] [--umidade %]\n"
-                         "             arquivo.tvp\n\n";
+                         "     tavro12 --previsao pontos.csv arquivo.tvp\n"
+                         "     (--temperatura C e --umidade % dão o ar de --previsao, --pdf,\n"
+                         "     --png, --otimiza e --automatico: 20 °C e 50 % se não forem dados)\n\n";
 
 const char* const kDescricao =
     "Projeto de sistemas line array TAVRO 12.\n"
@@ -182,6 +184,8 @@ LinhaDeComando InterpretaLinhaDeComando(const QStringList& argumentos) {
     const OpcoesDaOtimizacao otimizacao = AcrescentaOpcoesDaOtimizacao(p);
     const OpcoesDaPrevisao previsao;
     previsao.AdicionaA(p);
+    const OpcoesDoAr ar;
+    ar.AdicionaA(p);
     p.addPositionalArgument(QStringLiteral("arquivo"),
                             QString::fromUtf8("O projeto (.tvp) a abrir."),
                             QStringLiteral("[arquivo.tvp]"));
@@ -199,6 +203,13 @@ LinhaDeComando InterpretaLinhaDeComando(const QStringList& argumentos) {
     if (!p.parse(argumentos)) {
         return ErroDeUso(p.errorText() + QString::fromUtf8(" (tavro12 --help mostra as opções)"));
     }
+
+    // The air goes with every run that predicts, once its action is known.
+    auto comAr = [&](LinhaDeComando pedido) {
+        if (pedido.acao == LinhaDeComando::Acao::Erro) return pedido;
+        if (const std::optional<QString> erro = ar.Le(p, pedido)) return ErroDeUso(*erro);
+        return pedido;
+    };
 
     LinhaDeComando r;
     if (p.isSet(ajuda) || p.isSet(QStringLiteral("help-all"))) {
@@ -238,7 +249,7 @@ LinhaDeComando InterpretaLinhaDeComando(const QStringList& argumentos) {
                                             &otimizacao.salva})
             outra = outra || p.isSet(*o);
         if (const std::optional<QString> erro = previsao.Le(p, outra, r)) return ErroDeUso(*erro);
-        return r;
+        return comAr(r);
     }
 
     if (!p.isSet(png)) {
@@ -250,8 +261,8 @@ LinhaDeComando InterpretaLinhaDeComando(const QStringList& argumentos) {
     if (p.isSet(mapa) && !p.isSet(pdf) && !(p.isSet(png) && p.isSet(escala)))
         return ErroDeUso(QString::fromUtf8("--mapa só vale com --pdf ou com --png --escala"));
     if (auto o = InterpretaOtimizacao(p, otimizacao, r.projeto, p.isSet(pdf) || p.isSet(png)))
-        return *o;
-    if (!p.isSet(pdf) && !p.isSet(png)) return r;
+        return comAr(*o);
+    if (!p.isSet(pdf) && !p.isSet(png)) return comAr(r);
 
     const QCommandLineOption& saida = p.isSet(pdf) ? pdf : png;
     const QString nomeSaida = QLatin1String("--") + saida.names().first();
@@ -290,7 +301,7 @@ LinhaDeComando InterpretaLinhaDeComando(const QStringList& argumentos) {
             return ErroDeUso(QString::fromUtf8("mapa desconhecido %1: use distancia, nivel ou previsao")
                             .arg(EntreAspas(m)));
     }
-    return r;
+    return comAr(r);
 }
 
 QStringList SemOpcoesDoQt(const QStringList& argumentos) {

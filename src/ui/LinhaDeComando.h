@@ -45,8 +45,9 @@ struct LinhaDeComando {
     /// trim height is chosen too.
     int quedaDb = 0;
     bool altura = false;
-    /// The file of points of --previsao and the air it is predicted in.
+    /// The file of points of --previsao.
     QString pontos;
+    /// The air every prediction of the run travels through.
     double temperaturaC = 20.0;
     double umidadePercent = 50.0;
     QString texto;

@@ -1,8 +1,8 @@
 #pragma once
 // The command line's prediction at a list of points:
 //   tavro12 --previsao pontos.csv [--temperatura C] [--umidade %] projeto.tvp
-// Its options are declared and checked here, apart from the other runs'
-// options, and the run itself opens the project without a window, lets the
+// Its option is declared and checked here, apart from the other runs'
+// options (the air is OpcoesDoAr's), and the run itself opens the project without a window, lets the
 // rig settle and writes the CSV to standard output.
 
 #include "ui/LinhaDeComando.h"
@@ -20,16 +20,14 @@ namespace tavro::ui {
 /// The prediction's options as the parser knows them.
 struct OpcoesDaPrevisao {
     QCommandLineOption previsao;
-    QCommandLineOption temperatura;
-    QCommandLineOption umidade;
 
     OpcoesDaPrevisao();
     void AdicionaA(QCommandLineParser& p) const;
     /// Whether any of them was given.
     bool Algum(const QCommandLineParser& p) const;
-    /// Fills `r` (Acao::Previsao, the points file, the air) from a parse in
-    /// which --previsao or one of its companions was given; the usage error
-    /// in one line when they do not go together or a value is wrong.
+    /// Fills `r` (Acao::Previsao, the points file) from a parse in which
+    /// --previsao was given; the usage error in one line when it does not go
+    /// with the rest.
     std::optional<QString> Le(const QCommandLineParser& p, bool outraSaida,
                               LinhaDeComando& r) const;
 };

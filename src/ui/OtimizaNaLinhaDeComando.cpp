@@ -2,6 +2,7 @@
 
 #include "aiming/AvaliacaoDaPlateia.h"
 #include "aiming/EstrategiasDeCobertura.h"
+#include "ui/OpcoesDoAr.h"
 #include "form/FormularioSemJanela.h"
 
 #include <QDir>
@@ -118,7 +119,9 @@ ResultadoSemJanela ExecutaOtimizacaoSemJanela(const LinhaDeComando& pedido, QStr
     // The choice needs no picture: a form without a window, whose errors
     // end the run instead of showing a box.
     std::unique_ptr<FormularioSemJanela> formulario;
-    if (const QString falha = AbreSemJanela(formulario, pedido.projeto); !falha.isEmpty())
+    if (const QString falha = AbreSemJanela(formulario, pedido.projeto,
+                                            [&](FormularioSemJanela& s) { PoeOAr(s, pedido); });
+        !falha.isEmpty())
         return Falha(falha);
     const std::vector<std::string>& erros = formulario->Erros();
     MainForm& f = *formulario->form;

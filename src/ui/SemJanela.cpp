@@ -5,6 +5,7 @@
 #include "shell/Projeto.h"
 #include "shell/Utf8.h"
 #include "ui/DrawboxPainter.h"
+#include "ui/OpcoesDoAr.h"
 #include "ui/ReportPainter.h"
 #include "ui/ScaleView.h"
 #include "venue/MapaSpl.h"
@@ -126,6 +127,7 @@ ResultadoSemJanela ExecutaSemJanela(const LinhaDeComando& pedido) {
     const ScreenTextMeasure medida;
     std::unique_ptr<FormularioSemJanela> formulario;
     const QString falha = AbreSemJanela(formulario, pedido.projeto, [&](FormularioSemJanela& s) {
+        PoeOAr(s, pedido);
         s.form->mapa.SetTextMeasure(&medida);
         s.Plataforma().escritorPdf = [](const report::Document& documento,
                                         const std::string& caminho) {

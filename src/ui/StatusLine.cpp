@@ -6,10 +6,13 @@
 #include "view/PointerPosition.h"
 
 #include <QDir>
+#include <QEvent>
 #include <QFile>
 #include <QFileInfo>
 #include <QHBoxLayout>
+#include <QApplication>
 #include <QLabel>
+#include <QTimer>
 
 namespace tavro::ui {
 
@@ -24,10 +27,13 @@ QString DoSistema(const std::string& caminho) {
 StatusLine::StatusLine(MainForm& form, std::function<bool(const QString&)> abre, QWidget* parent)
     : QWidget(parent), form_(form), abre_(std::move(abre)), pointer_(new QLabel(this)),
       aviso_(new ElidedLabel(this)), pasta_(new QLabel(this)), readout_(new ElidedLabel(this)),
-      nivel_(new ElidedLabel(this)) {
+      nivel_(new ElidedLabel(this)), linha_(new QHBoxLayout(this)), validade_(new QTimer(this)) {
     setObjectName("statusLine");
     setAttribute(Qt::WA_StyledBackground);
-    auto* row = new QHBoxLayout(this);
+    validade_->setSingleShot(true);
+    validade_->setInterval(kDuracaoDoAvisoMs);
+    connect(validade_, &QTimer::timeout, this, [this] { TiraAviso(); });
+    QHBoxLayout* row = linha_;
     row->setContentsMargins(8, 2, 8, 2);
     row->setSpacing(16);
 
@@ -39,6 +45,9 @@ StatusLine::StatusLine(MainForm& form, std::function<bool(const QString&)> abre,
     row->addWidget(pointer_);
 
     aviso_->setObjectName("statusAviso");
+    // The notice takes only the width the readings leave; it is the one cut
+    // short.
+    aviso_->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Preferred);
     row->addWidget(aviso_);
     pasta_->setObjectName("statusAbrePasta");
     pasta_->setTextFormat(Qt::RichText);
@@ -69,17 +78,52 @@ StatusLine::StatusLine(MainForm& form, std::function<bool(const QString&)> abre,
           static_cast<Control*>(&form_.bsRibbon1), static_cast<Control*>(&form_.ctl.sldQtdTAVRO)})
         links_.push_back(std::make_unique<ModelLink>(*c, [this] { RequestRefresh(); }));
     Label& pdf = form_.relatorio.lblPdfGravado;
-    links_.push_back(std::make_unique<ModelLink>(pdf, [this, &pdf] {
-        aviso_->setText(QString::fromStdString(pdf.Caption()));
-        aviso_->setToolTip(aviso_->text());
-        MostraAviso();
-    }));
+    links_.push_back(std::make_unique<ModelLink>(
+        pdf, [this, &pdf] { PoeAviso(QString::fromStdString(pdf.Caption())); }));
     MostraAviso();
     Refresh();
 }
 
 StatusLine::~StatusLine() {
+    qApp->removeEventFilter(this);
     form_.cd.cdDrawbox1.RemoveRepaintListener(repaintListener_);
+}
+
+void StatusLine::SetDuracaoDoAviso(int ms) {
+    validade_->setInterval(ms);
+}
+
+void StatusLine::PoeAviso(const QString& texto) {
+    aviso_->setText(texto);
+    aviso_->setToolTip(texto);
+    if (texto.isEmpty()) {
+        TiraAviso();
+        return;
+    }
+    validade_->start();
+    // Presses go to the widget under them, not to the window: the whole
+    // application's are watched while a notice is up, and only then.
+    qApp->removeEventFilter(this);
+    qApp->installEventFilter(this);
+    MostraAviso();
+}
+
+void StatusLine::TiraAviso() {
+    validade_->stop();
+    qApp->removeEventFilter(this);
+    aviso_->clear();
+    aviso_->setToolTip({});
+    MostraAviso();
+}
+
+bool StatusLine::eventFilter(QObject* watched, QEvent* e) {
+    if (e->type() == QEvent::MouseButtonPress || e->type() == QEvent::KeyPress) {
+        // The notice's own link is part of it, and other windows (a dialog,
+        // a menu of its own) belong to the command that opened them.
+        auto* w = qobject_cast<QWidget*>(watched);
+        if (w && w != pasta_ && w->window() == window()) TiraAviso();
+    }
+    return QWidget::eventFilter(watched, e);
 }
 
 void StatusLine::ShowPointer(int page, double x, double y) {
@@ -102,6 +146,10 @@ void StatusLine::MostraAviso() {
     pointer_->setVisible(!aviso);
     aviso_->setVisible(aviso);
     pasta_->setVisible(aviso && !form_.relatorio.lblPdfGravado.Hint().empty());
+    // A shown notice takes the free width (up to the readings); otherwise
+    // the free width stands between the pointer and the readings.
+    linha_->setStretchFactor(aviso_, aviso ? 1 : 0);
+    linha_->setStretch(linha_->indexOf(pasta_) + 1, aviso ? 0 : 1);
 }
 
 QString StatusLine::PointerText() const {
@@ -126,10 +174,8 @@ void StatusLine::AbrePastaDoPdf() {
     const QString pasta = QFileInfo(DoSistema(arquivo)).absolutePath();
     if (abre_ && abre_(pasta)) return;
     // Said where the report is, so that the user can go there himself.
-    aviso_->setText(QString::fromUtf8("Não foi possível abrir a pasta %1; o PDF está em %2")
-                        .arg(QDir::toNativeSeparators(pasta), DoSistema(arquivo)));
-    aviso_->setToolTip(aviso_->text());
-    MostraAviso();
+    PoeAviso(QString::fromUtf8("Não foi possível abrir a pasta %1; o PDF está em %2")
+                 .arg(QDir::toNativeSeparators(pasta), DoSistema(arquivo)));
 }
 
 void StatusLine::Refresh() {

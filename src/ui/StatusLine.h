@@ -4,6 +4,8 @@
 // pointer elsewhere, where the last report was written, with a link to its
 // folder), the rig readout an installer copies onto the rigging sheet while
 // the side view is in front, and the estimated level along the audience.
+// A notice leaves at the next command or after ten seconds, and gives up its
+// width before the readings do.
 // The readings show in few words; their tooltips hold them in full. It
 // shows what the core computes and decides nothing.
 
@@ -17,7 +19,9 @@
 #include <memory>
 #include <vector>
 
+class QHBoxLayout;
 class QLabel;
+class QTimer;
 
 namespace tavro::ui {
 
@@ -46,6 +50,16 @@ public:
     /// Opens the folder of the last report written, as its link does.
     void AbrePastaDoPdf();
 
+    /// How long a notice stays when nothing else happens.
+    static constexpr int kDuracaoDoAvisoMs = 10000;
+    /// For tests that cannot wait ten seconds.
+    void SetDuracaoDoAviso(int ms);
+
+protected:
+    /// A press of a mouse button or a key anywhere in the window is the
+    /// user's next command: the notice of the last one leaves.
+    bool eventFilter(QObject* watched, QEvent* e) override;
+
 private:
     /// Reads the rig again once the current event is done: a settle or an
     /// edit changes many objects, and one reading after them is enough.
@@ -53,6 +67,10 @@ private:
     void Refresh();
     /// The pointer's place shows the notice while the pointer is on no canvas.
     void MostraAviso();
+    /// A notice is shown until the next command or for a while, whichever
+    /// ends first; never for good.
+    void PoeAviso(const QString& texto);
+    void TiraAviso();
 
     MainForm& form_;
     std::function<bool(const QString&)> abre_;
@@ -61,6 +79,8 @@ private:
     QLabel* pasta_;
     ElidedLabel* readout_;
     ElidedLabel* nivel_;
+    QHBoxLayout* linha_;
+    QTimer* validade_;
     int repaintListener_ = 0;
     RefrescoAdiado refresco_{*this, [this] { Refresh(); }};
     std::vector<std::unique_ptr<ModelLink>> links_;

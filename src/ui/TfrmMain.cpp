@@ -13,6 +13,7 @@
 #include "ui/ScaleView.h"
 #include "ui/SettingsPanels.h"
 #include "ui/Skin.h"
+#include "ui/ProgramSettings.h"
 #include "ui/StatusLine.h"
 
 #include <QAbstractSpinBox>
@@ -107,6 +108,9 @@ TfrmMain::TfrmMain(std::function<void(const std::string&)> errorSink)
         QMetaObject::invokeMethod(this, [this] { form_->mapa.RecebePrevisao(); },
                                   Qt::QueuedConnection);
     });
+
+    // The air the user last set, before anything is predicted.
+    KeepProgramSettings(*form_);
 
     gridMenu_ = new MenuView(form_->gridPopupMenu, this);
 
@@ -389,10 +393,11 @@ SaveChangesAnswer TfrmMain::AskSaveChanges(const std::string& question) {
                     QMessageBox::NoButton, this);
     box.setObjectName("perguntaSalvar");
     QPushButton* salvar = box.addButton(QStringLiteral("Salvar"), QMessageBox::AcceptRole);
-    QPushButton* descartar = box.addButton(QStringLiteral("Descartar"), QMessageBox::DestructiveRole);
+    QPushButton* descartar =
+        box.addButton(QString::fromUtf8("Não salvar"), QMessageBox::DestructiveRole);
     QPushButton* cancelar = box.addButton(QStringLiteral("Cancelar"), QMessageBox::RejectRole);
     salvar->setObjectName("Salvar");
-    descartar->setObjectName("Descartar");
+    descartar->setObjectName("NaoSalvar");
     cancelar->setObjectName("Cancelar");
     box.setDefaultButton(salvar);
     box.setEscapeButton(cancelar);
@@ -405,6 +410,12 @@ SaveChangesAnswer TfrmMain::AskSaveChanges(const std::string& question) {
 bool TfrmMain::AbreArquivo(const QString& caminho) {
     bool aberto = false;
     Guard([&] { aberto = form_->arquivos.AbreArquivo(ParaOSistema(caminho)); });
+    return aberto;
+}
+
+bool TfrmMain::AbreDoUsuario(const QString& caminho) {
+    bool aberto = false;
+    Guard([&] { aberto = form_->arquivos.AbreDoUsuario(ParaOSistema(caminho)); });
     return aberto;
 }
 
@@ -421,7 +432,7 @@ void TfrmMain::dropEvent(QDropEvent* e) {
     QMetaObject::invokeMethod(
         this,
         [this, arquivo] {
-            if (!form_->Ocupado()) AbreArquivo(arquivo);
+            if (!form_->Ocupado()) AbreDoUsuario(arquivo);
         },
         Qt::QueuedConnection);
 }
@@ -580,7 +591,7 @@ void TfrmMain::closeEvent(QCloseEvent* e) {
         // that did not happen, keeps the window. A failing check lets the
         // window close (its error has been shown) rather than trap the user.
         bool pode = true;
-        Guard([&] { pode = form_->arquivos.ConfirmaFechamento(); });
+        Guard([&] { pode = form_->arquivos.ConfirmaAlteracoes(); });
         if (!pode) {
             e->ignore();
             return;

@@ -72,9 +72,13 @@ public:
     /// the area (the panels scroll instead).
     void MostraNaTela();
 
-    /// Opens a project file (the command line, a file dropped on the window).
-    /// False when it was refused; the error has been shown.
+    /// Opens a project file (the command line's). False when it was refused;
+    /// the error has been shown.
     bool AbreArquivo(const QString& caminho);
+    /// Opens a file the user handed the window (dropped on it): changes not
+    /// yet saved are offered a save first, as "Abrir" does. False when the
+    /// user kept the design on screen or the file was refused.
+    bool AbreDoUsuario(const QString& caminho);
 
     // Platform services for the core.
     void ShowError(const std::string& text) override;

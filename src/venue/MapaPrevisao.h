@@ -28,9 +28,16 @@ public:
     MapaPrevisao(const MapaPrevisao&) = delete;
     MapaPrevisao& operator=(const MapaPrevisao&) = delete;
 
+    /// What the air fields take, and what they start with.
+    static constexpr double kTemperaturaMin = -20.0, kTemperaturaMax = 50.0;
+    static constexpr double kTemperaturaPadrao = 20.0;
+    static constexpr double kUmidadeMin = 0.0, kUmidadeMax = 100.0;
+    static constexpr double kUmidadePadrao = 50.0;
+
     /// Air temperature, °C, and relative humidity, %, of the venue.
-    NumericEdit edtTemperatura{"edtTemperatura", -20.0, 50.0, 20.0, 1, 5};
-    NumericEdit edtUmidade{"edtUmidade", 0.0, 100.0, 50.0, 0, 3};
+    NumericEdit edtTemperatura{"edtTemperatura", kTemperaturaMin, kTemperaturaMax,
+                               kTemperaturaPadrao, 1, 5};
+    NumericEdit edtUmidade{"edtUmidade", kUmidadeMin, kUmidadeMax, kUmidadePadrao, 0, 3};
 
     /// The air the fields describe, at the standard pressure.
     CondicoesDoAr Ar() const;

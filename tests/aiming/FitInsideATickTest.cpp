@@ -206,8 +206,10 @@ TEST(AbrirDuranteOAjuste, TheOpenIsNotTakenAtAnyMomentOfTheFit) {
                       RigDrawing::TextoRotuloCaixa(k, f.estado.AnguloCaixa[k]))
                 << "caixa " << k;
         }
-        // Once the fit is over the window is free again.
+        // Once the fit is over the window is free again (the fit's design
+        // is let go when the open asks).
         EXPECT_FALSE(f.Ocupado());
+        janela.platform.saveChangesAnswer = SaveChangesAnswer::Discard;
         laco.Executa([&] { f.bsAppMenu1.Item(0).Item(0).Click(); });
         EXPECT_EQ(janela.platform.openDialogs.size(), 1u);
         EXPECT_EQ(f.arquivos.lblArquivo.Caption(), "caixa3.tvp");

@@ -52,9 +52,13 @@ protected:
         f().bsAppMenu1.Item(0).Item(1).Click();
     }
     /// "Abrir" from the menu with the file given.
+    /// "Abrir" with the file chosen; changes on screen are not saved.
     void Abre(const std::string& caminho) {
         platform.openAnswers.push_back(caminho);
+        const SaveChangesAnswer antes = platform.saveChangesAnswer;
+        platform.saveChangesAnswer = SaveChangesAnswer::Discard;
         f().bsAppMenu1.Item(0).Item(0).Click();
+        platform.saveChangesAnswer = antes;
     }
 
     Foto Tira() {
@@ -490,24 +494,24 @@ TEST_F(ArquivosFixture, ARefusedFileChangesNothing) {
     const Caso casos[] = {
         {"447 bytes", [](auto& b) { b.resize(447); }, "447 bytes"},
         {"vazio", [](auto& b) { b.clear(); }, "0 bytes"},
-        {"zero caixas", int32(296, 0), "QtdCaixas"},
-        {"treze caixas", int32(296, 13), "QtdCaixas"},
-        {"caixas negativas", int32(296, -5), "QtdCaixas"},
-        {"onze caixas com um sub", int32(296, 11), "QtdCaixas"},
-        {"tres subs", int32(292, 3), "QtdSubs"},
-        {"furo 0", int16(288, 0), "Furo"},
-        {"furo 8", int16(288, 8), "Furo"},
-        {"fixacao 2", int16(290, 2), "Fixacao"},
-        {"fixacao -1", int16(290, -1), "Fixacao"},
-        {"zero conjuntos", int16(408, 0), "QtdTAVRO"},
-        {"tres conjuntos", int16(408, 3), "QtdTAVRO"},
-        {"comprimento NaN", real(152, nan), "CompAmb1"},
-        {"ouvinte infinito", real(400, inf), "AlturaOuvinte"},
-        {"angulo -inf", real(304 + 8 * 5, -inf), "AngulosCaixas[6]"},
-        {"posicao do conjunto NaN", real(440, -nan), "PosicaoTAVRO2"},
-        {"rig a 2000 km", int32(280, 2'000'000'000), "PosicaoXRigMm"},
-        {"rig a 100 m", int32(280, 100'000), "PosicaoXRigMm"},
-        {"rig 1 mm adiante", int32(280, -299), "PosicaoXRigMm"},
+        {"zero caixas", int32(296, 0), "Caixas = "},
+        {"treze caixas", int32(296, 13), "Caixas = "},
+        {"caixas negativas", int32(296, -5), "Caixas = "},
+        {"onze caixas com um sub", int32(296, 11), "Caixas = "},
+        {"tres subs", int32(292, 3), "SBQ50 (Qtde.) = "},
+        {"furo 0", int16(288, 0), "Furo = "},
+        {"furo 8", int16(288, 8), "Furo = "},
+        {"fixacao 2", int16(290, 2), "Fixação = "},
+        {"fixacao -1", int16(290, -1), "Fixação = "},
+        {"zero conjuntos", int16(408, 0), "Conjuntos (Qtde.) = "},
+        {"tres conjuntos", int16(408, 3), "Conjuntos (Qtde.) = "},
+        {"comprimento NaN", real(152, nan), "Ambiente 1: Comprimento total = "},
+        {"ouvinte infinito", real(400, inf), "Altura do ouvinte = "},
+        {"angulo -inf", real(304 + 8 * 5, -inf), "Caixa 6: Graus = "},
+        {"posicao do conjunto NaN", real(440, -nan), "TAVRO 2: Posição = "},
+        {"rig a 2000 km", int32(280, 2'000'000'000), "Posição do rig = "},
+        {"rig a 100 m", int32(280, 100'000), "Posição do rig = "},
+        {"rig 1 mm adiante", int32(280, -299), "Posição do rig = "},
     };
 
     // A design edited on the plan view, the physics running.
@@ -826,7 +830,7 @@ TEST_F(ArquivosFixture, ASaveEntersTheValueBeingTypedFirst) {
 
 TEST_F(ArquivosFixture, ClosingAsksOnlyWhenTheDesignDiffersFromItsFile) {
     EXPECT_FALSE(arquivos().Modificado());
-    EXPECT_TRUE(arquivos().ConfirmaFechamento());
+    EXPECT_TRUE(arquivos().ConfirmaAlteracoes());
     EXPECT_TRUE(platform.questions.empty());
 
     c().edtFuro.SetValue(5);
@@ -836,28 +840,28 @@ TEST_F(ArquivosFixture, ClosingAsksOnlyWhenTheDesignDiffersFromItsFile) {
 
     c().edtFuro.SetValue(5);
     platform.saveChangesAnswer = SaveChangesAnswer::Cancel;
-    EXPECT_FALSE(arquivos().ConfirmaFechamento());
+    EXPECT_FALSE(arquivos().ConfirmaAlteracoes());
     ASSERT_EQ(platform.questions.size(), 1u);
     EXPECT_EQ(platform.questions[0], "Salvar as alterações do projeto?");
 
     platform.saveChangesAnswer = SaveChangesAnswer::Discard;
-    EXPECT_TRUE(arquivos().ConfirmaFechamento());
+    EXPECT_TRUE(arquivos().ConfirmaAlteracoes());
 
     // Salvar, then the file dialog cancelled: the window stays.
     platform.saveChangesAnswer = SaveChangesAnswer::Save;
     platform.answers.push_back("Sala");
-    EXPECT_FALSE(arquivos().ConfirmaFechamento());
+    EXPECT_FALSE(arquivos().ConfirmaAlteracoes());
 
     // Salvar and a failing save: the window stays.
     platform.answers.push_back("Sala");
     platform.saveAnswers.push_back(pasta.Arquivo("sumida/sala.tvp"));
-    EXPECT_FALSE(arquivos().ConfirmaFechamento());
+    EXPECT_FALSE(arquivos().ConfirmaAlteracoes());
     EXPECT_EQ(platform.errors.size(), 1u);
 
     // Salvar and saved: the window may close, and nothing is left to ask.
     platform.answers.push_back("Sala");
     platform.saveAnswers.push_back(pasta.Arquivo("sala.tvp"));
-    EXPECT_TRUE(arquivos().ConfirmaFechamento());
+    EXPECT_TRUE(arquivos().ConfirmaAlteracoes());
     EXPECT_TRUE(fs::exists(pasta.Arquivo("sala.tvp")));
     EXPECT_FALSE(arquivos().Modificado());
 }

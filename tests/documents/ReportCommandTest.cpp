@@ -156,11 +156,17 @@ TEST_F(ReportCommand, TheNameIsAskedOnlyWhenThereIsNone) {
     EXPECT_EQ(Caracteres(std::string(140, 'a') + "çãoéíóúâêô"), 150u);
 }
 
-TEST_F(ReportCommand, CancellingTheFileDialogChangesNothingButTheName) {
+// The name is asked only once the report is going to be written: a cancelled
+// file dialog asks nothing, and no name typed for a report that was never
+// made turns up in a later one (or in the file, or as a change to save).
+TEST_F(ReportCommand, CancellingTheFileDialogChangesNothing) {
     Poe({1, false, true});
+    f().arquivos.MarcaComoGravado();
     platform.answers.push_back("Arena");
     Gera();
-    EXPECT_EQ(f().ProjetoPadrao.NomeProjeto, "Arena");
+    EXPECT_EQ(f().ProjetoPadrao.NomeProjeto, "");
+    EXPECT_EQ(platform.answers.size(), 1u) << "the name was asked";
+    EXPECT_FALSE(f().arquivos.Modificado());
     EXPECT_TRUE(platform.written.empty());
     EXPECT_TRUE(platform.opened.empty());
     EXPECT_EQ(Atual(), (Janela{1, false, true}));

@@ -774,11 +774,32 @@ void Mundo::ExecutaAbre(const Acao& a) {
     FakePlatform& p = janela.platform;
     const std::string arquivo = pasta_.Arquivo("aberto.tvp");
     EscreveBytes(arquivo, BytesParaAbrir(a));
-    VerificaAbertura(arquivo, [&] {
+    // Changes on screen: the user is asked first, and keeps them
+    // ("cancela") or lets them go.
+    const bool cancela = a.texto == "cancela";
+    const SaveChangesAnswer resposta = p.saveChangesAnswer;
+    p.saveChangesAnswer = cancela ? SaveChangesAnswer::Cancel : SaveChangesAnswer::Discard;
+    auto abre = [&] {
         p.openAnswers.clear();
         p.openAnswers.push_back(arquivo);
         m.bsAppMenu1.Item(0).Item(0).Click();
-    });
+    };
+    if (cancela && m.arquivos.Modificado() && !m.Ocupado()) {
+        const TProjeto naTela = m.CapturaProjeto(), padrao = m.ProjetoPadrao;
+        const int pagina = m.bsRibbon1.ActivePage();
+        const std::size_t dialogos = p.openDialogs.size(), erros = p.errors.size();
+        abre();
+        auto falha = [this](const std::string& t) { falhasDosArquivos_.push_back(t); };
+        if (p.openDialogs.size() != dialogos) falha("'Cancelar' à pergunta e ainda assim o diálogo");
+        if (p.errors.size() != erros) falha("'Cancelar' à pergunta deu erro");
+        if (!(m.CapturaProjeto() == naTela) || !(m.ProjetoPadrao == padrao))
+            falha("'Cancelar' à pergunta mudou o projeto");
+        if (m.bsRibbon1.ActivePage() != pagina) falha("'Cancelar' à pergunta trocou a página");
+        if (!m.arquivos.Modificado()) falha("'Cancelar' à pergunta perdeu as alterações");
+    } else {
+        VerificaAbertura(arquivo, abre);
+    }
+    p.saveChangesAnswer = resposta;
 }
 
 void Mundo::ExecutaSolta(const Acao& a) {
@@ -808,7 +829,12 @@ void Mundo::AbreSolto(const std::string& arquivo) {
                                      "ajuste ou relatório em andamento)");
         return;
     }
-    VerificaAbertura(arquivo, [&] { m.arquivos.AbreArquivo(arquivo); });
+    // As the window's drop: changes on screen are let go.
+    FakePlatform& p = janela.platform;
+    const SaveChangesAnswer resposta = p.saveChangesAnswer;
+    p.saveChangesAnswer = SaveChangesAnswer::Discard;
+    VerificaAbertura(arquivo, [&] { m.arquivos.AbreDoUsuario(arquivo); });
+    p.saveChangesAnswer = resposta;
     std::error_code erro;
     std::filesystem::remove(arquivo, erro);
 }
@@ -1431,6 +1457,8 @@ Acao Gerador::Escolhe(Mundo& m) {
             // Opened from the menu, or dropped on the window.
             a.tipo = Chance(0.3) ? TipoAcao::Solta : TipoAcao::Abre;
             a.alvo = fontes[Int(0, static_cast<int>(std::size(fontes)) - 1)];
+            // The answer to "Salvar as alterações do projeto?".
+            if (a.tipo == TipoAcao::Abre) a.texto = Chance(0.2) ? "cancela" : "nao-salva";
         }
         a.valor = Int(0, 1'000'000);
         return a;

@@ -71,27 +71,28 @@ TEST(DesignRecord, ValidationNamesEachProblem) {
         const char* nome;
         void (*estraga)(TProjeto&);
         const char* campo;
+        const char* rotulo; ///< as the window labels it
     };
     const Caso casos[] = {
-        {"zero caixas", [](TProjeto& p) { p.QtdCaixas = 0; }, "QtdCaixas"},
-        {"treze caixas", [](TProjeto& p) { p.QtdCaixas = 13; }, "QtdCaixas"},
+        {"zero caixas", [](TProjeto& p) { p.QtdCaixas = 0; }, "QtdCaixas", "Caixas"},
+        {"treze caixas", [](TProjeto& p) { p.QtdCaixas = 13; }, "QtdCaixas", "Caixas"},
         {"caixas demais para os subs", [](TProjeto& p) { p.QtdSubs = 2, p.QtdCaixas = 9; },
-         "QtdCaixas"},
-        {"tres subs", [](TProjeto& p) { p.QtdSubs = 3; }, "QtdSubs"},
-        {"subs negativos", [](TProjeto& p) { p.QtdSubs = -1; }, "QtdSubs"},
-        {"furo 0", [](TProjeto& p) { p.Furo = 0; }, "Furo"},
-        {"furo 8", [](TProjeto& p) { p.Furo = 8; }, "Furo"},
-        {"fixacao 2", [](TProjeto& p) { p.Fixacao = 2; }, "Fixacao"},
-        {"fixacao -1", [](TProjeto& p) { p.Fixacao = -1; }, "Fixacao"},
-        {"zero conjuntos", [](TProjeto& p) { p.QtdTAVRO = 0; }, "QtdTAVRO"},
-        {"tres conjuntos", [](TProjeto& p) { p.QtdTAVRO = 3; }, "QtdTAVRO"},
-        {"rig longe", [](TProjeto& p) { p.PosicaoXRigMm = 2'000'000'000; }, "PosicaoXRigMm"},
-        {"rig a 100 m", [](TProjeto& p) { p.PosicaoXRigMm = 100'000; }, "PosicaoXRigMm"},
-        {"rig 1 mm atras", [](TProjeto& p) { p.PosicaoXRigMm = -301; }, "PosicaoXRigMm"},
-        {"comprimento NaN", [](TProjeto& p) { p.CompAmb1 = nan; }, "CompAmb1"},
-        {"ouvinte infinito", [](TProjeto& p) { p.AlturaOuvinte = inf; }, "AlturaOuvinte"},
-        {"posicao do conjunto -inf", [](TProjeto& p) { p.PosicaoTAVRO2 = -inf; }, "PosicaoTAVRO2"},
-        {"angulo NaN", [](TProjeto& p) { p.AngulosCaixas[11] = nan; }, "AngulosCaixas[12]"},
+         "QtdCaixas", "Caixas"},
+        {"tres subs", [](TProjeto& p) { p.QtdSubs = 3; }, "QtdSubs", "SBQ50 (Qtde.)"},
+        {"subs negativos", [](TProjeto& p) { p.QtdSubs = -1; }, "QtdSubs", "SBQ50 (Qtde.)"},
+        {"furo 0", [](TProjeto& p) { p.Furo = 0; }, "Furo", "Furo"},
+        {"furo 8", [](TProjeto& p) { p.Furo = 8; }, "Furo", "Furo"},
+        {"fixacao 2", [](TProjeto& p) { p.Fixacao = 2; }, "Fixacao", "Fixação"},
+        {"fixacao -1", [](TProjeto& p) { p.Fixacao = -1; }, "Fixacao", "Fixação"},
+        {"zero conjuntos", [](TProjeto& p) { p.QtdTAVRO = 0; }, "QtdTAVRO", "Conjuntos (Qtde.)"},
+        {"tres conjuntos", [](TProjeto& p) { p.QtdTAVRO = 3; }, "QtdTAVRO", "Conjuntos (Qtde.)"},
+        {"rig longe", [](TProjeto& p) { p.PosicaoXRigMm = 2'000'000'000; }, "PosicaoXRigMm", "Posição do rig"},
+        {"rig a 100 m", [](TProjeto& p) { p.PosicaoXRigMm = 100'000; }, "PosicaoXRigMm", "Posição do rig"},
+        {"rig 1 mm atras", [](TProjeto& p) { p.PosicaoXRigMm = -301; }, "PosicaoXRigMm", "Posição do rig"},
+        {"comprimento NaN", [](TProjeto& p) { p.CompAmb1 = nan; }, "CompAmb1", "Ambiente 1: Comprimento total"},
+        {"ouvinte infinito", [](TProjeto& p) { p.AlturaOuvinte = inf; }, "AlturaOuvinte", "Altura do ouvinte"},
+        {"posicao do conjunto -inf", [](TProjeto& p) { p.PosicaoTAVRO2 = -inf; }, "PosicaoTAVRO2", "TAVRO 2: Posição"},
+        {"angulo NaN", [](TProjeto& p) { p.AngulosCaixas[11] = nan; }, "AngulosCaixas[12]", "Caixa 12: Graus"},
     };
     for (const Caso& c : casos) {
         SCOPED_TRACE(c.nome);
@@ -104,7 +105,9 @@ TEST(DesignRecord, ValidationNamesEachProblem) {
         ASSERT_EQ(problemas.size(), 1u);
         EXPECT_EQ(problemas[0].campo, c.campo);
         EXPECT_FALSE(problemas[0].motivo.empty());
-        EXPECT_NE(DescreveProblemas(problemas).find(c.campo), std::string::npos);
+        EXPECT_EQ(problemas[0].rotulo, c.rotulo);
+        EXPECT_EQ(DescreveProblemas(problemas).rfind(std::string(c.rotulo) + " = ", 0), 0u)
+            << DescreveProblemas(problemas);
     }
 }
 

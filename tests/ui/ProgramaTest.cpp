@@ -21,6 +21,8 @@
 #include <filesystem>
 #include <functional>
 #include <gtest/gtest.h>
+
+#include <limits>
 #include <memory>
 #include <string>
 #include <vector>
@@ -104,7 +106,21 @@ const Falha kFalhas[] = {
      // A picture asked under the name of a file that is there already.
      {"--png", "saida.pdf", "treze.tvp"},
      1,
-     {"\"treze.tvp\"", "QtdCaixas = 13"}},
+     {"\"treze.tvp\"", "Caixas = 13: o número de caixas vai de 1 a 12."}},
+    // Many wrong fields: the first, named as the window labels it, and how
+    // many more; still one line.
+    {"projeto_com_muitos_valores_errados",
+     [](Programa& t) {
+         EscreveProjeto(t.pasta.Arquivo("ruim.tvp"), [](TProjeto& p) {
+             p.QtdCaixas = -12187;
+             p.Fixacao = 6434;
+             p.Furo = 9;
+             p.CompAmb2 = std::numeric_limits<double>::quiet_NaN();
+         });
+     },
+     {"--pdf", "saida.pdf", "ruim.tvp"},
+     1,
+     {"\"ruim.tvp\"", "Caixas = -12187: o número de caixas vai de 1 a 12 (e mais 3 campos)."}},
     {"pasta_da_saida_nao_existe",
      [](Programa& t) { EscreveProjeto(t.pasta.Arquivo("palco.tvp")); },
      {"--pdf", "falta/saida.pdf", "palco.tvp"},
@@ -173,6 +189,21 @@ INSTANTIATE_TEST_SUITE_P(Casos, ProgramaFalha, ::testing::ValuesIn(kFalhas),
                          [](const auto& info) { return std::string(info.param.nome); });
 
 // ------------------------------------------------------------ successes
+
+// The window without a display: one line in Portuguese and a plain failure,
+// not Qt's English lines and an abort.
+TEST_F(Programa, TheWindowWithoutADisplaySaysSoInOneLine) {
+    EscreveProjeto(Arquivo("palco.tvp"));
+    for (const QStringList& argumentos : {QStringList{}, QStringList{"palco.tvp"}}) {
+        const Execucao r = Roda(argumentos);
+        ASSERT_TRUE(r.terminou);
+        EXPECT_EQ(r.status, 1);
+        EXPECT_TRUE(r.erros.startsWith(QString::fromUtf8("tavro12: sem tela: ")))
+            << r.erros.toStdString();
+        EXPECT_TRUE(r.erros.contains(QLatin1String("use --pdf/--png/--previsao ou xvfb-run")));
+        EXPECT_EQ(r.erros.count(QLatin1Char('\n')), 1) << r.erros.toStdString();
+    }
+}
 
 TEST_F(Programa, HelpAndVersionGoToStandardOutput) {
     const Execucao ajuda = Roda({"--help"});
@@ -293,6 +324,40 @@ TEST_F(Programa, TheReportMapsDistanceUnlessTheEstimatedLevelOrThePredictionIsAs
             EXPECT_TRUE(pdf::Texto(arquivo, 5).contains(QString::fromUtf8("Frequência (Hz)")))
                 << pdf::Texto(arquivo, 5).toStdString();
     }
+}
+
+// The air of a report is the one asked for, printed where the prediction is
+// (the map's note and the fifth page); without options it is 20 °C and 50 %
+// whatever the window last used.
+TEST_F(Programa, TheReportPredictsInTheAirAskedFor) {
+    if (!pdf::TemFerramentas())
+        GTEST_SKIP() << "poppler-utils is not installed (scripts/deps.sh installs it)";
+    EscreveProjeto(Arquivo("palco.tvp"));
+    const struct {
+        const char* saida;
+        QStringList opcoes;
+        const char* ar;
+    } casos[] = {
+        {"padrao.pdf", {}, "ar a 20 °C e 50 %"},
+        {"quente.pdf", {"--temperatura", "35", "--umidade", "10"}, "ar a 35 °C e 10 %"},
+    };
+    for (const auto& c : casos) {
+        SCOPED_TRACE(c.saida);
+        const Execucao r = Roda(QStringList{"--pdf", c.saida, "--mapa", "previsao"} + c.opcoes +
+                                QStringList{"palco.tvp"});
+        ASSERT_TRUE(r.terminou);
+        ASSERT_EQ(r.status, 0) << r.erros.toStdString();
+        const QString arquivo = QString::fromStdString(Arquivo(c.saida));
+        for (int pagina : {3, 5})
+            EXPECT_TRUE(pdf::Simples(pdf::Texto(arquivo, pagina)).contains(QString::fromUtf8(c.ar)))
+                << pagina << ": " << pdf::Texto(arquivo, pagina).toStdString();
+    }
+    // A run that predicts nothing takes no air.
+    const Execucao janela = Roda({"--temperatura", "30", "palco.tvp"});
+    EXPECT_EQ(janela.status, 2);
+    EXPECT_TRUE(janela.erros.contains(QString::fromUtf8(
+        "--temperatura só vale com --previsao, --pdf, --png, --otimiza ou --automatico")))
+        << janela.erros.toStdString();
 }
 
 std::vector<std::string> Palavras(const QString& texto) {

@@ -16,6 +16,7 @@
 #include <QLineEdit>
 #include <QMessageBox>
 #include <QMimeData>
+#include <QPointer>
 #include <QPushButton>
 #include <QSpinBox>
 #include <QStandardPaths>
@@ -25,6 +26,7 @@
 #include <gtest/gtest.h>
 
 #include <functional>
+#include <limits>
 
 namespace tavro::ui {
 namespace {
@@ -37,7 +39,8 @@ protected:
     PastaTemporaria pasta;
 
     /// Runs `passo` on the next modal dialog of type W as soon as it shows.
-    template <class W> void QuandoAbrir(std::function<void(W*)> passo) {
+    /// The watch ends with it, or when the timer returned is deleted.
+    template <class W> QTimer* QuandoAbrir(std::function<void(W*)> passo) {
         auto* timer = new QTimer(window.get());
         timer->setInterval(5);
         QObject::connect(timer, &QTimer::timeout, window.get(), [timer, passo] {
@@ -48,6 +51,7 @@ protected:
             passo(w);
         });
         timer->start();
+        return timer;
     }
 
     QPushButton* Comando(const char* nome) { return Find<QPushButton>(nome); }
@@ -271,7 +275,7 @@ TEST_F(ProjectFileWindow, ClosingWithChangesAsksAndCancelKeepsTheWindow) {
     window->close();
     EXPECT_EQ(texto, QString::fromUtf8("Salvar as alterações do projeto?"));
     botoes.sort();
-    EXPECT_EQ(botoes, (QStringList{"Cancelar", "Descartar", "Salvar"}));
+    EXPECT_EQ(botoes, (QStringList{"Cancelar", QString::fromUtf8("Não salvar"), "Salvar"}));
     EXPECT_TRUE(window->isVisible());
     EXPECT_TRUE(Form().physics.TimerFisica().Enabled() || !Form().estado.SimulacaoAtiva);
     // The design still answers edits.
@@ -279,10 +283,140 @@ TEST_F(ProjectFileWindow, ClosingWithChangesAsksAndCancelKeepsTheWindow) {
     EXPECT_EQ(Find<QSpinBox>("edtFuro")->value(), 2);
 
     QuandoAbrir<QMessageBox>(
-        [](QMessageBox* m) { m->findChild<QPushButton*>("Descartar")->click(); });
+        [](QMessageBox* m) { m->findChild<QPushButton*>("NaoSalvar")->click(); });
     window->close();
     EXPECT_FALSE(window->isVisible());
     EXPECT_EQ(Form().physics.CenaRig(), nullptr);
+}
+
+// Opening another file over changes not yet saved asks first, by the menu
+// and by a drop alike: Cancelar keeps the design and its changes, Não salvar
+// opens the file, Salvar writes the changes before the file opens.
+TEST_F(ProjectFileWindow, OpeningOverUnsavedChangesAsksFirst) {
+    window->SetSaveChangesAnswerer(nullptr); // the real question
+    // Whatever fails below, the window closes at the end without asking.
+    struct Fecha {
+        TfrmMain& w;
+        ~Fecha() {
+            w.SetSaveChangesAnswerer([](const std::string&) { return SaveChangesAnswer::Discard; });
+        }
+    } fecha{*window};
+    TProjeto p = Form().CapturaProjeto();
+    p.QtdSubs = 0;
+    p.QtdCaixas = 10;
+    p.NomeProjeto = "Dez";
+    RegistroProjeto r{};
+    GravaCampos(p, r);
+    const std::string dez = pasta.Arquivo("dez.tvp");
+    test::EscreveBytes(dez, std::vector<std::uint8_t>(r.begin(), r.end()));
+    ASSERT_TRUE(window->AbreArquivo(QString::fromStdString(dez)));
+
+    // The file dialog comes only once the question lets the open go on; one
+    // that comes after a Cancelar is closed and counted.
+    int dialogosDemais = 0;
+    auto abrePeloMenu = [&](bool escolheArquivo) {
+        QPointer<QTimer> vigia = QuandoAbrir<QFileDialog>([&, escolheArquivo](QFileDialog* f) {
+            if (!escolheArquivo) {
+                ++dialogosDemais;
+                f->reject();
+                return;
+            }
+            DigitaArquivo(f, QString::fromStdString(dez));
+            static_cast<QDialog*>(f)->accept();
+        });
+        window->AppMenu()->Open(0);
+        Comando("bsAppMenuPageListBox2Items0")->click();
+        delete vigia;
+    };
+    auto solta = [this](const std::string& arquivo) {
+        QMimeData dados;
+        dados.setUrls({QUrl::fromLocalFile(QString::fromStdString(arquivo))});
+        const QPoint onde = window->rect().center();
+        QDragEnterEvent entra(onde, Qt::CopyAction, &dados, Qt::LeftButton, Qt::NoModifier);
+        QApplication::sendEvent(window.get(), &entra);
+        QDropEvent solta(onde, Qt::CopyAction, &dados, Qt::LeftButton, Qt::NoModifier);
+        QApplication::sendEvent(window.get(), &solta);
+        QApplication::processEvents();
+    };
+    const std::function<void(bool)> modos[] = {abrePeloMenu, [&](bool) { solta(dez); }};
+    for (const auto& abre : modos) {
+        Form().ctl.edtCaixas.SetValue(8);
+        ASSERT_TRUE(window->windowTitle().contains('*'));
+
+        QString pergunta;
+        QPointer<QTimer> vigia = QuandoAbrir<QMessageBox>([&](QMessageBox* m) {
+            pergunta = m->text();
+            m->findChild<QPushButton*>("Cancelar")->click();
+        });
+        abre(false);
+        delete vigia;
+        EXPECT_EQ(dialogosDemais, 0);
+        EXPECT_EQ(pergunta, QString::fromUtf8("Salvar as alterações do projeto?"));
+        EXPECT_EQ(Form().estado.QtdCaixas, 8);
+        EXPECT_TRUE(window->windowTitle().contains('*'));
+
+        vigia = QuandoAbrir<QMessageBox>(
+            [](QMessageBox* m) { m->findChild<QPushButton*>("NaoSalvar")->click(); });
+        abre(true);
+        delete vigia;
+        EXPECT_EQ(Form().estado.QtdCaixas, 10);
+        EXPECT_FALSE(window->windowTitle().contains('*'));
+    }
+
+    // Salvar: the changes are written first (name, then file: the one
+    // proposed, the file on screen, replaced), then the dropped file opens,
+    // with them.
+    Form().ctl.edtCaixas.SetValue(6);
+    QuandoAbrir<QMessageBox>([&](QMessageBox* m) {
+        QuandoAbrir<QInputDialog>([&](QInputDialog* d) {
+            QuandoAbrir<QFileDialog>([&](QFileDialog* f) {
+                QuandoAbrir<QMessageBox>([](QMessageBox* substitui) {
+                    substitui->button(QMessageBox::Yes)->click();
+                });
+                static_cast<QDialog*>(f)->accept();
+            });
+            d->accept();
+        });
+        m->findChild<QPushButton*>("Salvar")->click();
+    });
+    solta(dez);
+    EXPECT_EQ(LeCampos(LeArquivoProjeto(dez)).QtdCaixas, 6);
+    EXPECT_EQ(Form().estado.QtdCaixas, 6);
+    EXPECT_FALSE(window->windowTitle().contains('*'));
+    EXPECT_TRUE(errors.empty());
+}
+
+// A file full of wrong values: the message names the fields as the window
+// labels them, one a line, five at most and then how many more.
+TEST_F(ProjectFileWindow, AFileWithManyWrongValuesListsFiveFieldsByTheirLabels) {
+    TProjeto p = Form().CapturaProjeto();
+    p.QtdCaixas = -12187;
+    p.QtdSubs = 7;
+    p.Furo = 0;
+    p.Fixacao = 6434;
+    p.QtdTAVRO = 9;
+    p.AlturaOuvinte = std::numeric_limits<double>::infinity();
+    p.AngulosCaixas[2] = std::numeric_limits<double>::quiet_NaN();
+    RegistroProjeto r{};
+    GravaCampos(p, r);
+    const std::string arquivo = pasta.Arquivo("ruim.tvp");
+    test::EscreveBytes(arquivo, std::vector<std::uint8_t>(r.begin(), r.end()));
+
+    EXPECT_FALSE(window->AbreArquivo(QString::fromStdString(arquivo)));
+    ASSERT_EQ(errors.size(), 1u);
+    const QStringList linhas = QString::fromStdString(errors[0]).split(QLatin1Char('\n'));
+    EXPECT_EQ(linhas,
+              (QStringList{
+                  QString::fromStdString("Não foi possível abrir o projeto \"" + arquivo +
+                                         "\": o arquivo tem valores que o programa não aceita."),
+                  QString::fromUtf8("Caixas = -12187: o número de caixas vai de 1 a 12"),
+                  QString::fromUtf8("SBQ50 (Qtde.) = 7: o número de subwoofers vai de 0 a 2"),
+                  QString::fromUtf8("Furo = 0: o furo do bumper vai de 1 a 7"),
+                  QString::fromUtf8("Fixação = 6434: a fixação é 0 (FLOWN) ou 1 (STACKED)"),
+                  QString::fromUtf8("Conjuntos (Qtde.) = 9: o número de conjuntos é 1 ou 2"),
+                  QString::fromUtf8("e mais 2"),
+              }));
+    EXPECT_EQ(Form().estado.QtdCaixas, 10);
 }
 
 TEST_F(ProjectFileWindow, SairWithoutChangesClosesWithoutAsking) {

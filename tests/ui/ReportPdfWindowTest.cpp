@@ -6,6 +6,7 @@
 #include "documents/ReportData.h"
 #include "ui/CanvasWidget.h"
 #include "ui/PdfLeitura.h"
+#include "ui/ElidedLabel.h"
 #include "ui/StatusLine.h"
 #include "ui/TfrmMain.h"
 
@@ -15,6 +16,7 @@
 #include <QFileDialog>
 #include <QInputDialog>
 #include <QLabel>
+#include <QSpinBox>
 #include <QProcess>
 #include <QPushButton>
 #include <QRegularExpression>
@@ -245,6 +247,40 @@ TEST_F(ReportPdfWindow, TheStatusLineSaysWhereThePdfWentAndOffersItsFolder) {
     window->Status()->ClearPointer();
     QApplication::processEvents();
     EXPECT_TRUE(aviso->isVisible());
+    EXPECT_TRUE(errors.empty());
+}
+
+// The notice of a report does not stay: the next press in the window (here
+// a change of the hole) takes it away, and so does the time; while it shows,
+// the rig readout beside it is whole.
+TEST_F(ReportPdfWindow, TheNoticeLeavesAtTheNextCommandOrAfterAWhile) {
+    auto* aviso = window->findChild<QLabel*>("statusAviso");
+    auto* rig = window->findChild<ElidedLabel*>("statusRig");
+    ASSERT_TRUE(aviso && rig);
+    GeraPdf(QStringLiteral("aviso.pdf"), QStringLiteral("Arena"));
+    ASSERT_TRUE(errors.empty()) << errors.front();
+    window->Status()->ClearPointer();
+    QApplication::processEvents();
+    ASSERT_TRUE(aviso->isVisible());
+    EXPECT_EQ(rig->ShownText(), rig->text()) << rig->ShownText().toStdString();
+    EXPECT_FALSE(rig->text().isEmpty());
+
+    // The user's next command.
+    auto* furo = window->findChild<QSpinBox*>("edtFuro");
+    ASSERT_NE(furo, nullptr);
+    QTest::mouseClick(furo, Qt::LeftButton);
+    QApplication::processEvents();
+    EXPECT_FALSE(aviso->isVisible());
+    EXPECT_TRUE(window->Status()->NoticeText().isEmpty());
+
+    // Nothing done: it leaves on its own.
+    window->Status()->SetDuracaoDoAviso(50);
+    GeraPdf(QStringLiteral("aviso2.pdf"), QStringLiteral("Arena"));
+    window->Status()->ClearPointer();
+    QApplication::processEvents();
+    ASSERT_TRUE(aviso->isVisible());
+    EXPECT_TRUE(QTest::qWaitFor([&] { return !aviso->isVisible(); }, 5000));
+    EXPECT_TRUE(window->Status()->NoticeText().isEmpty());
     EXPECT_TRUE(errors.empty());
 }
 

@@ -1,6 +1,6 @@
 #pragma once
 // A shown main window whose error boxes are collected instead of shown (and
-// whose question before unsaved changes go is answered "Descartar"), with a
+// whose question before unsaved changes go is answered "Não salvar"), with a
 // lookup of its widgets by object name.
 
 #include "ui/TfrmMain.h"
