@@ -102,9 +102,16 @@ TEST_F(ReportPage2, HolesTurnWithTheBumperAndOnlyTheChosenOneIsRed) {
     const Page& p = Draw();
     const auto furos = test::WithState<cmd::Ellipse>(doc, 0);
     ASSERT_EQ(furos.size(), 7u);
+    // Hole 1's centre (591, 180) turned by 10 degrees about the base point
+    // (540, 170) is (588.49, 188.70). The turn lifts the bumper's rear end
+    // above the base point, so the drawing is moved down into its area: the
+    // hole keeps its place on the bumper, whose first vertex is the base point.
     const PageRect f1 = furos[0].first.rect;
-    EXPECT_NEAR((f1.left + f1.right) / 2, 588.49, 0.01);
-    EXPECT_NEAR((f1.top + f1.bottom) / 2, 188.70, 0.01);
+    const PagePoint base = Poligono(p, 0).front();
+    EXPECT_NEAR((f1.left + f1.right) / 2 - base.x, 588.49 - 540, 0.01);
+    EXPECT_NEAR((f1.top + f1.bottom) / 2 - base.y, 188.70 - 170, 0.01);
+    EXPECT_DOUBLE_EQ(base.x, 540);
+    EXPECT_GT(base.y, 170);
     EXPECT_DOUBLE_EQ(f1.Width(), 6.0);
     for (int k = 1; k <= 7; ++k) {
         const auto& [furo, estado] = furos[k - 1];
