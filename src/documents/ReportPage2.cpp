@@ -234,10 +234,12 @@ void DesenhaPagina2(ReportCanvas& canvas, const EsquemaRig& rig, const LinhasDad
 
     // Bumper.
     canvas.Polygon(pecas.bumper, true);
+    // Hung, the bumper's labels head the column of labels, under the title
+    // that stands in the frame's top edge; standing, they close it.
     canvas.SetFontBold(true);
-    canvas.TextOut(180, suspenso ? y0 - 20 : 850, "Bumper");
+    canvas.TextOut(180, suspenso ? y0 + 10 : 850, "Bumper");
     canvas.SetFontBold(false);
-    canvas.TextOut(180, suspenso ? y0 : 870, "Furo: " + std::to_string(rig.furo));
+    canvas.TextOut(180, suspenso ? y0 + 30 : 870, "Furo: " + std::to_string(rig.furo));
 
     // Holes, the chosen one in red; a standing bumper hangs from none.
     if (suspenso) {

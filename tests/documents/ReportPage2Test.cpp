@@ -119,7 +119,10 @@ TEST_F(ReportPage2, HolesTurnWithTheBumperAndOnlyTheChosenOneIsRed) {
         EXPECT_TRUE(estado.pen.clear) << "furo " << k;
         EXPECT_EQ(estado.brush.color, k == 5 ? kVermelho : kCinza) << "furo " << k;
     }
-    EXPECT_EQ(OneText(p, "Furo: 5").y, 170);
+    // The bumper's labels head the label column, under the title's line.
+    EXPECT_EQ(OneText(p, "Bumper").y, 180);
+    EXPECT_EQ(OneText(p, "Furo: 5").y, 200);
+    EXPECT_EQ(OneText(p, "Furo: 5").x, 180);
     // The parts after the holes are outlined and filled again.
     const auto poligonos = test::WithState<cmd::Polygon>(doc, 0);
     EXPECT_FALSE(poligonos.back().second.pen.clear);
