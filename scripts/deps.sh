@@ -14,6 +14,7 @@ packages=(
   clang libclang-rt-14-dev llvm
   xvfb xauth
   desktop-file-utils libxml2-utils
+  dpkg-dev file
   poppler-utils
   fonts-dejavu-core fonts-liberation2
 )

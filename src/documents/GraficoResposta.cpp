@@ -24,6 +24,13 @@ constexpr Rgb kCorGrade{200, 200, 200};
 // Roughly how wide a digit of the 7-point font is, in picture units.
 constexpr double kLarguraDigito = 5.5;
 constexpr double kAlturaLinha = 12.0;
+// The frequency labels start this far under the plot: the lowest level's
+// label, centred on the plot's floor, reaches some 5 units below it, and the
+// first frequency's label stands under it.
+constexpr double kDescidaFrequencias = 5.0;
+// The unit above the level labels clears the top one, centred on the plot's
+// top edge, by as much.
+constexpr double kSubidaUnidade = 6.0;
 // A screen font's accents rise above the line's nominal top.
 constexpr double kTopoDaLegenda = 5.0;
 
@@ -73,13 +80,13 @@ VectorPicture GraficoDaResposta(std::span<const CurvaResposta> curvas, int largu
     for (std::size_t i = 0; i < kMarcas.size(); ++i) {
         const std::string t = kRotulos[i];
         c.push_back(cmd::Text{px(kMarcas[i]) - kLarguraDigito * static_cast<double>(t.size()) / 2.0,
-                              area.bottom + 2.0, t});
+                              area.bottom + kDescidaFrequencias, t});
     }
     // Axis titles.
-    c.push_back(cmd::Text{2.0, area.top - kAlturaLinha - 1.0, "dB"});
+    c.push_back(cmd::Text{2.0, area.top - kAlturaLinha - kSubidaUnidade, "dB"});
     const std::string titulo = "Frequência (Hz)";
     c.push_back(cmd::Text{area.left + area.Width() / 2.0 - kLarguraDigito * 7.0,
-                          area.bottom + kAlturaLinha + 1.0, titulo});
+                          area.bottom + kDescidaFrequencias + kAlturaLinha - 1.0, titulo});
     c.push_back(cmd::SetPen{PenState{kCorEixo, 1, false}});
     c.push_back(cmd::Rectangle{area, false});
 

@@ -4,6 +4,8 @@
 #include "shell/NumberFormat.h"
 #include "base/Rounding.h"
 
+#include <algorithm>
+#include <array>
 #include <cmath>
 #include <string>
 #include <vector>
@@ -27,6 +29,7 @@ constexpr PagePoint kCaixa[7] = {{2, -3}, {-85, 8}, {-85, 39}, {2, 49}, {5, 38},
 // Centres of the pick-up holes 1 to 7 relative to the bumper's reference point.
 constexpr double kFurosX[7] = {51, 34, 17, 0, -19, -36, -53};
 constexpr double kFurosY = 10;
+constexpr double kRaioFuro = 3;
 
 constexpr int kAlturaSub = 135;
 constexpr int kAlturaCaixa = 53;
@@ -89,8 +92,19 @@ PagePoint CentroPoligono(const std::vector<PagePoint>& pontos) {
     return {cx / (3.0 * area2), cy / (3.0 * area2)};
 }
 
-void DesenhaPagina2(ReportCanvas& canvas, const EsquemaRig& rig, const LinhasDados& dados) {
-    Verifica(rig);
+namespace {
+
+// The rig's parts in page pixels, turned as the rig hangs or stands, before
+// the picture is fitted to its area.
+struct PecasDoRig {
+    std::vector<PagePoint> bumper;
+    /// Centres of the pick-up holes 1 to 7; none when the rig stands.
+    std::vector<PagePoint> furos;
+    std::vector<std::vector<PagePoint>> subs;
+    std::vector<std::vector<PagePoint>> caixas;
+};
+
+PecasDoRig MontaPecas(const EsquemaRig& rig) {
     const bool suspenso = rig.fixacao == 0;
     // Hung, everything hangs below the base point and turns with the bumper;
     // standing, it is built upwards from it and the bumper does not turn.
@@ -100,45 +114,18 @@ void DesenhaPagina2(ReportCanvas& canvas, const EsquemaRig& rig, const LinhasDad
     const int x0 = 540;
     const int y0 = suspenso ? 170 : 870;
 
-    DesenhaCabecalho(canvas, Orientation::Portrait);
-    canvas.SetPenWidth(1);
-    canvas.SetPenColor(kBlack);
-    canvas.SetBrushColor(kAzulPecas);
+    PecasDoRig pecas;
+    pecas.bumper = Contorno(kBumper, p0, sinal);
+    GiraTodos(pecas.bumper, p0, beta);
+    if (suspenso)
+        for (int k = 1; k <= 7; ++k)
+            pecas.furos.push_back(GiraSobre({p0.x + kFurosX[k - 1], p0.y + kFurosY}, p0, beta));
 
-    // Bumper.
-    std::vector<PagePoint> bumper = Contorno(kBumper, p0, sinal);
-    GiraTodos(bumper, p0, beta);
-    canvas.Polygon(bumper, true);
-    canvas.SetFontBold(true);
-    canvas.TextOut(180, suspenso ? y0 - 20 : 850, "Bumper");
-    canvas.SetFontBold(false);
-    canvas.TextOut(180, suspenso ? y0 : 870, "Furo: " + std::to_string(rig.furo));
-
-    // Holes, the chosen one in red; a standing bumper hangs from none.
-    if (suspenso) {
-        canvas.SetPenClear(true);
-        for (int k = 1; k <= 7; ++k) {
-            const PagePoint c = GiraSobre({p0.x + kFurosX[k - 1], p0.y + kFurosY}, p0, beta);
-            canvas.SetBrushColor(k == rig.furo ? kVermelho : kCinza);
-            canvas.Ellipse({c.x - 3, c.y - 3, c.x + 3, c.y + 3}, true);
-        }
-        canvas.SetBrushColor(kAzulPecas);
-        canvas.SetPenClear(false);
-        canvas.SetPenWidth(1);
-    }
-
-    // Subwoofers.
     for (int k = 1; k <= rig.subs; ++k) {
         const PagePoint ref{p0.x, p0.y + sinal * (20 + kAlturaSub * (k - 1))};
         std::vector<PagePoint> sub = Contorno(kSub, ref, sinal);
         GiraTodos(sub, p0, beta);
-        canvas.Polygon(sub, true);
-        const PagePoint c = CentroPoligono(sub);
-        canvas.SetFontBold(true);
-        canvas.SetFontSize(14);
-        canvas.TextOut(TruncToInt(c.x) + 80, TruncToInt(c.y) - 15, "SBQ50");
-        canvas.SetFontBold(false);
-        canvas.SetFontSize(10);
+        pecas.subs.push_back(std::move(sub));
     }
 
     // Boxes: each turns about the final hinges of the boxes above it, then
@@ -159,6 +146,127 @@ void DesenhaPagina2(ReportCanvas& canvas, const EsquemaRig& rig, const LinhasDad
         }
         g[k] = h;
         GiraTodos(caixa, g[k].P(), sentido * rig.angulos.at(k));
+        pecas.caixas.push_back(std::move(caixa));
+    }
+    return pecas;
+}
+
+// A hole's mark about its centre, reduced with the picture.
+PageRect FuroEm(PagePoint c, double escala = 1.0) {
+    const double r = kRaioFuro * escala;
+    return {c.x - r, c.y - r, c.x + r, c.y + r};
+}
+
+// The smallest rectangle holding every outline and every hole.
+PageRect Extensao(const PecasDoRig& pecas) {
+    PageRect r{pecas.bumper.front().x, pecas.bumper.front().y, pecas.bumper.front().x,
+               pecas.bumper.front().y};
+    auto inclui = [&](PagePoint p) {
+        r.left = std::min(r.left, p.x);
+        r.top = std::min(r.top, p.y);
+        r.right = std::max(r.right, p.x);
+        r.bottom = std::max(r.bottom, p.y);
+    };
+    for (PagePoint p : pecas.bumper)
+        inclui(p);
+    for (PagePoint c : pecas.furos) {
+        const PageRect f = FuroEm(c);
+        inclui({f.left, f.top});
+        inclui({f.right, f.bottom});
+    }
+    for (const auto& sub : pecas.subs)
+        for (PagePoint p : sub)
+            inclui(p);
+    for (const auto& caixa : pecas.caixas)
+        for (PagePoint p : caixa)
+            inclui(p);
+    return r;
+}
+
+void Aplica(const EncaixeDoEsquema& e, std::vector<PagePoint>& pts) {
+    for (PagePoint& p : pts)
+        p = e.Aplica(p);
+}
+
+} // namespace
+
+EncaixeDoEsquema EncaixaNaArea(const PageRect& extensao, const PageRect& area) {
+    EncaixeDoEsquema e;
+    if (extensao.left >= area.left && extensao.right <= area.right && extensao.top >= area.top &&
+        extensao.bottom <= area.bottom)
+        return e;
+    e.escala = std::min({1.0, area.Width() / extensao.Width(), area.Height() / extensao.Height()});
+    // The least move that brings each side in; a picture as wide as the area
+    // after the reduction has nowhere else to go.
+    auto desloca = [](double menor, double maior, double limiteMenor, double limiteMaior) {
+        if (menor < limiteMenor) return limiteMenor - menor;
+        if (maior > limiteMaior) return limiteMaior - maior;
+        return 0.0;
+    };
+    e.dx = desloca(extensao.left * e.escala, extensao.right * e.escala, area.left, area.right);
+    e.dy = desloca(extensao.top * e.escala, extensao.bottom * e.escala, area.top, area.bottom);
+    return e;
+}
+
+void DesenhaPagina2(ReportCanvas& canvas, const EsquemaRig& rig, const LinhasDados& dados) {
+    Verifica(rig);
+    const bool suspenso = rig.fixacao == 0;
+    const int y0 = suspenso ? 170 : 870;
+
+    // A tilted bumper lifts one of its ends above the base point, and a long
+    // or strongly opened rig reaches the labels or the counts: the drawing is
+    // moved, and only when it must also be reduced, into its area. A rig that
+    // fits stands where it always did.
+    PecasDoRig pecas = MontaPecas(rig);
+    const EncaixeDoEsquema encaixe = EncaixaNaArea(Extensao(pecas), kAreaDoEsquema);
+    Aplica(encaixe, pecas.bumper);
+    for (PagePoint& c : pecas.furos)
+        c = encaixe.Aplica(c);
+    for (auto& sub : pecas.subs)
+        Aplica(encaixe, sub);
+    for (auto& caixa : pecas.caixas)
+        Aplica(encaixe, caixa);
+
+    DesenhaCabecalho(canvas, Orientation::Portrait);
+    canvas.SetPenWidth(1);
+    canvas.SetPenColor(kBlack);
+    canvas.SetBrushColor(kAzulPecas);
+
+    // Bumper.
+    canvas.Polygon(pecas.bumper, true);
+    // Hung, the bumper's labels head the column of labels, under the title
+    // that stands in the frame's top edge; standing, they close it.
+    canvas.SetFontBold(true);
+    canvas.TextOut(180, suspenso ? y0 + 10 : 850, "Bumper");
+    canvas.SetFontBold(false);
+    canvas.TextOut(180, suspenso ? y0 + 30 : 870, "Furo: " + std::to_string(rig.furo));
+
+    // Holes, the chosen one in red; a standing bumper hangs from none.
+    if (suspenso) {
+        canvas.SetPenClear(true);
+        for (int k = 1; k <= 7; ++k) {
+            const PagePoint c = pecas.furos[static_cast<std::size_t>(k - 1)];
+            canvas.SetBrushColor(k == rig.furo ? kVermelho : kCinza);
+            canvas.Ellipse(FuroEm(c, encaixe.escala), true);
+        }
+        canvas.SetBrushColor(kAzulPecas);
+        canvas.SetPenClear(false);
+        canvas.SetPenWidth(1);
+    }
+
+    // Subwoofers.
+    for (const auto& sub : pecas.subs) {
+        canvas.Polygon(sub, true);
+        const PagePoint c = CentroPoligono(sub);
+        canvas.SetFontBold(true);
+        canvas.SetFontSize(14);
+        canvas.TextOut(TruncToInt(c.x) + 80, TruncToInt(c.y) - 15, "SBQ50");
+        canvas.SetFontBold(false);
+        canvas.SetFontSize(10);
+    }
+
+    for (int k = 1; k <= rig.caixas; ++k) {
+        const std::vector<PagePoint>& caixa = pecas.caixas[static_cast<std::size_t>(k - 1)];
         canvas.Polygon(caixa, true);
 
         const PagePoint c = CentroPoligono(caixa);

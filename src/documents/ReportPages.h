@@ -63,9 +63,30 @@ struct EsquemaRig {
     std::string nome;              ///< project name
 };
 
+/// Where page 2's rig drawing stands: in the body frame below the title's gap,
+/// right of the column of box labels, above the part counts, and far enough
+/// from the frame's right edge for the labels beside the subwoofers and the
+/// first box.
+inline constexpr PageRect kAreaDoEsquema{330, 170, 685, 900};
+
+/// How a drawing is brought into an area: p becomes p x escala + (dx, dy).
+struct EncaixeDoEsquema {
+    double escala = 1.0;
+    double dx = 0.0;
+    double dy = 0.0;
+    PagePoint Aplica(PagePoint p) const { return {p.x * escala + dx, p.y * escala + dy}; }
+    friend bool operator==(const EncaixeDoEsquema&, const EncaixeDoEsquema&) = default;
+};
+
+/// The fit of a drawing of extent `extensao` into `area`: none when it lies
+/// inside; else reduced only as far as it must be to fit, and moved the least
+/// that brings it in.
+EncaixeDoEsquema EncaixaNaArea(const PageRect& extensao, const PageRect& area);
+
 /// Page 2, on a page already begun: header, rig schematic with its labels,
-/// the part counts, the project title and the venue data block. A hole
-/// outside 1..7, a count outside its range, is a RangeError.
+/// the part counts, the project title and the venue data block. The rig is
+/// fitted into kAreaDoEsquema. A hole outside 1..7, a count outside its
+/// range, is a RangeError.
 void DesenhaPagina2(ReportCanvas& canvas, const EsquemaRig& rig, const LinhasDados& dados);
 
 /// `p` turned about `c` by `graus`; on the page (y down) a positive angle

@@ -87,29 +87,62 @@ const char* const kDescricao =
 
 // The options the window's application object takes for itself, as Qt 6
 // does on the X11 platform the window runs on: its own, its widgets' and the
-// X11 platform's. Written with one dash or two.
+// X11 platform's. Written with one dash or two. Those with a description are
+// the ones --help-all lists, as Qt's own help does; the rest are Qt's
+// debugging aids.
 struct OpcaoDoQt {
     const char* nome;
     /// The next argument is its value.
     bool valor;
     /// Written last, with no value after it, Qt takes it all the same.
     bool someSemValor;
+    const char* nomeDoValor = nullptr;
+    const char* descricao = nullptr;
 };
 
 constexpr OpcaoDoQt kOpcoesDoQt[] = {
-    {"platform", true, true},       {"platformpluginpath", true, true},
-    {"platformtheme", true, true},  {"plugin", true, true},
-    {"qwindowgeometry", true, true}, {"qwindowicon", true, true},
-    {"qwindowtitle", true, true},   {"geometry", true, true},
-    {"title", true, true},          {"icon", true, true},
-    {"style", true, false},         {"stylesheet", true, false},
-    {"session", true, false},       {"qmljsdebugger", true, false},
-    {"display", true, false},       {"name", true, false},
-    {"visual", true, false},        {"reverse", false, false},
-    {"widgetcount", false, false},  {"qdevel", false, false},
-    {"testability", false, false},  {"nograb", false, false},
-    {"dograb", false, false},
+    {"platform", true, true, "plataforma[:opções]",
+     "O plugin de plataforma do Qt que mostra a janela (xcb, wayland, offscreen ...)."},
+    {"platformpluginpath", true, true, "pasta", "A pasta dos plugins de plataforma."},
+    {"platformtheme", true, true, "tema", "O tema da plataforma."},
+    {"plugin", true, true, "plugin", "Um plugin a mais a carregar; pode ser dada mais de uma vez."},
+    {"qwindowgeometry", true, true, "geometria",
+     "O tamanho e a posição da janela, como 1280x800+0+0."},
+    {"qwindowicon", true, true, "ícone", "O ícone da janela."},
+    {"qwindowtitle", true, true, "título", "O título da janela."},
+    {"geometry", true, true, "geometria", "O mesmo que --qwindowgeometry (X11)."},
+    {"title", true, true, "título", "O mesmo que --qwindowtitle (X11)."},
+    {"icon", true, true, "ícone", "O mesmo que --qwindowicon (X11)."},
+    {"style", true, false, "estilo",
+     "O estilo dos controles (fusion, windows ...); também -style=estilo."},
+    {"stylesheet", true, false, "arquivo.qss", "Uma folha de estilos para os controles."},
+    {"session", true, false, "sessão", "Restaura o programa de uma sessão anterior."},
+    {"qmljsdebugger", true, false, "valor",
+     "Ativa o depurador de QML/JS na porta dada (port:1234[,block])."},
+    {"display", true, false, "tela", "A tela do X11, no lugar de $DISPLAY."},
+    {"name", true, false, "nome", "O nome da instância para o X11 (ICCCM 4.1.2.5)."},
+    {"visual", true, false, "id", "O visual do X11 a usar."},
+    {"reverse", false, false, nullptr, "Põe a janela da direita para a esquerda (para depuração)."},
+    {"nograb", false, false, nullptr, "Não captura o mouse (útil num depurador)."},
+    {"dograb", false, false, nullptr, "Captura o mouse mesmo num depurador."},
+    {"widgetcount", false, false},
+    {"qdevel", false, false},
+    {"testability", false, false},
 };
+
+// The Qt options that --help-all lists, laid out as the parser lays ours out.
+QString AjudaDasOpcoesDoQt() {
+    QCommandLineParser q;
+    for (const OpcaoDoQt& o : kOpcoesDoQt)
+        if (o.descricao)
+            q.addOption(
+                QCommandLineOption(QString::fromLatin1(o.nome), QString::fromUtf8(o.descricao),
+                                   o.nomeDoValor ? QString::fromUtf8(o.nomeDoValor) : QString()));
+    // The list alone, without the parser's line of use and heading.
+    const QString texto = q.helpText();
+    const qsizetype lista = texto.indexOf(QLatin1String("\n  -"));
+    return QString::fromUtf8("\nOpções do Qt, para a janela:") + texto.mid(lista);
+}
 
 // The option's name without its one or two dashes.
 QString SemTracos(const QString& a) {
@@ -159,8 +192,8 @@ LinhaDeComando InterpretaLinhaDeComando(const QStringList& argumentos) {
     const QCommandLineOption versao = p.addVersionOption();
     const QCommandLineOption pdf(
         QStringLiteral("pdf"),
-        QString::fromUtf8("Grava o relatório em PDF do projeto (as quatro páginas de "
-                          "\"Gerar PDF\") em <saida.pdf>."),
+        QString::fromUtf8("Grava o relatório em PDF do projeto (as páginas de \"Gerar PDF\": "
+                          "quatro, e uma quinta com --mapa previsao) em <saida.pdf>."),
         QStringLiteral("saida.pdf"));
     const QCommandLineOption png(
         QStringLiteral("png"),
@@ -212,13 +245,18 @@ LinhaDeComando InterpretaLinhaDeComando(const QStringList& argumentos) {
     };
 
     LinhaDeComando r;
-    if (p.isSet(ajuda) || p.isSet(QStringLiteral("help-all"))) {
+    const bool ajudaDoQt = p.isSet(QStringLiteral("help-all"));
+    if (p.isSet(ajuda) || ajudaDoQt) {
         // Our own lines of use instead of Qt's generic one, which names the
         // program by the path it was started with.
         QString texto = p.helpText();
         texto.remove(0, texto.indexOf(QLatin1Char('\n')) + 1);
         r.acao = LinhaDeComando::Acao::Ajuda;
         r.texto = QString::fromUtf8(kUso) + texto;
+        // Qt's own help would need the window's application object, and so
+        // a display, to list them: they are listed from the table the
+        // arguments are read with, which needs neither.
+        if (ajudaDoQt) r.texto += AjudaDasOpcoesDoQt();
         return r;
     }
     if (p.isSet(versao)) {

@@ -81,6 +81,11 @@ struct ReportPlayer::Impl {
     explicit Impl(QPainter& p) : painter(p) {}
 
     QPainter& painter;
+    /// Where the pieces of text drawn go, when someone asks for them, and
+    /// the count of text commands so far (shared with the pictures' players).
+    std::vector<TextoNaPagina>* textos = nullptr;
+    int contador = 0;
+    int* comandos = &contador;
     report::PenState pen;
     report::BrushState brush;
     report::FontState font;
@@ -112,17 +117,47 @@ struct ReportPlayer::Impl {
 
     double Ascent() const { return QFontMetricsF(ReportFont(font), painter.device()).ascent(); }
 
+    // A new text command begins: its pieces are told apart from the others'.
+    void NovoComando() { ++*comandos; }
+
+    // Each word of `piece`, drawn in the painter's font with its top left
+    // at (x, y), as a piece of text on the page.
+    void RegistraPalavras(double x, double y, const QString& piece) {
+        if (!textos) return;
+        const QFontMetricsF m(painter.font(), painter.device());
+        qsizetype i = 0;
+        while (i < piece.size()) {
+            while (i < piece.size() && piece[i].isSpace())
+                ++i;
+            qsizetype fim = i;
+            while (fim < piece.size() && !piece[fim].isSpace())
+                ++fim;
+            if (fim > i) {
+                const QString palavra = piece.mid(i, fim - i);
+                const QRectF caixa(x + m.horizontalAdvance(piece.left(i)), y,
+                                   m.horizontalAdvance(palavra), m.height());
+                textos->push_back({palavra, painter.worldTransform().mapRect(caixa), *comandos});
+            }
+            i = fim;
+        }
+    }
+
     void Text(double x, double y, const std::string& text) {
         UseFont(false);
-        painter.drawText(QPointF(x, y + Ascent()), QString::fromStdString(text));
+        NovoComando();
+        const QString s = QString::fromStdString(text);
+        painter.drawText(QPointF(x, y + Ascent()), s);
+        RegistraPalavras(x, y, s);
     }
 
     void FormattedText(double x, double y, const std::string& text) {
         const double baseline = y + Ascent();
+        NovoComando();
         for (const report::TextRun& run : report::SplitBold(text)) {
             UseFont(run.bold);
             const QString piece = QString::fromStdString(run.text);
             painter.drawText(QPointF(x, baseline), piece);
+            RegistraPalavras(x, y, piece);
             x += QFontMetricsF(painter.font(), painter.device()).horizontalAdvance(piece);
         }
     }
@@ -137,8 +172,9 @@ struct ReportPlayer::Impl {
         QTextOption option(Qt::AlignJustify);
         option.setWrapMode(QTextOption::WordWrap);
         double y = r.top;
-        const QStringList lines =
-            QString::fromStdString(text).split(QStringLiteral("\r\n"), Qt::KeepEmptyParts);
+        double largura = 0.0;
+        const QString todo = QString::fromStdString(text);
+        const QStringList lines = todo.split(QStringLiteral("\r\n"), Qt::KeepEmptyParts);
         for (const QString& line : lines) {
             if (line.isEmpty()) {
                 y += spacing;
@@ -152,11 +188,17 @@ struct ReportPlayer::Impl {
                 l.setLineWidth(r.Width());
                 l.setPosition(QPointF(0.0, h));
                 h += l.height();
+                largura = std::max(largura, l.naturalTextWidth());
             }
             layout.endLayout();
             layout.draw(&painter, QPointF(r.left, y));
             y += h;
         }
+        NovoComando();
+        if (textos)
+            textos->push_back(
+                {todo, painter.worldTransform().mapRect(QRectF(r.left, r.top, largura, y - r.top)),
+                 *comandos});
     }
 
     QSvgRenderer& Picture(const std::string& name) {
@@ -219,6 +261,8 @@ struct ReportPlayer::Impl {
         painter.scale(target.width() / picture.width, target.height() / picture.height);
         // A picture starts from a fresh state and leaves the page's alone.
         ReportPlayer inner(painter);
+        inner.d_->textos = textos;
+        inner.d_->comandos = comandos;
         inner.Play(picture.commands);
         painter.restore();
     }
@@ -300,6 +344,10 @@ void ReportPlayer::Play(const std::vector<report::DrawCommand>& commands) {
         d_->Run(c, true);
 }
 
+void ReportPlayer::GuardaTextos(std::vector<TextoNaPagina>* textos) {
+    d_->textos = textos;
+}
+
 void ReportPlayer::Skip(const std::vector<report::DrawCommand>& commands) {
     for (const report::DrawCommand& c : commands)
         d_->Run(c, false);
@@ -350,7 +398,12 @@ void WriteReportPdf(const report::Document& document, const QString& path) {
     if (!file.commit()) FalhaGravacao(path, file.errorString());
 }
 
-QImage RenderReportPage(const report::Document& document, int index, double dpi) {
+namespace {
+
+// Page `index` painted into an image at `dpi`, its texts kept in `textos`
+// when asked for.
+QImage PintaPagina(const report::Document& document, int index, double dpi,
+                   std::vector<TextoNaPagina>* textos) {
     const report::Page& page = document.pages.at(static_cast<std::size_t>(index));
     const double f = dpi / kPageDpi;
     QImage image(static_cast<int>(std::lround(page.Width() * f)),
@@ -361,10 +414,24 @@ QImage RenderReportPage(const report::Document& document, int index, double dpi)
     QPainter painter(&image);
     painter.scale(f, f);
     ReportPlayer player(painter);
+    player.GuardaTextos(textos);
     for (int i = 0; i < index; ++i)
         player.Skip(document.pages[static_cast<std::size_t>(i)].commands);
     player.Play(page.commands);
     return image;
+}
+
+} // namespace
+
+QImage RenderReportPage(const report::Document& document, int index, double dpi) {
+    return PintaPagina(document, index, dpi, nullptr);
+}
+
+std::vector<TextoNaPagina> TextosDaPagina(const report::Document& document, int index) {
+    std::vector<TextoNaPagina> textos;
+    // At the page's own resolution device pixels are page pixels.
+    PintaPagina(document, index, kPageDpi, &textos);
+    return textos;
 }
 
 QString QtNameFilter(const std::string& filter) {

@@ -102,9 +102,16 @@ TEST_F(ReportPage2, HolesTurnWithTheBumperAndOnlyTheChosenOneIsRed) {
     const Page& p = Draw();
     const auto furos = test::WithState<cmd::Ellipse>(doc, 0);
     ASSERT_EQ(furos.size(), 7u);
+    // Hole 1's centre (591, 180) turned by 10 degrees about the base point
+    // (540, 170) is (588.49, 188.70). The turn lifts the bumper's rear end
+    // above the base point, so the drawing is moved down into its area: the
+    // hole keeps its place on the bumper, whose first vertex is the base point.
     const PageRect f1 = furos[0].first.rect;
-    EXPECT_NEAR((f1.left + f1.right) / 2, 588.49, 0.01);
-    EXPECT_NEAR((f1.top + f1.bottom) / 2, 188.70, 0.01);
+    const PagePoint base = Poligono(p, 0).front();
+    EXPECT_NEAR((f1.left + f1.right) / 2 - base.x, 588.49 - 540, 0.01);
+    EXPECT_NEAR((f1.top + f1.bottom) / 2 - base.y, 188.70 - 170, 0.01);
+    EXPECT_DOUBLE_EQ(base.x, 540);
+    EXPECT_GT(base.y, 170);
     EXPECT_DOUBLE_EQ(f1.Width(), 6.0);
     for (int k = 1; k <= 7; ++k) {
         const auto& [furo, estado] = furos[k - 1];
@@ -112,7 +119,10 @@ TEST_F(ReportPage2, HolesTurnWithTheBumperAndOnlyTheChosenOneIsRed) {
         EXPECT_TRUE(estado.pen.clear) << "furo " << k;
         EXPECT_EQ(estado.brush.color, k == 5 ? kVermelho : kCinza) << "furo " << k;
     }
-    EXPECT_EQ(OneText(p, "Furo: 5").y, 170);
+    // The bumper's labels head the label column, under the title's line.
+    EXPECT_EQ(OneText(p, "Bumper").y, 180);
+    EXPECT_EQ(OneText(p, "Furo: 5").y, 200);
+    EXPECT_EQ(OneText(p, "Furo: 5").x, 180);
     // The parts after the holes are outlined and filled again.
     const auto poligonos = test::WithState<cmd::Polygon>(doc, 0);
     EXPECT_FALSE(poligonos.back().second.pen.clear);

@@ -10,6 +10,7 @@
 #include <QCoreApplication>
 #include <QDir>
 #include <QFile>
+#include <QRegularExpression>
 #include <filesystem>
 #include <gtest/gtest.h>
 #include <string>
@@ -149,6 +150,53 @@ TEST(LinhaDeComando, HelpIsPortugueseAndNamesEveryOption) {
     // Qt's own English headings are all translated.
     for (const char* ingles : {"Usage:", "Options:", "Displays"})
         EXPECT_FALSE(r.texto.contains(QLatin1String(ingles))) << ingles;
+}
+
+// The help of --help, then the options Qt takes for the window, each of which
+// the program leaves to Qt when it is given.
+TEST(LinhaDeComando, HelpAllAddsTheQtOptionsThatTheProgramLeavesToQt) {
+    const LinhaDeComando ajuda = InterpretaLinhaDeComando(Argumentos({"--help"}));
+    const LinhaDeComando tudo = InterpretaLinhaDeComando(Argumentos({"--help-all"}));
+    ASSERT_EQ(ajuda.acao, Acao::Ajuda);
+    ASSERT_EQ(tudo.acao, Acao::Ajuda);
+    ASSERT_TRUE(tudo.texto.startsWith(ajuda.texto)) << tudo.texto.toStdString();
+    const QString doQt = tudo.texto.mid(ajuda.texto.size());
+    EXPECT_TRUE(doQt.startsWith(QString::fromUtf8("\nOpções do Qt, para a janela:\n")))
+        << doQt.toStdString();
+
+    QStringList listadas;
+    const QRegularExpression linha(QStringLiteral("^  --([a-z]+)( <[^>]+>)?"),
+                                   QRegularExpression::MultilineOption);
+    for (auto it = linha.globalMatch(doQt); it.hasNext();) {
+        const QRegularExpressionMatch m = it.next();
+        listadas << m.captured(1);
+        QStringList dada = Argumentos({});
+        dada << QStringLiteral("--") + m.captured(1);
+        if (m.hasCaptured(2)) dada << QStringLiteral("valor");
+        dada << QStringLiteral("palco.tvp");
+        EXPECT_EQ(SemOpcoesDoQt(dada), Argumentos({"palco.tvp"}))
+            << m.captured(0).toStdString();
+    }
+    // What Qt's own --help-all lists for a window on X11, and the style.
+    for (const char* o : {"platform", "platformpluginpath", "platformtheme", "plugin",
+                          "qwindowgeometry", "qwindowicon", "qwindowtitle", "reverse", "session",
+                          "qmljsdebugger", "display", "name", "nograb", "dograb", "visual",
+                          "geometry", "icon", "title", "style", "stylesheet"})
+        EXPECT_TRUE(listadas.contains(QString::fromLatin1(o))) << o;
+    for (const char* ingles : {"QPA plugin", "Alias for", "Displays", "Options:"})
+        EXPECT_FALSE(doQt.contains(QLatin1String(ingles))) << ingles;
+}
+
+// The report has a fifth page with the prediction's map; the help says so.
+TEST(LinhaDeComando, ThePdfHelpCountsThePredictionsFifthPage) {
+    const QString texto = InterpretaLinhaDeComando(Argumentos({"--help"})).texto;
+    const qsizetype inicio = texto.indexOf(QLatin1String("  --pdf <saida.pdf>"));
+    ASSERT_GE(inicio, 0);
+    const qsizetype fim = texto.indexOf(QLatin1String("\n  -"), inicio + 1);
+    const QString pdf = texto.mid(inicio, fim - inicio).simplified();
+    EXPECT_TRUE(pdf.contains(QString::fromUtf8("quatro, e uma quinta com --mapa previsao")))
+        << pdf.toStdString();
+    EXPECT_FALSE(pdf.contains(QString::fromUtf8("as quatro páginas"))) << pdf.toStdString();
 }
 
 TEST(LinhaDeComando, QtsOwnOptionsAreTakenOutAsQtTakesThem) {

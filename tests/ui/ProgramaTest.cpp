@@ -223,6 +223,21 @@ TEST_F(Programa, HelpAndVersionGoToStandardOutput) {
         << versao.saida.toStdString();
 }
 
+// Qt's own options are listed by --help-all with no display to ask, as the
+// rest of the help is.
+TEST_F(Programa, HelpAllAddsQtsOptionsWithoutADisplay) {
+    const Execucao ajuda = Roda({"--help"});
+    const Execucao tudo = Roda({"--help-all"});
+    ASSERT_TRUE(tudo.terminou);
+    EXPECT_EQ(tudo.status, 0);
+    EXPECT_TRUE(tudo.erros.isEmpty()) << tudo.erros.toStdString();
+    EXPECT_NE(tudo.saida, ajuda.saida);
+    EXPECT_TRUE(tudo.saida.startsWith(ajuda.saida));
+    for (const char* opcao : {"--platform <plataforma[:opções]>", "--style <estilo>",
+                              "--qwindowgeometry <geometria>", "--display <tela>"})
+        EXPECT_TRUE(tudo.saida.contains(QString::fromUtf8(opcao))) << opcao;
+}
+
 struct Foto {
     const char* nome;
     QStringList opcoes;
