@@ -26,7 +26,7 @@ constexpr double kPageDpi = 96.0;
 // Dots per metre of a 96 dpi image, so that point sizes come out as on a page.
 constexpr int kPageDotsPerMeter = 3780;
 
-template <class> inline constexpr bool kSempreFalso = false;
+template <class> [[maybe_unused]] inline constexpr bool kSempreFalso = false;
 
 QRectF ToQRect(const report::PageRect& r) {
     return QRectF(QPointF(r.left, r.top), QPointF(r.right, r.bottom));
