@@ -21,18 +21,18 @@ namespace tavro::detalhe {
 
 namespace {
 
-constexpr float kDistanciaMinimaM2 = 0.01f * 0.01f;
+constexpr float kDistanciaMinima = 0.01f;
+constexpr float kDistanciaMinimaM2 = kDistanciaMinima * kDistanciaMinima;
 constexpr float kDoisPi = 6.28318531f;
 
 // Geometry of the `fatias` slices of box `f` seen from the block's points:
 // distance, sine of the angle off the axis and the slice's share of the
-// amplitude over the distance. Behind the front's plane every slice is heard
-// from the face's centre with the whole face's directivity at 90 degrees
-// (the sine times the count), as the point path does.
+// amplitude over the distance. Behind the front's plane each slice is heard
+// at grazing incidence from the point of the plane as far from the face's
+// centre on the listener's side, as the point path does.
 [[gnu::always_inline]] inline void Geometria(const FonteVetorial& f, int fatias,
                                              EspacoVetorial& e) {
     const float fracao = 1.0f / static_cast<float>(fatias);
-    const float inteira = static_cast<float>(fatias);
     for (int m = 0; m < fatias; ++m) {
         const float desvio = f.h * ((static_cast<float>(m) + 0.5f) * fracao - 0.5f);
         const float cx = f.cx + f.ux * desvio;
@@ -55,25 +55,47 @@ constexpr float kDoisPi = 6.28318531f;
             // centre's.
             const bool frente = dxc * f.ax + dyc * f.ay >= 0.0f;
             const float cruz = std::fabs(dx * f.ay - dy * f.ax);
+            const float aoLongo = dxc * f.ux + dyc * f.uy;
+            const float noPlano = std::fabs((aoLongo < 0.0f ? -dc : dc) - desvio);
             // Both sides of each choice are computed and one is kept, so
             // that the loop runs without branches.
             const float fora = cruz / d;
-            const float distancia = frente ? d : dc;
+            const float atras = noPlano < kDistanciaMinima ? kDistanciaMinima : noPlano;
+            const float distancia = frente ? d : atras;
             r[i] = distancia;
-            seno[i] = frente ? fora : inteira;
+            seno[i] = frente ? fora : 1.0f;
             peso[i] = fracao / distancia;
         }
     }
 }
 
+// RecuoAtras of box `f` at the block's points: 0 in front of its face.
+[[gnu::always_inline]] inline void Recuo(const FonteVetorial& f, EspacoVetorial& e) {
+    const float* __restrict px = e.x;
+    const float* __restrict py = e.y;
+    float* __restrict recuo = e.recuo;
+    for (int i = 0; i < kBloco; ++i) {
+        const float dxc = px[i] - f.cx;
+        const float dyc = py[i] - f.cy;
+        const float c2 = dxc * dxc + dyc * dyc;
+        const float dc = std::sqrt(c2 < kDistanciaMinimaM2 ? kDistanciaMinimaM2 : c2);
+        const bool frente = dxc * f.ax + dyc * f.ay >= 0.0f;
+        const float seno = std::fabs(dxc * f.ux + dyc * f.uy) / dc;
+        recuo[i] = frente ? 0.0f : 0.5f * (1.0f - seno);
+    }
+}
+
 // One tone of one box's slices added into the tone's pressure sums.
-[[gnu::always_inline]] inline void Acumula(const TomVetorial& t, float meiaFatia, int fatias,
-                                           EspacoVetorial& e, float* __restrict re,
+// `sombra` is the box's SombraDaFace at this tone: behind its face the
+// amplitude loses that share times the point's RecuoAtras.
+[[gnu::always_inline]] inline void Acumula(const TomVetorial& t, float meiaFatia, float sombra,
+                                           int fatias, EspacoVetorial& e, float* __restrict re,
                                            float* __restrict im) {
     // The directivity's argument in turns per unit of sine.
     const float voltasDaFace = t.voltasPorMetro * meiaFatia;
     const float vpm = t.voltasPorMetro;
     const float perda = t.exp2PorMetro;
+    const float* __restrict recuo = e.recuo;
     for (int m = 0; m < fatias; ++m) {
         const float* __restrict r = e.r[m];
         const float* __restrict seno = e.seno[m];
@@ -89,7 +111,8 @@ constexpr float kDoisPi = 6.28318531f;
             // quotient is worked out anyway and dropped there).
             const float quociente = su / x;
             const float dir = x2 < 1e-6f ? 1.0f - x2 * (1.0f / 6.0f) : quociente;
-            const float a = peso[i] * dir * vetor::Exp2(perda * r[i]);
+            // In front the factor is exactly 1.
+            const float a = peso[i] * dir * vetor::Exp2(perda * r[i]) * (1.0f - sombra * recuo[i]);
             re[i] += a * c;
             im[i] -= a * s;
         }
@@ -130,6 +153,10 @@ PlanoVetorial PlanoDa(const Previsao& p, std::span<const int> oitavas) {
             plano.tons.push_back(v);
         }
     }
+    for (const Pistao& f : p.Fontes())
+        for (const TomVetorial& t : plano.tons)
+            plano.sombras.push_back(static_cast<float>(SombraDaFace(
+                2.0 * std::numbers::pi * t.frequenciaHz / plano.c, f.alturaMm * 1e-3)));
     return plano;
 }
 
@@ -144,7 +171,10 @@ TAVRO_VETORIAL void AvaliaBloco(const PlanoVetorial& plano, EspacoVetorial& e, i
         std::fill_n(e.re[t], kBloco, 0.0f);
         std::fill_n(e.im[t], kBloco, 0.0f);
     }
-    for (const FonteVetorial& f : plano.fontes) {
+    for (std::size_t k = 0; k < plano.fontes.size(); ++k) {
+        const FonteVetorial& f = plano.fontes[k];
+        const float* sombras = plano.sombras.data() + k * plano.tons.size();
+        Recuo(f, e);
         // How close the block comes to the face: it decides the slices.
         float perto2 = std::numeric_limits<float>::infinity();
         for (int i = 0; i < n; ++i) {
@@ -167,7 +197,7 @@ TAVRO_VETORIAL void AvaliaBloco(const PlanoVetorial& plano, EspacoVetorial& e, i
             Geometria(f, fatias, e);
             const float meiaFatia = 0.5f * f.h / static_cast<float>(fatias);
             for (; t < fim; ++t)
-                Acumula(plano.tons[t], meiaFatia, fatias, e, e.re[t], e.im[t]);
+                Acumula(plano.tons[t], meiaFatia, sombras[t], fatias, e, e.re[t], e.im[t]);
         }
     }
     const int faixas = static_cast<int>(plano.oitavas.size());

@@ -39,6 +39,8 @@ struct PlanoVetorial {
     double c = 343.2;
     std::vector<FonteVetorial> fontes;
     std::vector<TomVetorial> tons;
+    /// SombraDaFace of each box (row) and tone (column).
+    std::vector<float> sombras;
     /// Octave band index of each slot.
     std::vector<int> oitavas;
 };
@@ -59,6 +61,8 @@ struct alignas(64) EspacoVetorial {
     alignas(64) float r[kMaximoDeFatias][kBloco];
     alignas(64) float seno[kMaximoDeFatias][kBloco];
     alignas(64) float peso[kMaximoDeFatias][kBloco];
+    /// RecuoAtras of the box at hand at each point; 0 in front of its face.
+    alignas(64) float recuo[kBloco];
 };
 
 /// The plan for the octave bands `oitavas` (indices 0..8, each once).

@@ -22,9 +22,22 @@
 // degrees: at most 0.11 dB from 1 m out and 0.34 dB from 0.25 m. The usual
 // Fraunhofer distance 2 h^2 / lambda (pi/8) is not enough near the nulls:
 // 1 dB off at 1-2 m; one element per box without slices, 7 dB off there.
-// Behind the plane of its front a box gives what it gives at grazing
-// incidence (the cabinet hides its back), which is the full level at low
-// frequencies and little at high ones.
+// Behind the plane of its front a box is heard only by what bends round
+// its cabinet: the field its face sends along its own plane (the line
+// piston at 90 degrees, sin(x)/x with x = k h / 2, what a face in a baffle
+// gives at grazing incidence), falling further the more it has to turn.
+// Of that grazing field a share |sin(x)/x| goes on round undiminished, as
+// all of it does when the face is small against the wavelength and a box
+// radiates the same all round; the rest bends with the Fresnel-Kirchhoff
+// inclination factor (1 + cos chi) / 2, chi = theta - 90 degrees the angle
+// it turns past the plane. So behind the plane a tone's amplitude is
+//   D(theta) = (sin x / x) [1 - (1 - |sin x / x|) (1 - sin theta) / 2],
+// equal to the front's at the plane with the same slope (none), falling
+// steadily to (sin x / x)(1 + |sin x / x|) / 2 straight behind: the full
+// level at low frequencies, 6 dB under the grazing level at high ones.
+// Near the box each slice behind is heard from where the plane's point at
+// the same distance from the centre hears it, so the near field meets the
+// front's at the plane too.
 //
 // Coordinates are the side view's: millimetres, x along the venue, y up.
 
@@ -160,6 +173,20 @@ private:
 /// speed `c`: the smallest power of two M with rM >= 8 (h / M)^2 / lambda,
 /// at most kMaximoDeFatias.
 int FatiasDoPistao(double alturaM, double frequenciaHz, double c, double rM);
+
+/// The share of a face's grazing field that bends round its cabinet
+/// rather than going round undiminished, for a tone of wavenumber `k`
+/// (rad/m) and a face of `alturaM` metres: 1 - |sin x / x|, x = k h / 2.
+double SombraDaFace(double k, double alturaM);
+
+/// How much of that share a listener behind the face's plane loses, from
+/// the sine of the angle theta off the axis (90 to 180 degrees): 1 less the
+/// Fresnel-Kirchhoff inclination factor (1 + cos chi) / 2 of the turn
+/// chi = theta - 90 degrees past the plane, whose cosine is sin theta.
+/// 0 at the plane, 1/2 straight behind.
+inline double RecuoAtras(double senoTheta) {
+    return 0.5 * (1.0 - senoTheta);
+}
 
 /// Power ratio (1 at 0 dB) of the broadband level's band `i` share: the
 /// pink-noise share and, for the A-weighted one, the weight at its centre.
