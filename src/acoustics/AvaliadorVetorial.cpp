@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <array>
+#include <bit>
 #include <cmath>
 #include <limits>
 #include <numbers>
@@ -37,9 +38,9 @@ constexpr float kDoisPi = 6.28318531f;
         const float desvio = f.h * ((static_cast<float>(m) + 0.5f) * fracao - 0.5f);
         const float cx = f.cx + f.ux * desvio;
         const float cy = f.cy + f.uy * desvio;
-        float* __restrict r = e.r[m];
-        float* __restrict seno = e.seno[m];
-        float* __restrict peso = e.peso[m];
+        float* __restrict r = e.r[fatias - 1 + m];
+        float* __restrict seno = e.seno[fatias - 1 + m];
+        float* __restrict peso = e.peso[fatias - 1 + m];
         const float* __restrict px = e.x;
         const float* __restrict py = e.y;
         for (int i = 0; i < kBloco; ++i) {
@@ -87,7 +88,9 @@ constexpr float kDoisPi = 6.28318531f;
 
 // One tone of one box's slices added into the tone's pressure sums.
 // `sombra` is the box's SombraDaFace at this tone: behind its face the
-// amplitude loses that share times the point's RecuoAtras.
+// amplitude loses that share times the point's RecuoAtras. `Mascarado`:
+// only the points e.mascara marks take the sum.
+template <bool Mascarado>
 [[gnu::always_inline]] inline void Acumula(const TomVetorial& t, float meiaFatia, float sombra,
                                            int fatias, EspacoVetorial& e, float* __restrict re,
                                            float* __restrict im) {
@@ -96,10 +99,11 @@ constexpr float kDoisPi = 6.28318531f;
     const float vpm = t.voltasPorMetro;
     const float perda = t.exp2PorMetro;
     const float* __restrict recuo = e.recuo;
+    const float* __restrict mascara = e.mascara;
     for (int m = 0; m < fatias; ++m) {
-        const float* __restrict r = e.r[m];
-        const float* __restrict seno = e.seno[m];
-        const float* __restrict peso = e.peso[m];
+        const float* __restrict r = e.r[fatias - 1 + m];
+        const float* __restrict seno = e.seno[fatias - 1 + m];
+        const float* __restrict peso = e.peso[fatias - 1 + m];
         for (int i = 0; i < kBloco; ++i) {
             float s, c;
             vetor::SenCosVoltas(vpm * r[i], s, c);
@@ -112,7 +116,8 @@ constexpr float kDoisPi = 6.28318531f;
             const float quociente = su / x;
             const float dir = x2 < 1e-6f ? 1.0f - x2 * (1.0f / 6.0f) : quociente;
             // In front the factor is exactly 1.
-            const float a = peso[i] * dir * vetor::Exp2(perda * r[i]) * (1.0f - sombra * recuo[i]);
+            float a = peso[i] * dir * vetor::Exp2(perda * r[i]) * (1.0f - sombra * recuo[i]);
+            if constexpr (Mascarado) a *= mascara[i];
             re[i] += a * c;
             im[i] -= a * s;
         }
@@ -154,13 +159,125 @@ PlanoVetorial PlanoDa(const Previsao& p, std::span<const int> oitavas) {
         }
     }
     for (const Pistao& f : p.Fontes())
-        for (const TomVetorial& t : plano.tons)
+        for (const TomVetorial& t : plano.tons) {
             plano.sombras.push_back(static_cast<float>(SombraDaFace(
                 2.0 * std::numbers::pi * t.frequenciaHz / plano.c, f.alturaMm * 1e-3)));
+            plano.limiares.push_back(LimiarDeFatias(f.alturaMm * 1e-3, t.frequenciaHz, plano.c));
+        }
     return plano;
 }
 
-TAVRO_VETORIAL void AvaliaBloco(const PlanoVetorial& plano, EspacoVetorial& e, int n) {
+namespace {
+
+// Box `k`'s faces cut as the block's nearest point needs.
+[[gnu::always_inline]] inline void FatiasDoBloco(const PlanoVetorial& plano, std::size_t k,
+                                                 EspacoVetorial& e, int n) {
+    const FonteVetorial& f = plano.fontes[k];
+    const float* sombras = plano.sombras.data() + k * plano.tons.size();
+    const int tons = static_cast<int>(plano.tons.size());
+    float perto2 = std::numeric_limits<float>::infinity();
+    for (int i = 0; i < n; ++i) {
+        const float dx = e.x[i] - f.cx, dy = e.y[i] - f.cy;
+        perto2 = std::min(perto2, dx * dx + dy * dy);
+    }
+    const double perto = std::sqrt(static_cast<double>(perto2)) - 0.5 * f.h;
+    std::array<int, kMaximoDeTons> fatiasDoTom{};
+    for (int t = 0; t < tons; ++t)
+        fatiasDoTom[static_cast<std::size_t>(t)] = FatiasDoPistao(
+            f.h, plano.tons[static_cast<std::size_t>(t)].frequenciaHz, plano.c, perto);
+    // Tones come lowest first, and the slices a tone needs never fall as the
+    // frequency rises: each run of tones with the same count shares one
+    // geometry.
+    for (int t = 0; t < tons;) {
+        const int fatias = fatiasDoTom[static_cast<std::size_t>(t)];
+        int fim = t + 1;
+        while (fim < tons && fatiasDoTom[static_cast<std::size_t>(fim)] == fatias)
+            ++fim;
+        Geometria(f, fatias, e);
+        const float meiaFatia = 0.5f * f.h / static_cast<float>(fatias);
+        for (; t < fim; ++t)
+            Acumula<false>(plano.tons[t], meiaFatia, sombras[t], fatias, e, e.re[t], e.im[t]);
+    }
+}
+
+// Box `k`'s faces cut for each point as for it alone. Between two tones
+// where some point's count changes every point's count holds, and each
+// count among them is one pass over the block, the others masked out.
+[[gnu::always_inline]] inline void FatiasPorPonto(const PlanoVetorial& plano, std::size_t k,
+                                                  const LimitesDeFatias* limites, EspacoVetorial& e,
+                                                  int n) {
+    const FonteVetorial& f = plano.fontes[k];
+    const int tons = static_cast<int>(plano.tons.size());
+    const float* sombras = plano.sombras.data() + k * plano.tons.size();
+    std::array<bool, kDobras + 1> feita{};
+    std::array<int, kBloco> contagem{};
+    for (int t0 = 0; t0 < tons;) {
+        // Each point's count from t0 on, and the next tone where one changes.
+        int t1 = tons;
+        unsigned presentes = 0;
+        for (int i = 0; i < n; ++i) {
+            int q = 0;
+            for (const std::uint8_t limite : limites[i]) {
+                if (t0 >= limite)
+                    ++q;
+                else
+                    t1 = std::min(t1, static_cast<int>(limite));
+            }
+            contagem[static_cast<std::size_t>(i)] = q;
+            presentes |= 1u << q;
+        }
+        const bool uma = std::has_single_bit(presentes);
+        for (int q = 0; q <= kDobras; ++q) {
+            if (!(presentes & (1u << q))) continue;
+            const int fatias = 1 << q;
+            if (!feita[static_cast<std::size_t>(q)]) {
+                Geometria(f, fatias, e);
+                feita[static_cast<std::size_t>(q)] = true;
+            }
+            const float meiaFatia = 0.5f * f.h / static_cast<float>(fatias);
+            if (uma) {
+                for (int t = t0; t < t1; ++t)
+                    Acumula<false>(plano.tons[t], meiaFatia, sombras[t], fatias, e, e.re[t],
+                                   e.im[t]);
+            } else {
+                for (int i = 0; i < kBloco; ++i)
+                    e.mascara[i] =
+                        i < n && contagem[static_cast<std::size_t>(i)] == q ? 1.0f : 0.0f;
+                for (int t = t0; t < t1; ++t)
+                    Acumula<true>(plano.tons[t], meiaFatia, sombras[t], fatias, e, e.re[t],
+                                  e.im[t]);
+            }
+        }
+        t0 = t1;
+    }
+}
+
+} // namespace
+
+LimitesDeFatias LimitesDoPonto(const PlanoVetorial& plano, std::size_t k, const Pistao& f, double x,
+                               double y) {
+    const double r = DistanciaAoFimDaFace(f, x, y);
+    const std::size_t tons = plano.tons.size();
+    const double* limiares = plano.limiares.data() + k * tons;
+    LimitesDeFatias l{};
+    if (!(r > 0.0)) return l; // every tone, the most slices
+    const double* inicio = limiares;
+    for (int j = 0; j < kDobras; ++j) {
+        // FatiasDoPistao's test, as it makes it: more than m slices while
+        // r m^2 is below the tone's LimiarDeFatias. Each doubling starts
+        // from the tone where the one before did.
+        const double m = static_cast<double>(1 << j);
+        inicio = r * m * m < limiares[tons - 1]
+                     ? std::partition_point(inicio, limiares + tons,
+                                            [&](double u) { return !(r * m * m < u); })
+                     : limiares + tons;
+        l[static_cast<std::size_t>(j)] = static_cast<std::uint8_t>(inicio - limiares);
+    }
+    return l;
+}
+
+TAVRO_VETORIAL void AvaliaBloco(const PlanoVetorial& plano, EspacoVetorial& e, int n,
+                                const LimitesDeFatias* limites) {
     // The lanes past the last point repeat it; their results are not read.
     for (int i = n; i < kBloco; ++i) {
         e.x[i] = e.x[n - 1];
@@ -172,33 +289,11 @@ TAVRO_VETORIAL void AvaliaBloco(const PlanoVetorial& plano, EspacoVetorial& e, i
         std::fill_n(e.im[t], kBloco, 0.0f);
     }
     for (std::size_t k = 0; k < plano.fontes.size(); ++k) {
-        const FonteVetorial& f = plano.fontes[k];
-        const float* sombras = plano.sombras.data() + k * plano.tons.size();
-        Recuo(f, e);
-        // How close the block comes to the face: it decides the slices.
-        float perto2 = std::numeric_limits<float>::infinity();
-        for (int i = 0; i < n; ++i) {
-            const float dx = e.x[i] - f.cx, dy = e.y[i] - f.cy;
-            perto2 = std::min(perto2, dx * dx + dy * dy);
-        }
-        const double perto = std::sqrt(static_cast<double>(perto2)) - 0.5 * f.h;
-        std::array<int, kMaximoDeTons> fatiasDoTom{};
-        for (int t = 0; t < tons; ++t)
-            fatiasDoTom[static_cast<std::size_t>(t)] =
-                FatiasDoPistao(f.h, plano.tons[static_cast<std::size_t>(t)].frequenciaHz, plano.c, perto);
-        // Tones come lowest first, and the slices a tone needs never fall
-        // as the frequency rises: each run of tones with the same count
-        // shares one geometry.
-        for (int t = 0; t < tons;) {
-            const int fatias = fatiasDoTom[static_cast<std::size_t>(t)];
-            int fim = t + 1;
-            while (fim < tons && fatiasDoTom[static_cast<std::size_t>(fim)] == fatias)
-                ++fim;
-            Geometria(f, fatias, e);
-            const float meiaFatia = 0.5f * f.h / static_cast<float>(fatias);
-            for (; t < fim; ++t)
-                Acumula(plano.tons[t], meiaFatia, sombras[t], fatias, e, e.re[t], e.im[t]);
-        }
+        Recuo(plano.fontes[k], e);
+        if (limites)
+            FatiasPorPonto(plano, k, limites + k * kBloco, e, n);
+        else
+            FatiasDoBloco(plano, k, e, n);
     }
     const int faixas = static_cast<int>(plano.oitavas.size());
     for (int b = 0; b < faixas; ++b)

@@ -27,6 +27,16 @@ double Decibeis(double potencia) {
 
 } // namespace
 
+double DistanciaAoFimDaFace(const Pistao& f, double x, double y) {
+    const double centro =
+        std::max(std::hypot(x * kMm - f.x * kMm, y * kMm - f.y * kMm), kDistanciaMinimaM);
+    return centro - 0.5 * (f.alturaMm * kMm);
+}
+
+double LimiarDeFatias(double alturaM, double frequenciaHz, double c) {
+    return 32.0 * alturaM * alturaM * frequenciaHz / c;
+}
+
 int FatiasDoPistao(double alturaM, double frequenciaHz, double c, double rM) {
     if (!(rM > 0.0)) return kMaximoDeFatias;
     // Beyond 32 (h / M)^2 / lambda the phase across a slice spreads by less
@@ -36,7 +46,7 @@ int FatiasDoPistao(double alturaM, double frequenciaHz, double c, double rM) {
     // left 0,4 dB there at 8 kHz, so a map cell and the same point alone,
     // sliced for different distances, disagreed). Squares rather than a
     // root: a map asks this for every box and tone of every block of cells.
-    const double umaFatia = 32.0 * alturaM * alturaM * frequenciaHz / c;
+    const double umaFatia = LimiarDeFatias(alturaM, frequenciaHz, c);
     int m = 1;
     while (m < kMaximoDeFatias && rM * m * m < umaFatia)
         m *= 2;
@@ -122,7 +132,7 @@ void Previsao::Pressoes(std::span<const Tom> tons, double x, double y,
         // The face runs across the axis.
         const double ux = -f.eixoY, uy = f.eixoX;
         const double centro = std::max(std::hypot(px - cx, py - cy), kDistanciaMinimaM);
-        const double longe = centro - 0.5 * h;
+        const double longe = DistanciaAoFimDaFace(f, x, y);
         const bool atras = (px - cx) * f.eixoX + (py - cy) * f.eixoY < 0.0;
         const double aoLongo = (px - cx) * ux + (py - cy) * uy;
         const double lado = aoLongo < 0.0 ? -1.0 : 1.0;

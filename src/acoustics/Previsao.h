@@ -61,6 +61,14 @@ inline constexpr double kAlturaPistaoMm = 213.0;
 inline constexpr double kNivelPistaoDb = 128.0;
 /// A piston is never cut into more slices than this.
 inline constexpr int kMaximoDeFatias = 16;
+/// How far from the first box the float path is trusted for a point list,
+/// metres. Further out float's distances (a few millionths of a metre at
+/// 100 m) move the highest tones' phases by tenths of a degree, which
+/// where a long array's boxes nearly cancel shows as tenths of a dB.
+inline constexpr double kAlcanceVetorialM = 100.0;
+/// Below this level, dB SPL, a band's power is near what float holds
+/// (about 1e-38 of a box at 1 m) and may have been lost.
+inline constexpr double kPisoVetorialDb = -150.0;
 
 /// One box as a source: the centre of its front, the direction of its axis
 /// (out of the front; made a unit vector by the prediction) and the front's
@@ -125,6 +133,15 @@ public:
     /// path that maps use; agrees with Nivel to a few hundredths of a dB.
     void NiveisNosPontos(Banda b, std::span<const RPoint> pontos, std::span<float> saida,
                          int threads = 1) const;
+    /// Every band at every point of `pontos`, as Niveis gives them, by the
+    /// same float path, on `threads` threads (0: one per core): the octave
+    /// bands' tones are summed once per point for all the bands. The faces
+    /// are cut into the slices Niveis cuts them into for each point alone,
+    /// so the two agree to a few hundredths of a dB; a point that float cannot
+    /// carry (further than kAlcanceVetorialM from the first box, or a band
+    /// under kPisoVetorialDb) is worked out by Niveis itself.
+    std::vector<NiveisPorBanda> NiveisNosPontos(std::span<const RPoint> pontos,
+                                                int threads = 0) const;
 
     /// The map of band `b` over the cells of `m`, rows shared out among
     /// `threads` threads (0: one per core). When `parar` is requested the
@@ -173,6 +190,15 @@ private:
 /// speed `c`: the smallest power of two M with rM >= 8 (h / M)^2 / lambda,
 /// at most kMaximoDeFatias.
 int FatiasDoPistao(double alturaM, double frequenciaHz, double c, double rM);
+/// How far the listener at (x, y), mm, is from face `f` when its slices
+/// are chosen, metres: the centre's distance (at least 1 cm) less half the
+/// face.
+double DistanciaAoFimDaFace(const Pistao& f, double x, double y);
+
+/// 32 h^2 / lambda: FatiasDoPistao cuts the piston into more than M slices
+/// for a listener nearer than this over M^2 (all of them from where rM is
+/// below it).
+double LimiarDeFatias(double alturaM, double frequenciaHz, double c);
 
 /// The share of a face's grazing field that bends round its cabinet
 /// rather than going round undiminished, for a tone of wavenumber `k`
