@@ -9,8 +9,14 @@
 // second) beside those of a plain scalar loop in double over the same cells
 // on one thread; BM_RazaoSobreEscalar gives `vs_escalar`, the 1 kHz map's
 // rate on both cores over the scalar loop's. Goal: >= 4.
+//
+// BM_CsvDaPrevisao is what `--previsao` does once the rig has settled: the
+// CSV of every band at a list of points spread over the audience, in process
+// CPU time (every thread's). Goal: 10,000 points <= 50 ms of CPU, and less
+// than 20 times the CPU of 100 points.
 
 #include "acoustics/Previsao.h"
+#include "acoustics/PrevisaoNosPontos.h"
 #include "drawing/OutlineReference.h"
 #include "support/HeadlessForm.h"
 
@@ -18,6 +24,7 @@
 #include <algorithm>
 #include <chrono>
 #include <cmath>
+#include <random>
 #include <vector>
 
 namespace {
@@ -209,6 +216,51 @@ void BM_RespostaNoLugar(benchmark::State& state) {
     }
 }
 BENCHMARK(BM_RespostaNoLugar)->Unit(benchmark::kMicrosecond)->Repetitions(5)->ReportAggregatesOnly(true);
+
+// `n` points in the audience, metres as a points file gives them: cell
+// centres of the fine map's area picked at random, each moved at random
+// within its cell. The same points every run.
+std::vector<RPoint> PontosNaPlateia(const MalhaDeCelulas& m, int n) {
+    std::vector<std::pair<int, int>> celulas;
+    for (int j = 0; j < m.linhas; ++j)
+        for (int i = m.trechos[static_cast<std::size_t>(j)].first;
+             i <= m.trechos[static_cast<std::size_t>(j)].second; ++i)
+            celulas.emplace_back(i, j);
+    std::mt19937 gerador(12);
+    std::uniform_int_distribution<std::size_t> qual(0, celulas.size() - 1);
+    std::uniform_real_distribution<double> desvio(-0.5, 0.5);
+    std::vector<RPoint> pontos;
+    for (int k = 0; k < n; ++k) {
+        const auto [i, j] = celulas[qual(gerador)];
+        pontos.push_back({(m.CentroX(i) + desvio(gerador) * m.passoMm) / 1000.0,
+                          (m.CentroY(j) + desvio(gerador) * m.passoMm) / 1000.0});
+    }
+    return pontos;
+}
+
+// The CSV of `--previsao`; argument: the number of points.
+void BM_CsvDaPrevisao(benchmark::State& state) {
+    Cena& c = A();
+    if (!c.pronta) {
+        state.SkipWithError("the scene must hang 12 boxes over 65 m with its map");
+        return;
+    }
+    const std::vector<RPoint> pontos = PontosNaPlateia(c.fina, static_cast<int>(state.range(0)));
+    const Previsao p(c.caixas);
+    for (auto _ : state) {
+        const std::string csv = CsvDaPrevisao(p, pontos);
+        benchmark::DoNotOptimize(csv.data());
+    }
+    state.counters["points_per_s"] = benchmark::Counter(
+        static_cast<double>(pontos.size()), benchmark::Counter::kIsIterationInvariantRate);
+}
+BENCHMARK(BM_CsvDaPrevisao)
+    ->Arg(100)
+    ->Arg(10000)
+    ->Unit(benchmark::kMillisecond)
+    ->MeasureProcessCPUTime()
+    ->Repetitions(5)
+    ->ReportAggregatesOnly(true);
 
 // The ratio itself: the vector map's rate on both cores over the scalar
 // loop's, for the 1 kHz map.

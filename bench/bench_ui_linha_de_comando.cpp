@@ -3,6 +3,11 @@
 // default design (start-up, the open, the settle, the four pages written),
 // and `tavro12 --png --escala` for comparison. Wall-clock time: the work is
 // done in the child process.
+//
+// `tavro12 --previsao` of 100 and of 10,000 points over the default
+// design's audience also counts the child's CPU time on all its threads
+// (`cpu_ms`, per run). Goal: 10,000 points take less than 20 times the CPU
+// of 100.
 
 #include "documents/ProjectFile.h"
 #include "shell/DesignState.h"
@@ -14,33 +19,47 @@
 #include <QProcessEnvironment>
 #include <QTemporaryDir>
 #include <benchmark/benchmark.h>
+#include <random>
+#include <sys/resource.h>
 
 namespace {
 
 using namespace tavro;
 
-void Roda(benchmark::State& state, const QStringList& opcoes, const QString& saida) {
-    QTemporaryDir dir;
+// Writes the default design into `dir`; its path, or nothing when it could
+// not be written.
+QString ProjetoPadraoEm(const QTemporaryDir& dir) {
     TProjeto projeto;
     DesignState estado;
     PreenchePadrao(projeto, 0, estado);
     RegistroProjeto registro{};
     GravaCampos(projeto, registro);
     const QString tvp = dir.filePath(QStringLiteral("padrao.tvp"));
-    {
-        QFile f(tvp);
-        if (!f.open(QIODevice::WriteOnly) ||
-            f.write(reinterpret_cast<const char*>(registro.data()), registro.size()) !=
-                static_cast<qint64>(registro.size())) {
-            state.SkipWithError("the project could not be written");
-            return;
-        }
-    }
-    const QString caminhoSaida = dir.filePath(saida);
-    // The program finds its own way without a display.
+    QFile f(tvp);
+    if (!f.open(QIODevice::WriteOnly) ||
+        f.write(reinterpret_cast<const char*>(registro.data()), registro.size()) !=
+            static_cast<qint64>(registro.size()))
+        return {};
+    return tvp;
+}
+
+// The environment of a run: the program finds its own way without a display.
+QProcessEnvironment SemTela() {
     QProcessEnvironment ambiente = QProcessEnvironment::systemEnvironment();
     for (const char* v : {"QT_QPA_PLATFORM", "DISPLAY", "WAYLAND_DISPLAY"})
         ambiente.remove(QString::fromLatin1(v));
+    return ambiente;
+}
+
+void Roda(benchmark::State& state, const QStringList& opcoes, const QString& saida) {
+    QTemporaryDir dir;
+    const QString tvp = ProjetoPadraoEm(dir);
+    if (tvp.isEmpty()) {
+        state.SkipWithError("the project could not be written");
+        return;
+    }
+    const QString caminhoSaida = dir.filePath(saida);
+    const QProcessEnvironment ambiente = SemTela();
     for (auto _ : state) {
         QProcess p;
         p.setProcessEnvironment(ambiente);
@@ -63,8 +82,60 @@ void BM_PngComMapaDoProjetoPadrao(benchmark::State& state) {
          QStringLiteral("padrao.png"));
 }
 
+// CPU seconds of the children that have ended, all their threads.
+double CpuDosFilhos() {
+    rusage uso{};
+    getrusage(RUSAGE_CHILDREN, &uso);
+    return static_cast<double>(uso.ru_utime.tv_sec + uso.ru_stime.tv_sec) +
+           1e-6 * static_cast<double>(uso.ru_utime.tv_usec + uso.ru_stime.tv_usec);
+}
+
+// `tavro12 --previsao` of `state.range(0)` points spread at random over the
+// default design's audience (the first 30 m from the stage, up to 4 m high).
+void BM_PrevisaoNosPontos(benchmark::State& state) {
+    QTemporaryDir dir;
+    const QString tvp = ProjetoPadraoEm(dir);
+    const QString pontos = dir.filePath(QStringLiteral("pontos.csv"));
+    {
+        QFile f(pontos);
+        std::mt19937 gerador(5);
+        std::uniform_real_distribution<double> x(0.5, 30.0), y(0.0, 4.0);
+        QByteArray texto;
+        for (std::int64_t i = 0; i < state.range(0); ++i)
+            texto += QByteArray::number(x(gerador), 'f', 3) + ';' +
+                     QByteArray::number(y(gerador), 'f', 3) + '\n';
+        if (tvp.isEmpty() || !f.open(QIODevice::WriteOnly) || f.write(texto) != texto.size()) {
+            state.SkipWithError("the project or the points could not be written");
+            return;
+        }
+    }
+    const QProcessEnvironment ambiente = SemTela();
+    const double antes = CpuDosFilhos();
+    for (auto _ : state) {
+        QProcess p;
+        p.setProcessEnvironment(ambiente);
+        p.start(QStringLiteral(TAVRO_PROGRAMA), {QStringLiteral("--previsao"), pontos, tvp});
+        if (!p.waitForFinished(120000) || p.exitStatus() != QProcess::NormalExit ||
+            p.exitCode() != 0) {
+            state.SkipWithError(
+                ("the run failed: " + p.readAllStandardError().toStdString()).c_str());
+            break;
+        }
+        benchmark::DoNotOptimize(p.readAllStandardOutput().size());
+    }
+    state.counters["cpu_ms"] =
+        benchmark::Counter(1000.0 * (CpuDosFilhos() - antes), benchmark::Counter::kAvgIterations);
+}
+
 } // namespace
 
+BENCHMARK(BM_PrevisaoNosPontos)
+    ->Arg(100)
+    ->Arg(10000)
+    ->Unit(benchmark::kMillisecond)
+    ->UseRealTime()
+    ->Repetitions(5)
+    ->ReportAggregatesOnly(true);
 BENCHMARK(BM_PdfDoProjetoPadrao)
     ->Unit(benchmark::kMillisecond)
     ->UseRealTime()

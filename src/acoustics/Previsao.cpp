@@ -15,12 +15,27 @@ constexpr double kMm = 1e-3;
 // the face itself is no seat, and must not give an infinite level.
 constexpr double kDistanciaMinimaM = 0.01;
 
+// sin(x)/x, its series where x is too small to divide by.
+double Sinc(double x) {
+    return std::fabs(x) < 1e-4 ? 1.0 - x * x / 6.0 : std::sin(x) / x;
+}
+
 double Decibeis(double potencia) {
     return potencia > 0.0 ? 10.0 * std::log10(potencia)
                           : -std::numeric_limits<double>::infinity();
 }
 
 } // namespace
+
+double DistanciaAoFimDaFace(const Pistao& f, double x, double y) {
+    const double centro =
+        std::max(std::hypot(x * kMm - f.x * kMm, y * kMm - f.y * kMm), kDistanciaMinimaM);
+    return centro - 0.5 * (f.alturaMm * kMm);
+}
+
+double LimiarDeFatias(double alturaM, double frequenciaHz, double c) {
+    return 32.0 * alturaM * alturaM * frequenciaHz / c;
+}
 
 int FatiasDoPistao(double alturaM, double frequenciaHz, double c, double rM) {
     if (!(rM > 0.0)) return kMaximoDeFatias;
@@ -31,7 +46,7 @@ int FatiasDoPistao(double alturaM, double frequenciaHz, double c, double rM) {
     // left 0,4 dB there at 8 kHz, so a map cell and the same point alone,
     // sliced for different distances, disagreed). Squares rather than a
     // root: a map asks this for every box and tone of every block of cells.
-    const double umaFatia = 32.0 * alturaM * alturaM * frequenciaHz / c;
+    const double umaFatia = LimiarDeFatias(alturaM, frequenciaHz, c);
     int m = 1;
     while (m < kMaximoDeFatias && rM * m * m < umaFatia)
         m *= 2;
@@ -91,16 +106,21 @@ Previsao::Tom Previsao::TomDe(double frequenciaHz) const {
     return t;
 }
 
+double SombraDaFace(double k, double alturaM) {
+    return 1.0 - std::fabs(Sinc(0.5 * k * alturaM));
+}
+
 void Previsao::Pressoes(std::span<const Tom> tons, double x, double y,
                         std::span<std::complex<double>> saida) const {
     std::fill(saida.begin(), saida.end(), std::complex<double>{});
     const double px = x * kMm, py = y * kMm;
     // Where a face's slices are seen from: distance and the sine of the
     // directivity's argument, for each count of slices a tone asks. Behind
-    // the face's plane every slice is heard from the face's centre with the
-    // whole face's directivity at 90 degrees (the sine times the count), so
-    // the back of a box is as quiet however finely its face is cut, and
-    // meets the front at the plane.
+    // the face's plane every slice is heard as at the point of the plane as
+    // far from the face's centre on the listener's side, at grazing
+    // incidence (sine 1): the field the face sends along its own plane, which
+    // then bends round the cabinet (see RecuoAtras). At the plane both sides
+    // are the same sum, so the level has no step there however near.
     struct Fatia {
         double r, seno;
     };
@@ -112,8 +132,13 @@ void Previsao::Pressoes(std::span<const Tom> tons, double x, double y,
         // The face runs across the axis.
         const double ux = -f.eixoY, uy = f.eixoX;
         const double centro = std::max(std::hypot(px - cx, py - cy), kDistanciaMinimaM);
-        const double longe = centro - 0.5 * h;
+        const double longe = DistanciaAoFimDaFace(f, x, y);
         const bool atras = (px - cx) * f.eixoX + (py - cy) * f.eixoY < 0.0;
+        const double aoLongo = (px - cx) * ux + (py - cy) * uy;
+        const double lado = aoLongo < 0.0 ? -1.0 : 1.0;
+        // Behind: the share of the grazing field that does not go round,
+        // (1 - sin theta) / 2, which is 0 at the plane and 1/2 straight behind.
+        const double recuo = atras ? RecuoAtras(std::fabs(aoLongo) / centro) : 0.0;
         std::array<bool, kContagens> feita{};
         for (std::size_t t = 0; t < tons.size(); ++t) {
             const Tom& tom = tons[t];
@@ -123,27 +148,33 @@ void Previsao::Pressoes(std::span<const Tom> tons, double x, double y,
             if (!feita[static_cast<std::size_t>(contagem)]) {
                 for (int m = 0; m < fatias; ++m) {
                     const double desvio = h * ((m + 0.5) / fatias - 0.5);
-                    const double dx = px - (cx + ux * desvio);
-                    const double dy = py - (cy + uy * desvio);
-                    const double r = std::max(std::hypot(dx, dy), kDistanciaMinimaM);
-                    vista[static_cast<std::size_t>(m)] =
-                        atras ? Fatia{centro, static_cast<double>(fatias)}
-                              : Fatia{r, std::fabs(dx * f.eixoY - dy * f.eixoX) / r};
+                    if (atras) {
+                        // Within half the face's height of its centre the
+                        // point is inside the cabinet, no seat: only held
+                        // finite, as a point on the face is.
+                        vista[static_cast<std::size_t>(m)] = Fatia{
+                            std::max(std::fabs(lado * centro - desvio), kDistanciaMinimaM), 1.0};
+                    } else {
+                        const double dx = px - (cx + ux * desvio);
+                        const double dy = py - (cy + uy * desvio);
+                        const double r = std::max(std::hypot(dx, dy), kDistanciaMinimaM);
+                        vista[static_cast<std::size_t>(m)] =
+                            Fatia{r, std::fabs(dx * f.eixoY - dy * f.eixoX) / r};
+                    }
                 }
                 feita[static_cast<std::size_t>(contagem)] = true;
             }
             const double meiaFatia = 0.5 * h / fatias;
+            const double atenuacao = atras ? 1.0 - SombraDaFace(tom.k, h) * recuo : 1.0;
             double re = 0.0, im = 0.0;
             for (int m = 0; m < fatias; ++m) {
                 const auto [r, seno] = vista[static_cast<std::size_t>(m)];
-                const double arg = tom.k * meiaFatia * seno;
-                const double diretividade =
-                    std::fabs(arg) < 1e-4 ? 1.0 - arg * arg / 6.0 : std::sin(arg) / arg;
+                const double diretividade = Sinc(tom.k * meiaFatia * seno);
                 const double a = diretividade * std::exp(-tom.beta * r) / (fatias * r);
                 re += a * std::cos(tom.k * r);
                 im -= a * std::sin(tom.k * r);
             }
-            saida[t] += std::complex<double>(re, im);
+            saida[t] += atenuacao * std::complex<double>(re, im);
         }
     }
 }

@@ -22,9 +22,22 @@
 // degrees: at most 0.11 dB from 1 m out and 0.34 dB from 0.25 m. The usual
 // Fraunhofer distance 2 h^2 / lambda (pi/8) is not enough near the nulls:
 // 1 dB off at 1-2 m; one element per box without slices, 7 dB off there.
-// Behind the plane of its front a box gives what it gives at grazing
-// incidence (the cabinet hides its back), which is the full level at low
-// frequencies and little at high ones.
+// Behind the plane of its front a box is heard only by what bends round
+// its cabinet: the field its face sends along its own plane (the line
+// piston at 90 degrees, sin(x)/x with x = k h / 2, what a face in a baffle
+// gives at grazing incidence), falling further the more it has to turn.
+// Of that grazing field a share |sin(x)/x| goes on round undiminished, as
+// all of it does when the face is small against the wavelength and a box
+// radiates the same all round; the rest bends with the Fresnel-Kirchhoff
+// inclination factor (1 + cos chi) / 2, chi = theta - 90 degrees the angle
+// it turns past the plane. So behind the plane a tone's amplitude is
+//   D(theta) = (sin x / x) [1 - (1 - |sin x / x|) (1 - sin theta) / 2],
+// equal to the front's at the plane with the same slope (none), falling
+// steadily to (sin x / x)(1 + |sin x / x|) / 2 straight behind: the full
+// level at low frequencies, 6 dB under the grazing level at high ones.
+// Near the box each slice behind is heard from where the plane's point at
+// the same distance from the centre hears it, so the near field meets the
+// front's at the plane too.
 //
 // Coordinates are the side view's: millimetres, x along the venue, y up.
 
@@ -48,6 +61,14 @@ inline constexpr double kAlturaPistaoMm = 213.0;
 inline constexpr double kNivelPistaoDb = 128.0;
 /// A piston is never cut into more slices than this.
 inline constexpr int kMaximoDeFatias = 16;
+/// How far from the first box the float path is trusted for a point list,
+/// metres. Further out float's distances (a few millionths of a metre at
+/// 100 m) move the highest tones' phases by tenths of a degree, which
+/// where a long array's boxes nearly cancel shows as tenths of a dB.
+inline constexpr double kAlcanceVetorialM = 100.0;
+/// Below this level, dB SPL, a band's power is near what float holds
+/// (about 1e-38 of a box at 1 m) and may have been lost.
+inline constexpr double kPisoVetorialDb = -150.0;
 
 /// One box as a source: the centre of its front, the direction of its axis
 /// (out of the front; made a unit vector by the prediction) and the front's
@@ -112,6 +133,15 @@ public:
     /// path that maps use; agrees with Nivel to a few hundredths of a dB.
     void NiveisNosPontos(Banda b, std::span<const RPoint> pontos, std::span<float> saida,
                          int threads = 1) const;
+    /// Every band at every point of `pontos`, as Niveis gives them, by the
+    /// same float path, on `threads` threads (0: one per core): the octave
+    /// bands' tones are summed once per point for all the bands. The faces
+    /// are cut into the slices Niveis cuts them into for each point alone,
+    /// so the two agree to a few hundredths of a dB; a point that float cannot
+    /// carry (further than kAlcanceVetorialM from the first box, or a band
+    /// under kPisoVetorialDb) is worked out by Niveis itself.
+    std::vector<NiveisPorBanda> NiveisNosPontos(std::span<const RPoint> pontos,
+                                                int threads = 0) const;
 
     /// The map of band `b` over the cells of `m`, rows shared out among
     /// `threads` threads (0: one per core). When `parar` is requested the
@@ -160,6 +190,29 @@ private:
 /// speed `c`: the smallest power of two M with rM >= 8 (h / M)^2 / lambda,
 /// at most kMaximoDeFatias.
 int FatiasDoPistao(double alturaM, double frequenciaHz, double c, double rM);
+/// How far the listener at (x, y), mm, is from face `f` when its slices
+/// are chosen, metres: the centre's distance (at least 1 cm) less half the
+/// face.
+double DistanciaAoFimDaFace(const Pistao& f, double x, double y);
+
+/// 32 h^2 / lambda: FatiasDoPistao cuts the piston into more than M slices
+/// for a listener nearer than this over M^2 (all of them from where rM is
+/// below it).
+double LimiarDeFatias(double alturaM, double frequenciaHz, double c);
+
+/// The share of a face's grazing field that bends round its cabinet
+/// rather than going round undiminished, for a tone of wavenumber `k`
+/// (rad/m) and a face of `alturaM` metres: 1 - |sin x / x|, x = k h / 2.
+double SombraDaFace(double k, double alturaM);
+
+/// How much of that share a listener behind the face's plane loses, from
+/// the sine of the angle theta off the axis (90 to 180 degrees): 1 less the
+/// Fresnel-Kirchhoff inclination factor (1 + cos chi) / 2 of the turn
+/// chi = theta - 90 degrees past the plane, whose cosine is sin theta.
+/// 0 at the plane, 1/2 straight behind.
+inline double RecuoAtras(double senoTheta) {
+    return 0.5 * (1.0 - senoTheta);
+}
 
 /// Power ratio (1 at 0 dB) of the broadband level's band `i` share: the
 /// pink-noise share and, for the A-weighted one, the weight at its centre.

@@ -6,9 +6,12 @@
 #include "acoustics/Previsao.h"
 
 #include <algorithm>
+#include <bit>
 #include <cmath>
+#include <cstdint>
 #include <limits>
 #include <memory>
+#include <numeric>
 
 namespace tavro {
 
@@ -126,6 +129,82 @@ void Previsao::NiveisNosPontos(Banda b, std::span<const RPoint> pontos, std::spa
         for (int i = 0; i < k; ++i)
             saida[inicio + static_cast<std::size_t>(i)] = e.nivel[i];
     });
+}
+
+std::vector<NiveisPorBanda> Previsao::NiveisNosPontos(std::span<const RPoint> pontos,
+                                                      int threads) const {
+    std::vector<NiveisPorBanda> saida(pontos.size());
+    if (pontos.empty()) return saida;
+    const PlanoVetorial plano = detalhe::PlanoDa(*this, OitavasPara(kTodasAsBandas));
+    const std::size_t faixas = plano.oitavas.size();
+    std::array<std::array<float, kBandasDeOitava>, kBandas> pesos{};
+    for (Banda b : kTodasAsBandas)
+        pesos[static_cast<std::size_t>(b)] = PesosDe(b, plano);
+    // Each point's faces are cut as for it alone, and a block makes one
+    // pass for each count its points need at a tone: points that cut the
+    // faces alike go together.
+    const std::size_t n = pontos.size();
+    const std::size_t caixas = fontes_.size();
+    // Points float cannot carry are left to Niveis.
+    std::vector<std::size_t> ordem;
+    for (std::size_t i = 0; i < n; ++i)
+        if (std::hypot(pontos[i].x - plano.origemXMm, pontos[i].y - plano.origemYMm) <=
+            kAlcanceVetorialM * 1000.0)
+            ordem.push_back(i);
+    std::vector<detalhe::LimitesDeFatias> limites(n * caixas);
+    for (std::size_t i : ordem)
+        for (std::size_t b = 0; b < caixas; ++b)
+            limites[i * caixas + b] =
+                detalhe::LimitesDoPonto(plano, b, fontes_[b], pontos[i].x, pontos[i].y);
+    // Sorted by how they cut the end boxes' faces: the others hang between.
+    const auto chave = [&](std::size_t i) {
+        if (caixas == 0) return std::uint64_t{0};
+        return std::uint64_t{std::bit_cast<std::uint32_t>(limites[i * caixas])} << 32 |
+               std::bit_cast<std::uint32_t>(limites[i * caixas + caixas - 1]);
+    };
+    std::vector<std::pair<std::uint64_t, std::size_t>> chaves;
+    chaves.reserve(ordem.size());
+    for (std::size_t i : ordem)
+        chaves.emplace_back(chave(i), i);
+    std::sort(chaves.begin(), chaves.end());
+    for (std::size_t k = 0; k < chaves.size(); ++k)
+        ordem[k] = chaves[k].second;
+    struct Estado {
+        std::unique_ptr<EspacoVetorial> e = NovoEspaco();
+        std::vector<detalhe::LimitesDeFatias> limites;
+    };
+    const std::size_t vetoriais = ordem.size();
+    const int blocos = static_cast<int>((vetoriais + kBloco - 1) / kBloco);
+    EmParalelo(blocos, threads, {}, [] { return Estado{}; }, [&](int tarefa, Estado& estado) {
+        EspacoVetorial& e = *estado.e;
+        const std::size_t inicio = static_cast<std::size_t>(tarefa) * kBloco;
+        const int k = static_cast<int>(std::min<std::size_t>(kBloco, vetoriais - inicio));
+        estado.limites.assign(caixas * kBloco, {});
+        for (int i = 0; i < k; ++i) {
+            const std::size_t p = ordem[inicio + static_cast<std::size_t>(i)];
+            e.x[i] = static_cast<float>((pontos[p].x - plano.origemXMm) * 1e-3);
+            e.y[i] = static_cast<float>((pontos[p].y - plano.origemYMm) * 1e-3);
+            for (std::size_t b = 0; b < caixas; ++b)
+                estado.limites[b * kBloco + static_cast<std::size_t>(i)] = limites[p * caixas + b];
+        }
+        detalhe::AvaliaBloco(plano, e, k, estado.limites.data());
+        for (std::size_t b = 0; b < pesos.size(); ++b) {
+            detalhe::NiveisDoBloco(e, std::span(pesos[b]).first(faixas), e.nivel);
+            for (int i = 0; i < k; ++i)
+                saida[ordem[inicio + static_cast<std::size_t>(i)]][b] = e.nivel[i];
+        }
+    });
+    // What float cannot carry is worked out in double: points beyond its
+    // reach, and bands too faint for it.
+    std::vector<bool> vetorial(n, false);
+    for (std::size_t i : ordem)
+        vetorial[i] = true;
+    for (std::size_t i = 0; i < n; ++i) {
+        const bool acimaDoPiso = std::all_of(saida[i].begin(), saida[i].end(),
+                                             [](double db) { return db >= kPisoVetorialDb; });
+        if (!vetorial[i] || !acimaDoPiso) saida[i] = Niveis(pontos[i].x, pontos[i].y);
+    }
+    return saida;
 }
 
 GradePrevisao Previsao::Grade(const MalhaDeCelulas& m, Banda b, std::stop_token parar,

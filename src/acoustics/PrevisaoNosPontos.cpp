@@ -78,14 +78,20 @@ std::string CsvDaPrevisao(const Previsao& previsao, std::span<const RPoint> pont
     std::string csv(kCabecalhoCsvPrevisao);
     csv += '\n';
     char numero[64];
-    for (const RPoint& p : pontosM) {
+    std::vector<RPoint> pontosMm;
+    pontosMm.reserve(pontosM.size());
+    for (const RPoint& p : pontosM)
+        pontosMm.push_back({p.x * 1000.0, p.y * 1000.0});
+    const std::vector<NiveisPorBanda> todos = previsao.NiveisNosPontos(pontosMm);
+    for (std::size_t k = 0; k < pontosM.size(); ++k) {
+        const RPoint& p = pontosM[k];
         // The point as given, shortest form, decimal point whatever the locale.
         for (const double v : {p.x, p.y}) {
             const auto [fim, erro] = std::to_chars(numero, numero + sizeof numero, v);
             csv.append(numero, erro == std::errc() ? fim : numero);
             csv += ';';
         }
-        const NiveisPorBanda niveis = previsao.Niveis(p.x * 1000.0, p.y * 1000.0);
+        const NiveisPorBanda& niveis = todos[k];
         for (std::size_t b = 0; b < niveis.size(); ++b) {
             const auto [fim, erro] = std::to_chars(numero, numero + sizeof numero, niveis[b],
                                                    std::chars_format::fixed, 1);

@@ -36,6 +36,9 @@ inline constexpr std::string_view kCabecalhoCsvPrevisao =
 
 /// The header and one row per point: the point as read and the level in
 /// every band (Banda's order), dB with one decimal and a decimal point.
+/// The levels come from the maps' float path on every core, which agrees
+/// with a point's Niveis to a few thousandths of a dB: a figure may differ
+/// by its last digit where it lies that near the middle between two.
 std::string CsvDaPrevisao(const Previsao& previsao, std::span<const RPoint> pontosM);
 
 } // namespace tavro

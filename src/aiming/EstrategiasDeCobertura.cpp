@@ -115,6 +115,7 @@ void EstrategiasDeCobertura::Roda() {
     OpcoesOtimizador opcoes;
     opcoes.quedaDb = queda_;
     opcoes.altura = alturaLivre;
+    if (janela_.ar) opcoes.ar = janela_.ar();
     // The gauge moves and "Cancelar" is heard between batches of designs;
     // nothing on screen changes until the search is over.
     const ResultadoOtimizacao r =

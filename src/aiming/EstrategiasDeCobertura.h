@@ -55,10 +55,13 @@ public:
     static constexpr std::array<int, 3> kQuedas{0, 3, 6};
 
     /// What a strategy needs of the window: the design on screen as a record,
-    /// and the one apply of a record (which restarts the physics).
+    /// the one apply of a record (which restarts the physics), and the air
+    /// the window's prediction travels through, so that the search hears the
+    /// seats as the map shows them (standard air when not given).
     struct Janela {
         std::function<TProjeto()> captura;
         std::function<void(const TProjeto&)> aplica;
+        std::function<CondicoesDoAr()> ar;
     };
 
     /// What a strategy watches of the rig on screen, read afresh at each look

@@ -225,7 +225,8 @@ public:
         platform,
         coordenador,
         {[this] { return CapturaProjeto(); },
-         [this](const TProjeto& p) { Aplica(p, MotivoAplicacao::Estrategia); }}};
+         [this](const TProjeto& p) { Aplica(p, MotivoAplicacao::Estrategia); },
+         [this] { return mapa.previsao.Ar(); }}};
     /// "Abrir" and "Salvar" of the application menu's "Arquivos" page, the
     /// current file and whether the design has changed since.
     CargaDaJanela cargaDoProjeto{*this};

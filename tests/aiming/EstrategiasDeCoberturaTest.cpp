@@ -16,6 +16,7 @@
 #include <gtest/gtest.h>
 #include <optional>
 #include <string>
+#include <vector>
 
 namespace tavro {
 namespace {
@@ -25,6 +26,7 @@ using test::LacoDeEventos;
 
 // A short venue with a few boxes, so that each search is quick.
 using test::ProjetoPequeno;
+using test::RegistroPadrao;
 
 struct Janela {
     HeadlessForm janela;
@@ -33,12 +35,13 @@ struct Janela {
     std::optional<ResultadoDaEstrategia> painel;
     int paineis = 0;
 
-    explicit Janela(bool empilhado = false) {
+    explicit Janela(bool empilhado = false) : Janela(ProjetoPequeno(RegistroPadrao()), empilhado) {}
+
+    Janela(TProjeto p, bool empilhado) {
         f.estrategias.MostraResultado = [this](const ResultadoDaEstrategia& r) {
             painel = r;
             ++paineis;
         };
-        TProjeto p = ProjetoPequeno(f.ProjetoPadrao);
         if (empilhado) {
             p.Fixacao = kFixacaoStacked;
             p.AlturaRigMm = 800;
@@ -51,6 +54,14 @@ struct Janela {
     void Assenta() {
         while (f.estado.SimulacaoAtiva)
             laco.Voltas(50);
+    }
+
+    /// Types `texto` into `e` and leaves it, as a user fills a field.
+    void Digita(NumericEdit& e, const std::string& texto) {
+        laco.Executa([&] {
+            e.UserSetText(texto);
+            e.UserExit();
+        });
     }
 
     /// Chooses the menu entry of the fall-off `queda`.
@@ -161,6 +172,53 @@ TEST(EstrategiasDeCobertura, CancellingLeavesTheWindowExactlyAsItWas) {
         EXPECT_EQ(j.paineis, 1) << qual;
         EXPECT_TRUE(f.historico.btnDesfazer.Enabled()) << qual;
     }
+}
+
+// The search hears the seats through the air the prediction panel sets, as
+// the map does: over a 15 m zone four boxes are splayed one way in standard
+// air, another in hot dry air and a third in cold damp air.
+TEST(EstrategiasDeCobertura, TheSearchHearsTheAirThePanelSets) {
+    struct Ar {
+        const char* temperatura;
+        const char* umidade;
+        CondicoesDoAr ar;
+    };
+    const Ar ares[] = {
+        {"20", "50", {20.0, 50.0}}, {"35", "10", {35.0, 10.0}}, {"0", "90", {0.0, 90.0}}};
+    TProjeto p = ProjetoPequeno(RegistroPadrao());
+    p.CompAmb1 = 15;
+    p.Furo = 3;
+    std::vector<TProjeto> escolhidos;
+    for (const Ar& a : ares) {
+        const std::string qual = std::string(a.temperatura) + " °C, " + a.umidade + " %";
+        Janela j(p, false);
+        MainForm& f = j.f;
+        j.Digita(f.mapa.previsao.edtTemperatura, a.temperatura);
+        j.Digita(f.mapa.previsao.edtUmidade, a.umidade);
+        ASSERT_EQ(f.mapa.previsao.Ar().temperaturaC, a.ar.temperaturaC) << qual;
+        ASSERT_EQ(f.mapa.previsao.Ar().umidadePercent, a.ar.umidadePercent) << qual;
+        const TProjeto inicio = f.CapturaProjeto();
+        const double angulo = f.estado.AnguloBumperAplicado;
+
+        j.Escolhe(0);
+        ASSERT_EQ(j.paineis, 1) << qual;
+        OpcoesOtimizador opcoes;
+        opcoes.ar = a.ar;
+        const ResultadoOtimizacao esperado = Otimiza(inicio, angulo, opcoes);
+        EXPECT_EQ(j.painel->projeto, esperado.projeto) << qual;
+        EXPECT_EQ(f.CapturaProjeto(), esperado.projeto) << qual;
+        EXPECT_NEAR(j.painel->antes.desvioDb, AvaliaPlateia(inicio, angulo, 0, a.ar).desvioDb, 1e-9)
+            << qual;
+        EXPECT_NEAR(j.painel->depois.desvioDb,
+                    AvaliaPlateia(f.CapturaProjeto(), f.estado.AnguloBumperAplicado, 0, a.ar).desvioDb,
+                    1e-9)
+            << qual;
+        escolhidos.push_back(f.CapturaProjeto());
+    }
+    // The venue is one where the air decides: otherwise the above proves nothing.
+    EXPECT_NE(escolhidos[0], escolhidos[1]);
+    EXPECT_NE(escolhidos[0], escolhidos[2]);
+    EXPECT_NE(escolhidos[1], escolhidos[2]);
 }
 
 // A strategy chosen while the rig still swings starts from where it comes to

@@ -643,9 +643,11 @@ void Mundo::ExecutaEstrategia(const Acao& a) {
     if (agora.AlturaRigMm < r->projeto.AlturaRigMm) falha("a altura baixou ao assentar");
     agora.AlturaRigMm = r->projeto.AlturaRigMm;
     if (!(agora == r->projeto)) falha("os controles não guardam o projeto escolhido");
-    if (std::fabs(r->depois.desvioDb -
-                  AvaliaPlateia(m.CapturaProjeto(), m.estado.AnguloBumperAplicado, queda).desvioDb) >
-        1e-9)
+    // Heard in the air the prediction panel sets, as the search heard it.
+    if (std::fabs(r->depois.desvioDb - AvaliaPlateia(m.CapturaProjeto(),
+                                                     m.estado.AnguloBumperAplicado, queda,
+                                                     m.mapa.previsao.Ar())
+                                           .desvioDb) > 1e-9)
         falha("o resultado não é o do rig em repouso");
     if (!r->alterado) {
         if (h.Passos() != passos) falha("nada mudou e o histórico andou");
