@@ -273,6 +273,8 @@ void VerificaModelos(MainForm& m, std::vector<std::string>& falhas) {
 
 // `rigParado`: the map shown was drawn with the rig at rest, where it still
 // hangs; one drawn while the rig swung was clipped at the front it had then.
+// A map kept up to date that waits to be drawn again (MapaPendente) still
+// shows the design before the edit, in the room as it was then.
 void VerificaMapaDeNivel(MainForm& m, bool rigParado, std::vector<std::string>& falhas) {
     // The estimated level and the prediction both colour by level.
     const bool nivel = m.mapa.Tipo() != TipoMapa::Distancia;
@@ -293,7 +295,7 @@ void VerificaMapaDeNivel(MainForm& m, bool rigParado, std::vector<std::string>& 
             dynamic_cast<const GradientPolygonObject*>(FindPolygon(vista, nomes::Gradiente(k)));
         if (!area) continue;
         const std::string n = "área " + std::to_string(k) + ": ";
-        if (m.bsRibbon1.ActivePage() == 0) {
+        if (m.bsRibbon1.ActivePage() == 0 && !m.MapaPendente()) {
             // The side view's map stays in the room and never reaches
             // behind the array's front faces.
             const int L = m.ctl.sldCompAmb(1).Value();
