@@ -76,8 +76,9 @@ void Coordenador::RigAssentou() {
     // once, for the hole it chooses.
     if (!f_.ajuste.Ajustando() && MantemFolga()) f_.historico.AlturaElevadaAoAssentar();
     f_.venue.AtualizaCotas();
-    // A map kept up to date is drawn for the rig as it now hangs.
-    f_.RedesenhaMapaPendente();
+    // A map on screen shows the design at rest: one kept through the edit,
+    // or asked for while the rig swung, is drawn for the rig as it now hangs.
+    f_.RedesenhaMapaAoAssentar();
 }
 
 void Coordenador::PilhaNoLugar() {

@@ -202,6 +202,17 @@ void MainForm::RedesenhaMapaPendente() {
         mapa.DesenhaEscala();
 }
 
+void MainForm::RedesenhaMapaAoAssentar() {
+    // Any map on the canvas now was drawn, or kept, while the rig swung: an
+    // edit that starts the physics takes a map off or leaves it to be drawn
+    // again, and a click meanwhile draws the rig as it hung at that moment.
+    if (estado.EscalaVisivel) {
+        mapaPendente_ = true;
+        tmrMapa.SetEnabled(true);
+    }
+    RedesenhaMapaPendente();
+}
+
 void MainForm::bsAppMenu1Items3Click() {
     platform.CloseMainWindow();
 }

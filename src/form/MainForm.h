@@ -131,6 +131,10 @@ public:
     /// ready; until then a map on the canvas that no longer shows the design
     /// is faded.
     void RedesenhaMapaPendente();
+    /// The rig came to rest: a shown map, whatever its kind and whether or
+    /// not it is kept up to date, was drawn or left while the rig swung and
+    /// is drawn again for the rig at rest.
+    void RedesenhaMapaAoAssentar();
     /// A map waits to be drawn again.
     bool MapaPendente() const { return mapaPendente_; }
     /// Removes the sound-pressure map of the active view (the map's ApagaEscala,

@@ -2,7 +2,8 @@
 // window starts), a design edit under a shown map leaves it on the canvas
 // (faded while the rig swings) and draws it again in place, of the same
 // kind, once the rig has settled; with it off, the edit takes the map off
-// for good. A page change or a rolled panel takes the map off either way.
+// for good. A page change or a rolled panel takes the map off either way. A
+// map drawn while the rig swings is drawn again when it comes to rest.
 
 #include "drawing/SceneLookup.h"
 #include "support/LacoDeEventos.h"
@@ -49,6 +50,28 @@ protected:
             if (g && g->Visible() && (!g->Niveis() || !g->Niveis()->niveis.empty())) pinta = true;
         });
         return pinta;
+    }
+    /// What the shown side-view map is: its outline, its gradient distance
+    /// and its levels cell by cell (an empty cell as -1).
+    struct RetratoDoMapa {
+        std::vector<IPoint> contorno;
+        double distancia = 0;
+        int colunas = 0, linhas = 0;
+        double x0 = 0, y0 = 0;
+        std::vector<float> niveis;
+        bool operator==(const RetratoDoMapa&) const = default;
+    };
+    RetratoDoMapa Retrato() {
+        RetratoDoMapa r;
+        const GradientPolygonObject* a = Area(side());
+        if (!a) return r;
+        r.contorno = a->Vertices();
+        r.distancia = a->GradDistance();
+        if (const auto& g = a->Niveis()) {
+            r.colunas = g->colunas, r.linhas = g->linhas, r.x0 = g->x0, r.y0 = g->y0;
+            for (float v : g->niveis) r.niveis.push_back(std::isnan(v) ? -1.0f : v);
+        }
+        return r;
     }
 };
 
@@ -185,6 +208,48 @@ TEST_F(MapaAtualizado, EditsInARowAlwaysShowAMapAtTheSameScale) {
         EXPECT_NE(Contorno(), antes) << "the map of the edited design";
         EXPECT_GT(estados, 50);
     }
+    EXPECT_TRUE(platform.errors.empty()) << platform.errors.front();
+}
+
+// A map asked for while the rig still swings shows, once the rig hangs
+// still, the design at rest: whatever its kind and whether or not it is
+// kept up to date, it is then the very map a click draws anew.
+TEST_F(MapaAtualizado, AMapAskedForWhileTheRigSwingsIsDrawnAgainForTheRigAtRest) {
+    struct Edicao {
+        const char* nome;
+        std::function<void()> faz;
+    };
+    const Edicao edicoes[] = {
+        {"Caixas", [this] { c().edtCaixas.UserSetValue(c().edtCaixas.Value() == 10 ? 7 : 10); }},
+        {"abertura", [this] { c().Angulo(3).UserSetValue(c().Angulo(3).Value() == 0 ? 10 : 0); }},
+    };
+    for (MenuItem* tipo :
+         {&mapa().miMapaDistancia(), &mapa().miMapaNivelEstimado(), &mapa().miMapaPrevisao()})
+        for (const bool manter : {true, false})
+            for (const Edicao& edicao : edicoes) {
+                SCOPED_TRACE(tipo->Caption() + (manter ? ", mantido" : ", não mantido") + ", " +
+                             edicao.nome);
+                if (s().EscalaVisivel) Botao2().Click();
+                if (mapa().ManterAtualizado() != manter) mapa().miManterMapa().Click();
+                tipo->Click();
+                const double anguloAntes = s().AnguloBumperAplicado;
+                edicao.faz();
+                ASSERT_TRUE(s().SimulacaoAtiva);
+                Botao2().Click();
+                ASSERT_TRUE(s().EscalaVisivel);
+                ASSERT_GE(Assenta(), 0);
+                Espera();
+                mapa().EsperaPrevisao();
+                ASSERT_NE(s().AnguloBumperAplicado, anguloAntes) << "the rig turned as it settled";
+                const RetratoDoMapa assentado = Retrato();
+                ASSERT_FALSE(assentado.contorno.empty());
+                // Drawn anew by the user on the design at rest.
+                Botao2().Click();
+                Botao2().Click();
+                mapa().EsperaPrevisao();
+                EXPECT_TRUE(Retrato() == assentado);
+                EXPECT_EQ(Contorno(), assentado.contorno);
+            }
     EXPECT_TRUE(platform.errors.empty()) << platform.errors.front();
 }
 
