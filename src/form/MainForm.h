@@ -53,6 +53,10 @@ public:
     void FormCreate();
     /// Stops and frees what FormCreate made; safe to call twice.
     void FormDestroy();
+    /// FormDestroy has run: the window is closing, and nothing more may be
+    /// built or drawn for it (a handler that let the window's messages in
+    /// may find the close among them).
+    bool Encerrado() const { return destroyed_; }
 
     /// "Sair" in the application menu.
     void bsAppMenu1Items3Click();
