@@ -145,6 +145,12 @@ void Coordenador::PaginaVaiMudar(bool comEntrada) {
         // The user may have closed the window meanwhile: the form is gone,
         // and the plan view is not built into it.
         if (Encerrado()) return;
+        // Keys typed among them into a field of the page about to go are
+        // entered now, brought into the field's range, as leaving the field
+        // would: the plan view is built from values, never from half-typed
+        // text ("100000" for a width of at most 50 m).
+        f_.ConfirmaEdicaoEmUso();
+        if (Encerrado()) return;
         // A click on the map's button that waited in the queue has just drawn
         // a map on the page still in front, which is about to go: nothing
         // would take that map off again, and the next map there would lie on

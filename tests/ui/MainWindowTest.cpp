@@ -239,6 +239,9 @@ TEST_F(MainWindowRunTest, ACloseQueuedBehindAPageChangeLeavesNothingBuilt) {
     };
     for (const auto& pedido : pedidos) {
         SCOPED_TRACE(pedido.nome);
+        // A new window for each case; the one before goes first, with its
+        // hold on the error reporter.
+        window.reset();
         SetUp();
         MainForm& f = window->Form();
         QMetaObject::invokeMethod(
