@@ -7,11 +7,11 @@
 
 #include "drawing/SceneLookup.h"
 #include "support/LacoDeEventos.h"
+#include "support/RetratoDoMapa.h"
 #include "venue/MapaSpl.h"
 #include "venue/VenueFixture.h"
 
 #include <algorithm>
-#include <cmath>
 #include <functional>
 #include <string>
 #include <vector>
@@ -51,27 +51,10 @@ protected:
         });
         return pinta;
     }
-    /// What the shown side-view map is: its outline, its gradient distance
-    /// and its levels cell by cell (an empty cell as -1).
-    struct RetratoDoMapa {
-        std::vector<IPoint> contorno;
-        double distancia = 0;
-        int colunas = 0, linhas = 0;
-        double x0 = 0, y0 = 0;
-        std::vector<float> niveis;
-        bool operator==(const RetratoDoMapa&) const = default;
-    };
-    RetratoDoMapa Retrato() {
-        RetratoDoMapa r;
+    /// What the shown side-view map is.
+    test::RetratoDoMapa Retrato() {
         const GradientPolygonObject* a = Area(side());
-        if (!a) return r;
-        r.contorno = a->Vertices();
-        r.distancia = a->GradDistance();
-        if (const auto& g = a->Niveis()) {
-            r.colunas = g->colunas, r.linhas = g->linhas, r.x0 = g->x0, r.y0 = g->y0;
-            for (float v : g->niveis) r.niveis.push_back(std::isnan(v) ? -1.0f : v);
-        }
-        return r;
+        return a ? test::RetrataArea(*a) : test::RetratoDoMapa{};
     }
 };
 
@@ -241,7 +224,7 @@ TEST_F(MapaAtualizado, AMapAskedForWhileTheRigSwingsIsDrawnAgainForTheRigAtRest)
                 Espera();
                 mapa().EsperaPrevisao();
                 ASSERT_NE(s().AnguloBumperAplicado, anguloAntes) << "the rig turned as it settled";
-                const RetratoDoMapa assentado = Retrato();
+                const test::RetratoDoMapa assentado = Retrato();
                 ASSERT_FALSE(assentado.contorno.empty());
                 // Drawn anew by the user on the design at rest.
                 Botao2().Click();
