@@ -91,9 +91,15 @@ public:
     const std::shared_ptr<const GradeNivel>& Niveis() const { return niveis_; }
     void SetNiveis(std::shared_ptr<const GradeNivel> niveis) { niveis_ = std::move(niveis); }
 
+    /// The area shows a design that has changed since it was drawn and stays
+    /// until the map is drawn again: the canvas paints it faded.
+    bool Esmaecida() const { return esmaecida_; }
+    void SetEsmaecida(bool e) { esmaecida_ = e; }
+
 private:
     TSolvarGradient gradient_;
     std::shared_ptr<const GradeNivel> niveis_;
+    bool esmaecida_ = false;
 };
 
 /// A straight segment; its start point is the reference point.

@@ -204,6 +204,9 @@ void RigPlacement::AplicaAltura(int minimoMm, int alturaMm) {
     AtualizaRotuloBumper();
 
     if (alturaMm != s.AlturaRigMm) {
+        // A slider let go where it was dragged to moves the rig only now, and
+        // says nothing more of it: the map learns it here.
+        redesenho_.DesenhoVaiMudar();
         const int d = alturaMm - s.AlturaRigMm;
         s.AlturaRigMm = alturaMm;
         if (PolygonObject* bumper = obj_.Bumper.Get()) bumper->MoveBy(0, d);

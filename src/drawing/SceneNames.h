@@ -30,5 +30,8 @@ inline const std::string kGradienteNovo = "gradiente_";
 inline std::string Gradiente(int k) {
     return "gradiente_" + std::to_string(k);
 }
+/// The side view's prediction area drawn last, kept on the canvas while the
+/// one that replaces it waits for its first levels.
+inline const std::string kGradienteAnterior = "gradiente_anterior";
 
 } // namespace tavro::nomes

@@ -4,22 +4,34 @@
 
 namespace tavro {
 
+// A handler that lets the window's messages in (a page change, a tick) can
+// find the window's close among them and return to a destroyed form; the
+// events its part reports afterwards, and any input still queued behind the
+// close, run nothing.
+bool Coordenador::Encerrado() const {
+    return f_.Encerrado();
+}
+
 // ------------------------------------------------------------------ events
 
 void Coordenador::DesenhoVaiMudar() {
+    if (Encerrado()) return;
     f_.MapaDesatualizado();
 }
 
 void Coordenador::CaixaGirou() {
+    if (Encerrado()) return;
     // A design being loaded hangs its rig once, when the whole record is in.
     if (!f_.estado.Carregando) f_.physics.ResetBumper();
 }
 
 void Coordenador::RigGirou() {
+    if (Encerrado()) return;
     LinhasDoRig();
 }
 
 void Coordenador::AberturaMudou(bool girou) {
+    if (Encerrado()) return;
     // A wider or narrower splay can bring a box down to the floor.
     if (girou) MantemFolga();
     LinhasDoRig();
@@ -27,16 +39,19 @@ void Coordenador::AberturaMudou(bool girou) {
 }
 
 void Coordenador::ContagemVaiMudar() {
+    if (Encerrado()) return;
     f_.MapaDesatualizado();
     // The running scene is of the old rig; it is abandoned without a result.
     f_.physics.Abandona();
 }
 
 void Coordenador::CaixasMudaram() {
+    if (Encerrado()) return;
     ContagemMudou(true);
 }
 
 void Coordenador::SubsMudaram() {
+    if (Encerrado()) return;
     ContagemMudou(false);
 }
 
@@ -49,70 +64,93 @@ void Coordenador::ContagemMudou(bool caixas) {
 }
 
 void Coordenador::FuroMudou() {
+    if (Encerrado()) return;
     f_.MapaDesatualizado();
     f_.physics.ResetBumper();
 }
 
 void Coordenador::AlturaConfirmada() {
+    if (Encerrado()) return;
     AlturaMudou();
     f_.zoom.ZoomAuto();
 }
 
 void Coordenador::AlturaEditada() {
+    if (Encerrado()) return;
     f_.venue.AtualizaCotas();
 }
 
 void Coordenador::FixacaoMudou() {
+    if (Encerrado()) return;
     f_.Reinicia(false);
 }
 
 void Coordenador::ReinicioPedido() {
+    if (Encerrado()) return;
     f_.Reinicia(true);
 }
 
 void Coordenador::RigAssentou() {
+    if (Encerrado()) return;
     f_.placement.GiraBumper(-f_.estado.AnguloBumper);
     // The fit hangs the rig from hole after hole; it keeps the floor clear
     // once, for the hole it chooses.
     if (!f_.ajuste.Ajustando() && MantemFolga()) f_.historico.AlturaElevadaAoAssentar();
     f_.venue.AtualizaCotas();
-    // A map kept up to date is drawn for the rig as it now hangs.
-    f_.RedesenhaMapaPendente();
+    // A map on screen shows the design at rest: one kept through the edit,
+    // or asked for while the rig swung, is drawn for the rig as it now hangs.
+    f_.RedesenhaMapaAoAssentar();
 }
 
 void Coordenador::PilhaNoLugar() {
+    if (Encerrado()) return;
     LinhasDoRig();
     f_.venue.AtualizaCotas();
 }
 
 void Coordenador::RigReconstruido() {
+    if (Encerrado()) return;
     LinhasDoRig();
     f_.zoom.ZoomAuto();
 }
 
 void Coordenador::ZonaMudou() {
+    if (Encerrado()) return;
     f_.lines.AtualizaLinhasDirectividadeSugerida(0);
     f_.zoom.ZoomAuto();
 }
 
 void Coordenador::ComprimentoMudou() {
+    if (Encerrado()) return;
     f_.lines.AtualizaLinhasDirectividadeSugerida(0);
 }
 
 void Coordenador::ComprimentoConfirmado() {
+    if (Encerrado()) return;
     f_.zoom.ZoomAuto();
 }
 
 void Coordenador::LegendasAlternadas() {
+    if (Encerrado()) return;
     f_.venue.AtualizaCotas();
 }
 
 void Coordenador::PaginaVaiMudar(bool comEntrada) {
+    if (Encerrado()) return;
     // The map goes from the page still in front, before the plan view is
     // cleared under it.
     f_.ApagaMapa();
     if (comEntrada) {
         f_.platform.ProcessMessages();
+        // The user may have closed the window meanwhile: the form is gone,
+        // and the plan view is not built into it.
+        if (Encerrado()) return;
+        // Keys typed among them into a field of the page about to go are
+        // entered now, brought into the field's range, as leaving the field
+        // would: the plan view is built from values, never from half-typed
+        // text ("100000" for a width of at most 50 m).
+        f_.ConfirmaEdicaoEmUso();
+        if (Encerrado()) return;
         // A click on the map's button that waited in the queue has just drawn
         // a map on the page still in front, which is about to go: nothing
         // would take that map off again, and the next map there would lie on
@@ -128,23 +166,28 @@ void Coordenador::PaginaVaiMudar(bool comEntrada) {
 }
 
 void Coordenador::PaginaMudou() {
+    if (Encerrado()) return;
     f_.zoom.ZoomAuto();
 }
 
 void Coordenador::CanvasRedimensionado() {
+    if (Encerrado()) return;
     f_.ApagaMapa();
     f_.zoom.ZoomAuto();
 }
 
 void Coordenador::ConjuntosMudaram() {
+    if (Encerrado()) return;
     const bool comMapa = f_.estado.EscalaVisivel;
     PaginaVaiMudar(f_.appearance.RecebeEntrada());
+    if (Encerrado()) return;
     if (comMapa) f_.RedesenhaMapaDepois();
     f_.cd.cdDrawbox2.Repaint();
     f_.zoom.ZoomAuto();
 }
 
 void Coordenador::VistaSuperiorReconstruida() {
+    if (Encerrado()) return;
     f_.zoom.ZoomAuto();
 }
 

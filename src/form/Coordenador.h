@@ -59,6 +59,10 @@ public:
     void AlternaLinhasSugeridas() override;
 
 private:
+    /// The window was closed (possibly inside a handler that let messages
+    /// in): no event runs its chain on the destroyed form.
+    bool Encerrado() const;
+
     // Steps shared by several chains.
 
     /// Raises a hung rig that came too close to the floor; true when it did.

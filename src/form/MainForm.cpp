@@ -31,7 +31,14 @@ void MainForm::WireEvents() {
     bsAppMenu1.Item(3).OnClick = [this](Control&) { bsAppMenu1Items3Click(); };
     // The sound-pressure map: button 2 toggles it, and every edit that
     // changes what it is built from takes it off through ApagaMapa.
-    bsRibbon1.Button(2).OnClick = [this](Control&) { mapa.bsRibbon1Buttons2Click(); };
+    bsRibbon1.Button(2).OnClick = [this](Control&) {
+        // The user's own click: a map put away is not drawn again for an
+        // earlier edit, and one drawn now shows the design as it is (one
+        // drawn while the rig swings is drawn again when it settles).
+        mapaPendente_ = false;
+        tmrMapa.SetEnabled(false);
+        mapa.bsRibbon1Buttons2Click();
+    };
     ApagaEscala = [this] { mapa.ApagaEscala(); };
     tmrMapa.OnTimer = [this](Control&) { RedesenhaMapaPendente(); };
     bsAppMenu1.Item(0).Item(0).OnClick = [this](Control&) {
@@ -160,7 +167,13 @@ void MainForm::FormDestroy() {
 
 void MainForm::MapaDesatualizado() {
     if (!estado.EscalaVisivel) return;
-    ApagaMapa();
+    // Kept up to date, the map is never taken off for an edit: a canvas
+    // without it between two steps of a drag, and a view refitted each time
+    // it goes and comes, would flicker.
+    if (!mapa.ManterAtualizado()) {
+        ApagaMapa();
+        return;
+    }
     RedesenhaMapaDepois();
 }
 
@@ -176,11 +189,28 @@ void MainForm::RedesenhaMapaPendente() {
         return;
     }
     // The rig still swings, or the fit or the report owns the canvas: the
-    // timer looks again.
-    if (estado.SimulacaoAtiva || Ocupado() || ajuste.Ajustando()) return;
+    // timer looks again, and the map shows meanwhile as out of date.
+    if (estado.SimulacaoAtiva || Ocupado() || ajuste.Ajustando()) {
+        mapa.Esmaece();
+        return;
+    }
     mapaPendente_ = false;
     tmrMapa.SetEnabled(false);
-    if (!estado.EscalaVisivel) mapa.DesenhaEscala();
+    if (estado.EscalaVisivel)
+        mapa.Redesenha();
+    else
+        mapa.DesenhaEscala();
+}
+
+void MainForm::RedesenhaMapaAoAssentar() {
+    // Any map on the canvas now was drawn, or kept, while the rig swung: an
+    // edit that starts the physics takes a map off or leaves it to be drawn
+    // again, and a click meanwhile draws the rig as it hung at that moment.
+    if (estado.EscalaVisivel) {
+        mapaPendente_ = true;
+        tmrMapa.SetEnabled(true);
+    }
+    RedesenhaMapaPendente();
 }
 
 void MainForm::bsAppMenu1Items3Click() {

@@ -53,6 +53,10 @@ public:
     void FormCreate();
     /// Stops and frees what FormCreate made; safe to call twice.
     void FormDestroy();
+    /// FormDestroy has run: the window is closing, and nothing more may be
+    /// built or drawn for it (a handler that let the window's messages in
+    /// may find the close among them).
+    bool Encerrado() const { return destroyed_; }
 
     /// "Sair" in the application menu.
     void bsAppMenu1Items3Click();
@@ -119,16 +123,22 @@ public:
         tmrMapa.SetEnabled(false);
         if (estado.EscalaVisivel && ApagaEscala) ApagaEscala();
     }
-    /// The design changed under the map: it is taken off, and, when the map
-    /// is kept up to date ("Manter o mapa atualizado"), drawn again once the
-    /// rig has settled and no long command runs.
+    /// The design is about to change under the map. When the map is kept up
+    /// to date ("Manter o mapa atualizado") it stays on the canvas and is
+    /// drawn again in place once the rig has settled and no long command
+    /// runs (faded while it waits); otherwise it is taken off.
     void MapaDesatualizado();
-    /// With "Manter o mapa atualizado" on, the map taken off for a design
-    /// edit is drawn again once the rig has settled.
+    /// With "Manter o mapa atualizado" on, the map (on the canvas, or taken
+    /// off by a rebuild of its view) is drawn again once the rig has settled.
     void RedesenhaMapaDepois();
-    /// Draws the map an edit took off, when it was kept up to date and the
-    /// rig and the window are ready for it.
+    /// Draws again the map that waits for it, when the rig and the window are
+    /// ready; until then a map on the canvas that no longer shows the design
+    /// is faded.
     void RedesenhaMapaPendente();
+    /// The rig came to rest: a shown map, whatever its kind and whether or
+    /// not it is kept up to date, was drawn or left while the rig swung and
+    /// is drawn again for the rig at rest.
+    void RedesenhaMapaAoAssentar();
     /// A map waits to be drawn again.
     bool MapaPendente() const { return mapaPendente_; }
     /// Removes the sound-pressure map of the active view (the map's ApagaEscala,

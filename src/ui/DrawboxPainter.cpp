@@ -28,6 +28,9 @@ namespace {
 // Grid lines closer than this would melt into a grey wash and cost a line per
 // pixel; the grid then keeps every second, fourth... line instead.
 constexpr double kMinGridSpacingPx = 4.0;
+// How much of a faded map area shows over the canvas: enough to read the old
+// colours, clearly less than a map drawn for the design on screen.
+constexpr double kOpacidadeEsmaecida = 0.45;
 // Screen sizes of the parts that do not scale with the drawing.
 constexpr double kCrossHalfPx = 4.0;
 constexpr int kRulerMajorTickPx = 6;
@@ -295,6 +298,19 @@ private:
     // only fixed where the stops fall. Painted as a radial gradient in the
     // raster's cell space, the fill is smooth at any zoom.
     void PaintGradientPolygon(const GradientPolygonObject& o) {
+        // A map kept on screen for a design that has since changed shows
+        // through faded until it is drawn again.
+        if (!o.Esmaecida()) {
+            PaintGradientPolygonFill(o);
+            return;
+        }
+        p_.save();
+        p_.setOpacity(kOpacidadeEsmaecida);
+        PaintGradientPolygonFill(o);
+        p_.restore();
+    }
+
+    void PaintGradientPolygonFill(const GradientPolygonObject& o) {
         if (const auto& niveis = o.Niveis()) {
             PaintLevelMap(o, *niveis);
             return;

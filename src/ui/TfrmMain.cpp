@@ -432,7 +432,7 @@ void TfrmMain::dropEvent(QDropEvent* e) {
     QMetaObject::invokeMethod(
         this,
         [this, arquivo] {
-            if (!form_->Ocupado()) AbreDoUsuario(arquivo);
+            if (!form_->Ocupado() && !form_->Encerrado()) AbreDoUsuario(arquivo);
         },
         Qt::QueuedConnection);
 }
@@ -558,7 +558,8 @@ int TfrmMain::CodigoTecla(int qtKey, Qt::KeyboardModifiers mods) {
 
 bool TfrmMain::eventFilter(QObject* watched, QEvent* e) {
     if (e->type() == QEvent::KeyRelease) ultimaTecla_ = {};
-    if (e->type() == QEvent::KeyPress) {
+    // The window's keys (undo, zoom) do nothing once the form is destroyed.
+    if (e->type() == QEvent::KeyPress && !form_->Encerrado()) {
         auto* w = qobject_cast<QWidget*>(watched);
         if (w && w->window() == this) {
             const auto* k = static_cast<QKeyEvent*>(e);
@@ -599,6 +600,9 @@ void TfrmMain::closeEvent(QCloseEvent* e) {
         fechando_ = true;
     }
     form_->FormDestroy();
+    // Input still queued behind the close (a click, keys typed) reaches no
+    // control of the destroyed form.
+    if (QWidget* c = centralWidget()) c->setEnabled(false);
     // A fit waiting out its closing pause stops waiting.
     if (pausa_) pausa_->quit();
     QMainWindow::closeEvent(e);

@@ -215,7 +215,8 @@ void MapaSpl::EscolheBanda(Banda b) {
 
 void MapaSpl::PrevisaoMudou() {
     if (!p_.estado.EscalaVisivel || tipo_ != TipoMapa::Previsao || !PaginaLateral()) return;
-    IniciaPrevisaoLateral();
+    // The map of the old band or air stays until the new one is computed.
+    Redesenha();
 }
 
 bool MapaSpl::PaginaLateral() const {
@@ -245,6 +246,7 @@ void MapaSpl::ApagaEscala() {
     p_.pnEscala1.SetWidth(0);
     p_.pnEscala2.SetWidth(0);
     RemoveAreas();
+    origem_.reset();
     p_.estado.EscalaVisivel = false;
     p_.ribbon.Button(2).SetImageIndex(kImagemMapaApagado);
     if (p_.zoomAuto) p_.zoomAuto();
@@ -254,6 +256,7 @@ void MapaSpl::RemoveAreas() {
     if (PaginaLateral()) {
         ApagaPorNome(p_.cd.cdDataModule1, nomes::Gradiente(1));
         ApagaPorNome(p_.cd.cdDataModule1, nomes::kGradienteNovo);
+        RemoveAreaAnterior();
         p_.cd.cdDrawbox1.Repaint();
     } else {
         ApagaPorNome(p_.cd.cdDataModule2, nomes::Gradiente(1));
@@ -263,9 +266,104 @@ void MapaSpl::RemoveAreas() {
     }
 }
 
+void MapaSpl::RemoveAreaAnterior() {
+    GradientPolygonObject* anterior = anterior_.Get();
+    anterior_.Reset();
+    if (!anterior) return;
+    ObjectStore& store = *anterior->Store();
+    store.ClearMarks();
+    anterior->Mark();
+    store.DeleteMarked();
+}
+
+void MapaSpl::GuardaAreaAnterior() {
+    ObjectStore& side = p_.cd.cdDataModule1;
+    auto* atual = dynamic_cast<GradientPolygonObject*>(FindPolygon(side, nomes::Gradiente(1)));
+    const bool temNiveis = atual && atual->Niveis() && !atual->Niveis()->niveis.empty();
+    if (!temNiveis) {
+        // Nothing of it is painted yet: the area kept before it (if any)
+        // is still the map on screen.
+        ApagaPorNome(side, nomes::Gradiente(1));
+    } else {
+        RemoveAreaAnterior();
+        atual->SetName(nomes::kGradienteAnterior);
+        anterior_ = atual;
+    }
+    ApagaPorNome(side, nomes::kGradienteNovo);
+}
+
+OrigemDoMapa MapaSpl::OrigemAgora() const {
+    const DesignState& s = p_.estado;
+    OrigemDoMapa o;
+    o.projeto = CapturaProjeto(p_.ctl, s, "");
+    o.anguloBumper = s.AnguloBumperAplicado;
+    o.qtdCaixas = s.QtdCaixas;
+    o.qtdSubs = s.QtdSubs;
+    o.atualOculta = s.AtualOculta;
+    o.coberturaOculta = s.CoberturaOculta;
+    o.sugeridaOculta = s.SugeridaOculta;
+    o.mascaraAtual = s.MascaraAtual;
+    o.mascaraCobertura = s.MascaraCobertura;
+    o.mascaraSugerida = s.MascaraSugerida;
+    o.pagina = p_.ribbon.ActivePage();
+    o.tipo = tipo_;
+    o.banda = previsao.BandaEscolhida();
+    o.ar = previsao.Ar();
+    return o;
+}
+
+bool MapaSpl::Desatualizado() const {
+    return p_.estado.EscalaVisivel && !(origem_ && *origem_ == OrigemAgora());
+}
+
+void MapaSpl::Esmaece() {
+    if (!Desatualizado()) return;
+    const bool lateral = PaginaLateral();
+    ObjectStore& store = lateral ? p_.cd.cdDataModule1 : p_.cd.cdDataModule2;
+    bool mudou = false;
+    store.ForEach([&mudou](DrawObject& o) {
+        auto* area = dynamic_cast<GradientPolygonObject*>(&o);
+        if (!area || area->Esmaecida()) return;
+        area->SetEsmaecida(true);
+        mudou = true;
+    });
+    if (mudou) (lateral ? p_.cd.cdDrawbox1 : p_.cd.cdDrawbox2).Repaint();
+}
+
+void MapaSpl::Redesenha() {
+    if (!p_.estado.EscalaVisivel) return;
+    if (!Desatualizado()) {
+        // Faded while the design was being changed back, or while the rig
+        // swung into the hang it had: what it shows is on screen again.
+        for (GradientPolygonObject* area : {Gradiente1.Get(), Gradiente2.Get()})
+            if (area) area->SetEsmaecida(false);
+        for (Drawbox* canvas : {&p_.cd.cdDrawbox1, &p_.cd.cdDrawbox2})
+            canvas->Repaint();
+        return;
+    }
+    CursorGuardado cursor(p_.platform);
+    // The prediction takes a while: its old area stays until the new one has
+    // levels. The other maps are made at once, in place of the old.
+    if (tipo_ == TipoMapa::Previsao && PaginaLateral())
+        GuardaAreaAnterior();
+    else
+        RemoveAreas();
+    Constroi();
+    for (Drawbox* canvas : {&p_.cd.cdDrawbox1, &p_.cd.cdDrawbox2})
+        canvas->Repaint();
+}
+
 void MapaSpl::DesenhaEscala() {
     CursorGuardado cursor(p_.platform);
     if (p_.estado.EscalaVisivel) ApagaEscala();
+    Constroi();
+    for (Drawbox* canvas : {&p_.cd.cdDrawbox1, &p_.cd.cdDrawbox2}) {
+        canvas->SetZoomFactor(0);
+        canvas->Repaint();
+    }
+}
+
+void MapaSpl::Constroi() {
     const bool lateral = PaginaLateral();
     (lateral ? p_.pnEscala1 : p_.pnEscala2).SetWidth(kLarguraPainel);
     // A previous map's areas may still lie in the other view's store; the
@@ -287,11 +385,16 @@ void MapaSpl::DesenhaEscala() {
     } catch (...) {
         // A map that could not be built leaves neither half an area nor a
         // bar that no flag says is shown.
+        previsao.Cancela();
         RemoveAreas();
         p_.pnEscala1.SetWidth(0);
         p_.pnEscala2.SetWidth(0);
+        origem_.reset();
+        p_.estado.EscalaVisivel = false;
+        p_.ribbon.Button(2).SetImageIndex(kImagemMapaApagado);
         throw;
     }
+    origem_ = OrigemAgora();
 
     if (tipo_ == TipoMapa::Previsao && lateral) {
         IniciaPrevisaoLateral();
@@ -307,10 +410,6 @@ void MapaSpl::DesenhaEscala() {
     if (LineObject* eixo = p_.obj.LinhaEixo.Get()) eixo->SetEnd(eixo->Start());
     p_.estado.EscalaVisivel = true;
     p_.ribbon.Button(2).SetImageIndex(kImagemMapaVisivel);
-    for (Drawbox* canvas : {&p_.cd.cdDrawbox1, &p_.cd.cdDrawbox2}) {
-        canvas->SetZoomFactor(0);
-        canvas->Repaint();
-    }
 }
 
 bool MapaSpl::RaiosLimite(RSegment& a, RSegment& b) {
@@ -581,15 +680,18 @@ void MapaSpl::IniciaPrevisaoLateral() {
     GradientPolygonObject* area = Gradiente1.Get();
     const std::vector<Pistao> fontes = PistoesDoRig(ModeloRigDaJanela(p_.ctl, p_.estado));
     if (!area || fontes.empty()) {
+        // Nothing to compute: no old map stands in for it either.
         previsao.Cancela();
+        RemoveAreaAnterior();
         DesenhaEscalaNivelAtiva(-std::numeric_limits<double>::infinity());
         return;
     }
     // Until the first pass comes the area is left unpainted rather than in
-    // the distance colours, which would read as a prediction.
+    // the distance colours, which would read as a prediction; an old map
+    // kept under it shows meanwhile, with its own bands on the bar.
     area->SetNiveis(std::make_shared<GradeNivel>());
     area->RedrawArea();
-    DesenhaEscalaNivelAtiva(-std::numeric_limits<double>::infinity());
+    if (!anterior_) DesenhaEscalaNivelAtiva(-std::numeric_limits<double>::infinity());
     previsao.Inicia(std::make_shared<const Previsao>(fontes, previsao.Ar()), area->Vertices());
     p_.cd.cdDrawbox1.Repaint();
 }
@@ -622,6 +724,8 @@ bool MapaSpl::RecebePrevisao() {
     grade->escala = EscalaAte(maximo);
     area->SetNiveis(std::move(grade));
     area->RedrawArea();
+    // The new map is there: the old one it replaces goes.
+    RemoveAreaAnterior();
     DesenhaEscalaNivelAtiva(maximo);
     p_.cd.cdDrawbox1.Repaint();
     return true;

@@ -2,8 +2,11 @@
 // The sound-pressure map: on request, the covered area of the active view is
 // coloured by distance from the array (one area for the array's fan in the
 // side view, one per set in the plan view), with the colour bar and its level
-// labels beside the canvas. The map is a snapshot: edits that change what it
-// is built from take it off again (ApagaEscala), and the user asks for it anew.
+// labels beside the canvas. The map is a snapshot of what it is built from
+// (OrigemDoMapa). With "Manter o mapa atualizado" on, an edit of that leaves
+// it on the canvas and the form has it drawn again in place (Redesenha, no
+// refit) once the rig hangs still; with it off, the edit takes it off
+// (ApagaEscala) and the user asks for it anew.
 //
 // The same areas can instead show the estimated level of the boxes
 // (NivelEstimado.h), which moves when a splay moves, or, in the side view,
@@ -16,9 +19,11 @@
 #include "geometry/Point.h"
 #include "levels/LevelScale.h"
 #include "shell/Menus.h"
+#include "shell/Projeto.h"
 #include "venue/MapaPrevisao.h"
 #include "venue/RespostaNosLugares.h"
 
+#include <cstdint>
 #include <functional>
 #include <optional>
 #include <span>
@@ -63,6 +68,23 @@ std::vector<IPoint> RecortaAreaNaSala(std::span<const IPoint> area, int xFrente,
 /// for it: the prediction is of the side view's plane).
 enum class TipoMapa { Distancia, NivelEstimado, Previsao };
 
+/// Everything a drawn map is made from: the design on screen (typed values
+/// as typed), the angle the drawn rig hangs at, the lines shown, the view and
+/// the map's own settings. The same origin draws the same map.
+struct OrigemDoMapa {
+    TProjeto projeto;
+    double anguloBumper = 0;
+    int qtdCaixas = 0, qtdSubs = 0;
+    bool atualOculta = false, coberturaOculta = false, sugeridaOculta = false;
+    std::uint16_t mascaraAtual = 0, mascaraCobertura = 0, mascaraSugerida = 0;
+    int pagina = 0;
+    TipoMapa tipo = TipoMapa::Distancia;
+    Banda banda = Banda::Oitava1k;
+    CondicoesDoAr ar;
+
+    friend bool operator==(const OrigemDoMapa&, const OrigemDoMapa&) = default;
+};
+
 class MapaSpl {
 public:
     /// What the map reads and writes; the form owns all of it.
@@ -89,6 +111,16 @@ public:
 
     /// Draws the map in the active view and the scale beside it.
     void DesenhaEscala();
+    /// Draws a shown map again where it is, for the design as it is now,
+    /// without refitting the views: the map of a design edited under it. A
+    /// map still showing what it is drawn from only loses its fading; the
+    /// prediction's old area stays until the new one has its first levels.
+    void Redesenha();
+    /// The shown map no longer shows the design on screen (an edit, a rig
+    /// not yet at rest): false when no map is shown.
+    bool Desatualizado() const;
+    /// Fades the areas of a shown map that is out of date, until Redesenha.
+    void Esmaece();
     /// Removes the map of the active view and hides both scale panels.
     void ApagaEscala();
     /// Ribbon button 2: the map on or off.
@@ -159,8 +191,19 @@ public:
 
 private:
     bool PaginaLateral() const;
-    /// Deletes the areas of the active view, named or still unnamed.
+    /// What a map drawn now would be drawn from.
+    OrigemDoMapa OrigemAgora() const;
+    /// The areas and the scale of the active view for the design as it is,
+    /// `EscalaVisivel` set; no refit.
+    void Constroi();
+    /// Deletes the areas of the active view, named or still unnamed, and a
+    /// kept old prediction area.
     void RemoveAreas();
+    /// The side view's prediction area becomes the kept old area while a new
+    /// one is computed; an area with nothing computed yet is deleted instead
+    /// (the old area kept before it stays).
+    void GuardaAreaAnterior();
+    void RemoveAreaAnterior();
     int AlturaFrame() const;
     int ComprimentoFrame() const;
     /// Widens the fan's boundary rays and clips them to the frame; false
@@ -186,6 +229,10 @@ private:
     void PrevisaoMudou();
 
     Partes p_;
+    /// What the shown map was drawn from.
+    std::optional<OrigemDoMapa> origem_;
+    /// The old prediction area shown until the new one has levels.
+    ObjectRef<GradientPolygonObject> anterior_;
     TipoMapa tipo_ = TipoMapa::Distancia;
     bool manter_ = true;
     std::optional<RPoint> clicado_;

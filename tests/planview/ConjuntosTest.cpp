@@ -253,7 +253,10 @@ TEST_F(PlanViewFixture, NothingMovesWhileTheProgramLoadsTheControls) {
     EXPECT_EQ(Set(1).edtPosicao->Text(), "5,00");
 }
 
+// A map that is not kept up to date; one that is stays through the edit and
+// is drawn again (tests/venue/MapaAtualizadoTest.cpp).
 TEST_F(PlanViewFixture, EverySetEditTakesAShownMapOffFirst) {
+    f().mapa.SetManterAtualizado(false);
     VaiParaPlanta();
     c().sldQtdTAVRO.SetValue(2);
     int mapas = 0;

@@ -14,6 +14,7 @@
 #include "shell/NumberFormat.h"
 #include "shell/Utf8.h"
 #include "support/ControlSnapshot.h"
+#include "support/RetratoDoMapa.h"
 #include "venue/MapaSpl.h"
 #include "venue/NivelPlateia.h"
 #include "venue/RespostaNosLugares.h"
@@ -59,6 +60,7 @@ const char* NomeTipo(TipoAcao t) {
     case TipoAcao::Solta: return "solta";
     case TipoAcao::Estrategia: return "estrategia";
     case TipoAcao::Clique: return "clique";
+    case TipoAcao::Troca: return "troca";
     }
     return "?";
 }
@@ -273,6 +275,8 @@ void VerificaModelos(MainForm& m, std::vector<std::string>& falhas) {
 
 // `rigParado`: the map shown was drawn with the rig at rest, where it still
 // hangs; one drawn while the rig swung was clipped at the front it had then.
+// A map kept up to date that waits to be drawn again (MapaPendente) still
+// shows the design before the edit, in the room as it was then.
 void VerificaMapaDeNivel(MainForm& m, bool rigParado, std::vector<std::string>& falhas) {
     // The estimated level and the prediction both colour by level.
     const bool nivel = m.mapa.Tipo() != TipoMapa::Distancia;
@@ -293,7 +297,7 @@ void VerificaMapaDeNivel(MainForm& m, bool rigParado, std::vector<std::string>& 
             dynamic_cast<const GradientPolygonObject*>(FindPolygon(vista, nomes::Gradiente(k)));
         if (!area) continue;
         const std::string n = "área " + std::to_string(k) + ": ";
-        if (m.bsRibbon1.ActivePage() == 0) {
+        if (m.bsRibbon1.ActivePage() == 0 && !m.MapaPendente()) {
             // The side view's map stays in the room and never reaches
             // behind the array's front faces.
             const int L = m.ctl.sldCompAmb(1).Value();
@@ -370,7 +374,7 @@ std::optional<Acao> LeAcao(const std::string& linha) {
     int solta = 1, ctrl = 0, alt = 0;
     if (!(in >> tipo >> alvo >> a.valor >> solta >> ctrl >> alt)) return std::nullopt;
     bool achou = false;
-    for (int t = 0; t <= static_cast<int>(TipoAcao::Clique); ++t) {
+    for (int t = 0; t <= static_cast<int>(TipoAcao::Troca); ++t) {
         if (tipo == NomeTipo(static_cast<TipoAcao>(t))) {
             a.tipo = static_cast<TipoAcao>(t);
             achou = true;
@@ -419,7 +423,8 @@ bool Mundo::Alcancavel(const Acao& a) {
         const RibbonButton& b = m.bsRibbon1.Button(a.valor);
         return Livre(b) && !b.Separator();
     }
-    case TipoAcao::Pagina: return a.valor == 0 || a.valor == 1;
+    case TipoAcao::Pagina:
+    case TipoAcao::Troca: return a.valor == 0 || a.valor == 1;
     case TipoAcao::Menu: return true; // checked after the menu opens
     case TipoAcao::Aba: {
         PageControl* p = Acha(r.abas, a.alvo);
@@ -456,24 +461,26 @@ void Mundo::Executa(const Acao& a) {
     switch (a.tipo) {
     // Time passes: the loop turns, and the physics and the timers go on in it.
     case TipoAcao::Tique:
-        laco.Voltas(a.valor);
-        timersNoTique = laco.TimersNoTique();
+        laco().Voltas(a.valor);
+        timersNoTique = timersDeJanelasFechadas_ + laco().TimersNoTique();
         return;
     case TipoAcao::Assenta:
-        laco.Espera(500);
-        timersNoTique = laco.TimersNoTique();
+        laco().Espera(500);
+        timersNoTique = timersDeJanelasFechadas_ + laco().TimersNoTique();
         return;
-    case TipoAcao::Carga: laco.custoTiqueUs = std::max(a.valor, 1); return;
+    case TipoAcao::Carga: laco().custoTiqueUs = std::max(a.valor, 1); return;
     // The drop is handed over; the window takes it at its next turn.
     case TipoAcao::Solta: ExecutaSolta(a); return;
+    // Two inputs, the second queued before the first is handled.
+    case TipoAcao::Troca: ExecutaTroca(a); return;
     default: break;
     }
     // Input waits its turn behind what is pending: a tick of a swinging rig
     // handles it inside itself.
-    laco.Executa([this, &a] {
+    laco().Executa([this, &a] {
         if (Alcancavel(a)) ExecutaEntrada(a);
     });
-    timersNoTique = laco.TimersNoTique();
+    timersNoTique = timersDeJanelasFechadas_ + laco().TimersNoTique();
 }
 
 void Mundo::ExecutaEntrada(const Acao& a) {
@@ -524,7 +531,10 @@ void Mundo::ExecutaEntrada(const Acao& a) {
     }
     case TipoAcao::Marca: Acha(r.grupos, a.alvo)->SetChecked(a.valor != 0); break;
     case TipoAcao::Radio: m.ctl.rgFixacao.SetItemIndex(a.valor); break;
-    case TipoAcao::Botao: m.bsRibbon1.Button(a.valor).Click(); break;
+    case TipoAcao::Botao:
+        if (a.valor == 2 && m.estado.SimulacaoAtiva && !m.estado.EscalaVisivel) ++mapasNoBalanco;
+        m.bsRibbon1.Button(a.valor).Click();
+        break;
     case TipoAcao::Pagina: m.bsRibbon1.SetActivePage(a.valor); break;
     case TipoAcao::Menu: {
         for (PopupMenu* menu : {&m.visibilidadePopup, &m.gridPopupMenu, &m.mapa.mapaPopup}) {
@@ -541,12 +551,13 @@ void Mundo::ExecutaEntrada(const Acao& a) {
     case TipoAcao::Tique:
     case TipoAcao::Assenta:
     case TipoAcao::Carga:
-    case TipoAcao::Solta: break; // not input: see Executa
+    case TipoAcao::Solta:
+    case TipoAcao::Troca: break; // not input: see Executa
     case TipoAcao::Rola: Acha(r.paineis, a.alvo)->SetRolledUp(a.valor != 0); break;
     case TipoAcao::Aba: Acha(r.abas, a.alvo)->UserSelect(a.valor); break;
     case TipoAcao::Automatico:
         ajustou_ = true;
-        pausasAntes_ = janela.platform.pauses.size();
+        pausasAntes_ = janela().platform.pauses.size();
         if (m.physics.TimerFisica().InTick()) ++ajustesNoTique;
         m.ctl.btnAutomatico.Click();
         break;
@@ -561,12 +572,106 @@ void Mundo::ExecutaEntrada(const Acao& a) {
         // plan view turns the loop), and the open goes on afterwards to bring
         // the side view to the front and load its design, which is the
         // open's doing and not the report's.
-        VerificaRelatorio(janela, GeraRelatorio(janela, a), falhasDosArquivos_);
+        VerificaRelatorio(janela(), GeraRelatorio(janela(), a), falhasDosArquivos_);
         break;
     }
     // A release ends whatever drag of the height slider there was.
     if (a.tipo == TipoAcao::Desliza && a.alvo == m.ctl.sldAlturaRig.Name() && a.solta)
         arrastoAltura = false;
+}
+
+// ---------------------------------------------- input behind a page change
+
+void Mundo::ExecutaTroca(const Acao& a) {
+    Acao pagina;
+    pagina.tipo = TipoAcao::Pagina;
+    pagina.valor = a.valor;
+    // The page's tab clicked; the change lets the window's pending messages
+    // in before it builds the plan view, and what the user did right after
+    // the click is among them.
+    laco().Entrada([this, pagina] {
+        if (Alcancavel(pagina)) ExecutaEntrada(pagina);
+    });
+    if (a.alvo == "fecha") {
+        laco().Executa([this] { Fecha(); });
+    } else {
+        // A click into the edit and keys typed, the user still in it.
+        Acao texto;
+        texto.tipo = TipoAcao::Texto;
+        texto.alvo = a.alvo;
+        texto.texto = a.texto;
+        texto.solta = false;
+        laco().Executa([this, texto] {
+            if (!Alcancavel(texto)) return;
+            ++textosNaTroca;
+            ExecutaEntrada(texto);
+        });
+    }
+    timersNoTique = timersDeJanelasFechadas_ + laco().TimersNoTique();
+    // Text the page change entered is no longer being typed.
+    if (!editPendente.empty() && !f().Encerrado()) {
+        const Registro r(f());
+        if (const NumericEdit* e = Acha(r.edits, editPendente); e && !e->Digitando())
+            editPendente.clear();
+    }
+    if (fechada_) {
+        VerificaFechada();
+        Reabre();
+    }
+}
+
+void Mundo::Fecha() {
+    MainForm& m = f();
+    // A long command holds the window (its dialog is modal, or it runs
+    // inside the command's handler): the close waits for it, as in the window.
+    if (m.Ocupado() || m.ProgressDlg.IsOpen() || m.DlgEstrategia.IsOpen()) return;
+    // Leaving the edit in use enters its text while the design is alive.
+    if (!editPendente.empty()) {
+        Acha(Registro(m).edits, editPendente)->UserExit();
+        editPendente.clear();
+    }
+    FakePlatform& p = janela().platform;
+    const SaveChangesAnswer resposta = p.saveChangesAnswer;
+    p.saveChangesAnswer = SaveChangesAnswer::Discard;
+    const bool pode = m.arquivos.ConfirmaFechamento();
+    p.saveChangesAnswer = resposta;
+    if (!pode) return;
+    m.FormDestroy();
+    fechada_ = true;
+    ++fechadosNaTroca;
+}
+
+void Mundo::VerificaFechada() {
+    MainForm& m = f();
+    auto falha = [this](const std::string& t) {
+        falhasDoFechamento_.push_back("janela fechada numa troca de página: " + t);
+    };
+    if (m.cd.cdDataModule1.Count() != 0)
+        falha(std::to_string(m.cd.cdDataModule1.Count()) + " objetos na vista lateral");
+    if (m.cd.cdDataModule2.Count() != 0)
+        falha(std::to_string(m.cd.cdDataModule2.Count()) + " objetos na vista superior");
+    for (const WindowTimer* t :
+         {&m.tmrAllSleep, &m.tmrMapa, &m.tmrAtivaAutomatico, &m.tmrAtivaEstrategia})
+        if (t->Enabled()) falha(t->Name() + " ligado");
+    if (m.physics.TimerFisica().Enabled()) falha("a física continua");
+    if (m.estado.SimulacaoAtiva) falha("SimulacaoAtiva ligado");
+    if (m.MapaPendente()) falha("um mapa espera para ser desenhado");
+    for (const std::string& e : janela().platform.errors) falha("erro mostrado: " + e);
+    janela().platform.errors.clear();
+}
+
+void Mundo::Reabre() {
+    timersDeJanelasFechadas_ += laco().TimersNoTique();
+    laco_.reset();
+    janela_.reset();
+    janela_ = std::make_unique<HeadlessForm>();
+    laco_ = std::make_unique<LacoDeEventos>(*janela_);
+    fechada_ = false;
+    arrastoAltura = false;
+    editPendente.clear();
+    mapaNoBalanco_ = false;
+    entradaNoBalanco_ = false;
+    imparesDeArquivos_.clear();
 }
 
 // ------------------------------------------------------------ strategies
@@ -601,7 +706,7 @@ void Mundo::ExecutaEstrategia(const Acao& a) {
             m.DlgEstrategia.Progress() < a.valor)
             return;
         pedido = true;
-        laco.Entrada([&m] { m.DlgEstrategia.Cancela(); });
+        laco().Entrada([&m] { m.DlgEstrategia.Cancela(); });
     });
     m.estrategias.btnEstrategias.Click();
     entrada->Click();
@@ -679,7 +784,7 @@ const char* const kNomes[] = {"Sala 1", "Ginásio São João – 2º", "Palco �
 
 void Mundo::ExecutaSalva(const Acao& a) {
     MainForm& m = f();
-    FakePlatform& p = janela.platform;
+    FakePlatform& p = janela().platform;
     const int tipo = a.valor % 6;
     const bool sumida = a.alvo == "sumida";
     const std::string arquivo =
@@ -773,7 +878,7 @@ std::vector<std::uint8_t> Mundo::BytesParaAbrir(const Acao& a) {
 
 void Mundo::ExecutaAbre(const Acao& a) {
     MainForm& m = f();
-    FakePlatform& p = janela.platform;
+    FakePlatform& p = janela().platform;
     const std::string arquivo = pasta_.Arquivo("aberto.tvp");
     EscreveBytes(arquivo, BytesParaAbrir(a));
     // Changes on screen: the user is asked first, and keeps them
@@ -812,9 +917,9 @@ void Mundo::ExecutaSolta(const Acao& a) {
     // first is being opened (handled inside its open), and must not change
     // the bytes the first open is checked against.
     const std::string arquivo = pasta_.Arquivo("solto-" + std::to_string(++soltos_) + ".tvp");
-    laco.Entrada([this, arquivo, bytes = BytesParaAbrir(a)] {
+    laco().Entrada([this, arquivo, bytes = BytesParaAbrir(a)] {
         EscreveBytes(arquivo, bytes);
-        laco.Entrada([this, arquivo] { AbreSolto(arquivo); });
+        laco().Entrada([this, arquivo] { AbreSolto(arquivo); });
     });
 }
 
@@ -843,7 +948,7 @@ void Mundo::AbreSolto(const std::string& arquivo) {
 
 void Mundo::VerificaAbertura(const std::string& arquivo, const std::function<void()>& abre) {
     MainForm& m = f();
-    FakePlatform& p = janela.platform;
+    FakePlatform& p = janela().platform;
     const TProjeto naTela = m.CapturaProjeto(), padrao = m.ProjetoPadrao;
     const int pagina = m.bsRibbon1.ActivePage();
     const bool fisica = m.physics.TimerFisica().Enabled();
@@ -1005,8 +1110,10 @@ std::vector<std::string> Mundo::Verifica(const Acao& a) {
     falhasDoHistorico_.clear();
     falhas.insert(falhas.end(), falhasDaEstrategia_.begin(), falhasDaEstrategia_.end());
     falhasDaEstrategia_.clear();
-    for (const std::string& e : janela.platform.errors) falhas.push_back("erro mostrado: " + e);
-    janela.platform.errors.clear();
+    falhas.insert(falhas.end(), falhasDoFechamento_.begin(), falhasDoFechamento_.end());
+    falhasDoFechamento_.clear();
+    for (const std::string& e : janela().platform.errors) falhas.push_back("erro mostrado: " + e);
+    janela().platform.errors.clear();
     // While the user is still typing into an edit, its text is not yet the
     // design: the controls and the drawing are compared once it is entered.
     if (!editPendente.empty()) return falhas;
@@ -1141,10 +1248,14 @@ void Mundo::VerificaSempre(std::vector<std::string>& falhas) {
         if (m.bsRibbon1.Button(2).ImageIndex() != 8 * s.EscalaVisivel + 2)
             falha("imagem do botão 2 não diz se o mapa está mostrado");
         // Input handled while the rig swung may have drawn the map at that
-        // pose, even when the rig came to rest later in the same action.
+        // pose, even when the rig came to rest later in the same action; an
+        // edit may have left it to be drawn again. Either is drawn again for
+        // the rig at rest: a map shown at rest and not waiting to be drawn
+        // again lies in front of the array as it hangs.
         if (!m.estado.EscalaVisivel) mapaNoBalanco_ = false;
-        else if (m.estado.SimulacaoAtiva || entradaNoBalanco_) mapaNoBalanco_ = true;
-        VerificaMapaDeNivel(m, !mapaNoBalanco_ && !m.estado.SimulacaoAtiva, falhas);
+        else if (m.estado.SimulacaoAtiva || entradaNoBalanco_ || m.MapaPendente())
+            mapaNoBalanco_ = true;
+        VerificaMapaDeNivel(m, !m.estado.SimulacaoAtiva && !m.MapaPendente(), falhas);
     }
 
     // Plan view: one symbol per set, edits and sliders of each set agree, the
@@ -1158,6 +1269,18 @@ void Mundo::VerificaSempre(std::vector<std::string>& falhas) {
         ContornoAmb1(c.edtLargIniAmb1.CommittedValue(), c.edtLargFinAmb1.CommittedValue(),
                      c.edtCompAmb(1).CommittedValue());
     const int larguraMax = std::max({zona.P0.y, zona.P1.y, zona.P2.y, zona.P3.y});
+    // The zone's outline is built from entered values: text typed while the
+    // page changed was entered first.
+    if (editPendente.empty()) {
+        const std::vector<IPoint> contorno{zona.P0, zona.P1, zona.P2, zona.P3};
+        bool desenhado = false;
+        m.cd.cdDataModule2.ForEach([&](DrawObject& o) {
+            const auto* p = dynamic_cast<const PolylineObject*>(&o);
+            if (p && p->Vertices() == contorno) desenhado = true;
+        });
+        if (!desenhado)
+            falha("o contorno da zona 1 na vista superior não é o dos valores entrados");
+    }
     for (int k = 1; k <= 2; ++k) {
         const std::string n = "conjunto " + std::to_string(k) + ": ";
         const SetControls& x = c.set[static_cast<std::size_t>(k)];
@@ -1200,7 +1323,7 @@ void Mundo::VerificaAjuste(std::vector<std::string>& falhas) {
     if (s.SimulacaoAtiva) falha("o rig não assentou");
     if (c.edtFuro.Value() < 1 || c.edtFuro.Value() > 7)
         falha("furo " + std::to_string(c.edtFuro.Value()));
-    if (janela.platform.pauses.size() != pausasAntes_ + 1) falha("sem a pausa final");
+    if (janela().platform.pauses.size() != pausasAntes_ + 1) falha("sem a pausa final");
     if (m.ProgressDlg.Progress() != m.ProgressDlg.Max()) falha("o indicador não chegou ao fim");
     for (int k = 1; k <= s.QtdCaixas; ++k) {
         const std::string n = "caixa " + std::to_string(k) + ": ";
@@ -1263,6 +1386,16 @@ void Mundo::VerificaEmRepouso(std::vector<std::string>& falhas) {
                 for (int i = 0; i < cx->VertexCount(); ++i) baixo = std::min(baixo, cx->Vertex(i).y);
         if (baixo < 99)
             falha("a caixa mais baixa está a " + std::to_string(baixo) + " mm do piso");
+    }
+
+    // A map on screen shows the design at rest: the one a click draws anew.
+    // Always for a map drawn or kept while the rig swung, now and then for
+    // the others.
+    if (s.EscalaVisivel && !m.MapaPendente() &&
+        (mapaNoBalanco_ || std::uniform_real_distribution<double>(0, 1)(sorteio_) < amostra_)) {
+        ++mapasComparados;
+        ComparaMapaComUmNovo(falhas);
+        mapaNoBalanco_ = false;
     }
 
     // Lines start at their box, point where it points and end in the room.
@@ -1337,6 +1470,46 @@ void Mundo::VerificaEmRepouso(std::vector<std::string>& falhas) {
                 falha(n + "linha termina fora da sala em (" + std::to_string(e.x) + ", " +
                       std::to_string(e.y) + "), sala " + std::to_string(L) + " x " + std::to_string(H));
         }
+    }
+}
+
+namespace {
+
+// A map's areas in the view in front as they show.
+std::vector<RetratoDoMapa> AreasDoMapa(MainForm& m) {
+    ObjectStore& vista = m.bsRibbon1.ActivePage() == 0 ? m.cd.cdDataModule1 : m.cd.cdDataModule2;
+    std::vector<RetratoDoMapa> areas;
+    for (int k = 1; k <= 2; ++k)
+        if (const auto* g = dynamic_cast<const GradientPolygonObject*>(
+                FindPolygon(vista, nomes::Gradiente(k))))
+            areas.push_back(RetrataArea(*g));
+    return areas;
+}
+
+} // namespace
+
+void Mundo::ComparaMapaComUmNovo(std::vector<std::string>& falhas) {
+    MainForm& m = f();
+    // A prediction is compared once its computation is done.
+    m.mapa.EsperaPrevisao();
+    const std::vector<RetratoDoMapa> mostrado = AreasDoMapa(m);
+    // What the user's clicks off and on draw (without losing the point clicked).
+    m.mapa.DesenhaEscala();
+    m.mapa.EsperaPrevisao();
+    const std::vector<RetratoDoMapa> novo = AreasDoMapa(m);
+    if (mostrado.size() != novo.size()) {
+        falhas.push_back("mapa em repouso com " + std::to_string(mostrado.size()) +
+                         " áreas, desenhado de novo com " + std::to_string(novo.size()));
+        return;
+    }
+    for (std::size_t i = 0; i < novo.size(); ++i) {
+        const std::string n = "mapa em repouso, área " + std::to_string(i + 1) + ": ";
+        if (mostrado[i].contorno != novo[i].contorno)
+            falhas.push_back(n + "o contorno não é o do projeto em repouso (" +
+                             std::to_string(mostrado[i].contorno.size()) + " vértices, de novo " +
+                             std::to_string(novo[i].contorno.size()) + ")");
+        else if (!(mostrado[i] == novo[i]))
+            falhas.push_back(n + "os níveis ou a distância não são os do projeto em repouso");
     }
 }
 
@@ -1444,6 +1617,21 @@ Acao Gerador::Escolhe(Mundo& m) {
         }
         return a;
     }
+    // The map asked for while the rig still swings (ticks pending): the
+    // button, or a kind chosen on its menu.
+    if (f.estado.SimulacaoAtiva && Chance(0.08)) {
+        Acao a;
+        if (Chance(0.75)) {
+            a.tipo = TipoAcao::Botao;
+            a.valor = 2;
+        } else {
+            static const char* tipos[] = {"miMapaDistancia", "miMapaNivelEstimado",
+                                          "miMapaPrevisao"};
+            a.tipo = TipoAcao::Menu;
+            a.alvo = tipos[Int(0, 2)];
+        }
+        return a;
+    }
     // A third of the input comes while the rig still swings: the physics
     // advances only now and then.
     const int sorteio = Int(0, 99);
@@ -1513,6 +1701,21 @@ Acao Gerador::Escolhe(Mundo& m) {
     } else if (sorteio < 69) {
         a.tipo = TipoAcao::Pagina;
         a.valor = Int(0, 1);
+        if (Chance(0.5)) {
+            // The other page's tab, and right behind the click the window
+            // closed, or a click into an edit and keys typed (often a zone-1
+            // field the plan view is built from, often out of range).
+            a.tipo = TipoAcao::Troca;
+            a.valor = 1 - f.bsRibbon1.ActivePage();
+            if (Chance(0.25)) {
+                a.alvo = "fecha";
+            } else {
+                static const char* zona1[] = {"edtLargIniAmb1", "edtLargFinAmb1", "edtCompAmb1"};
+                a.alvo = Chance(0.6) ? zona1[Int(0, 2)] : qualquer(r.edits)->first;
+                const NumericEdit& e = *r.edits.at(a.alvo);
+                a.texto = TextoReal(e.Min(), e.Max());
+            }
+        }
     } else if (sorteio < 73) {
         a.tipo = TipoAcao::Menu;
         static const char* tipos[] = {"miAnguloCobertura", "miDirectividadeAtual",

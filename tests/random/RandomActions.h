@@ -27,6 +27,7 @@
 #include "support/PastaTemporaria.h"
 
 #include <functional>
+#include <memory>
 #include <optional>
 #include <random>
 #include <set>
@@ -62,6 +63,10 @@ enum class TipoAcao {
     Estrategia,      ///< a coverage strategy (`alvo` its menu entry); "Cancelar" pressed
                      ///< once the gauge reaches `valor` percent, never when `valor` < 0
     Clique,          ///< a left click on the side view at (valor, texto) world mm
+    Troca,           ///< a click on ribbon page `valor` and, queued right behind it
+                     ///< (handled while the page change lets messages in), the
+                     ///< window's close (`alvo` "fecha") or `texto` typed into the
+                     ///< edit `alvo`; after a close a new window takes over
 };
 
 struct Acao {
@@ -94,6 +99,10 @@ struct Contagens {
     long desfeitosComTexto = 0; ///< undo and redo met text typed and not entered
     long estrategias = 0;    ///< coverage strategies run to their end
     long estrategiasCanceladas = 0; ///< coverage strategies cancelled while they ran
+    long mapasNoBalanco = 0; ///< maps asked for while the rig swung (ticks pending)
+    long fechadosNaTroca = 0; ///< windows closed while a page change let messages in
+    long textosNaTroca = 0;   ///< keys typed into an edit while a page change let messages in
+    long mapasComparados = 0; ///< maps at rest compared with one drawn anew
 
     Contagens& operator+=(const Contagens& o) {
         emRepouso += o.emRepouso;
@@ -112,6 +121,10 @@ struct Contagens {
         desfeitosComTexto += o.desfeitosComTexto;
         estrategias += o.estrategias;
         estrategiasCanceladas += o.estrategiasCanceladas;
+        mapasNoBalanco += o.mapasNoBalanco;
+        fechadosNaTroca += o.fechadosNaTroca;
+        textosNaTroca += o.textosNaTroca;
+        mapasComparados += o.mapasComparados;
         return *this;
     }
 };
@@ -122,7 +135,7 @@ public:
     /// compared with a new window built from the same design (it costs a window).
     explicit Mundo(double amostraJanelaNova = 1.0, unsigned semente = 1);
 
-    MainForm& f() { return *janela.form; }
+    MainForm& f() { return *janela().form; }
 
     /// Runs one action through the event loop; an action on a control the
     /// user cannot reach (hidden, disabled, a tab not shown) does nothing, as
@@ -134,9 +147,10 @@ public:
     /// Whether the user could act on this target now.
     bool Alcancavel(const Acao& a);
 
-    HeadlessForm janela;
+    /// The window under test; a new one after the user closed it.
+    HeadlessForm& janela() { return *janela_; }
     /// The window's event loop around it; every action goes through it.
-    LacoDeEventos laco{janela};
+    LacoDeEventos& laco() { return *laco_; }
     /// sldAlturaRig moved and not let go: its value is not yet the rig's.
     bool arrastoAltura = false;
     /// An edit with text typed and not yet entered (the user is still in it).
@@ -144,6 +158,9 @@ public:
 
 
 private:
+    std::unique_ptr<HeadlessForm> janela_ = std::make_unique<HeadlessForm>();
+    std::unique_ptr<LacoDeEventos> laco_ = std::make_unique<LacoDeEventos>(*janela_);
+
     void VerificaSempre(std::vector<std::string>& falhas);
     void VerificaEmRepouso(std::vector<std::string>& falhas);
     void ComparaComJanelaNova(std::vector<std::string>& falhas);
@@ -164,6 +181,25 @@ private:
     /// A strategy chosen (and perhaps cancelled); what it must leave is
     /// checked at once, with an undo and a redo of its step.
     void ExecutaEstrategia(const Acao& a);
+    /// The page click and what came right behind it (Troca).
+    void ExecutaTroca(const Acao& a);
+    /// The user closes the window as TfrmMain's close does: an edit in use
+    /// is left, changes not saved are discarded, the form is destroyed.
+    /// Nothing happens while a long command holds the window.
+    void Fecha();
+    /// What a destroyed form must show: nothing built, nothing ticking.
+    void VerificaFechada();
+    /// A new window, as the program started again, with the harness's
+    /// knowledge of the old one dropped.
+    void Reabre();
+    /// The shown map at rest against the one a click draws anew there.
+    void ComparaMapaComUmNovo(std::vector<std::string>& falhas);
+    /// What the window closed during a page change left wrong.
+    std::vector<std::string> falhasDoFechamento_;
+    /// The window was closed by the last action.
+    bool fechada_ = false;
+    /// Window timers that fired inside a tick in the windows closed so far.
+    long timersDeJanelasFechadas_ = 0;
     /// What the strategies found wrong, reported with the other checks.
     std::vector<std::string> falhasDaEstrategia_;
     /// What undo and redo found wrong, reported with the other checks.
@@ -189,7 +225,9 @@ private:
     std::size_t pausasAntes_ = 0;
     /// Files dropped so far, each under a name of its own.
     int soltos_ = 0;
-    /// The map on screen was drawn, or stayed, while the rig swung.
+    /// The map on screen was drawn, or stayed, while the rig swung or an
+    /// edit left it to be drawn again: once at rest it is compared with a
+    /// map drawn anew.
     bool mapaNoBalanco_ = false;
     /// The last action's input was handled while the rig swung.
     bool entradaNoBalanco_ = false;

@@ -79,6 +79,10 @@ TEST(AcoesAleatorias, FixedSeedsKeepEveryInvariant) {
     EXPECT_GT(soma.desfeitos, 0) << "undo and redo never took a step";
     EXPECT_GT(soma.estrategias, 0) << "no coverage strategy ran to its end";
     EXPECT_GT(soma.estrategiasCanceladas, 0) << "no coverage strategy was cancelled";
+    EXPECT_GT(soma.mapasNoBalanco, 0) << "no map was asked for while the rig swung";
+    EXPECT_GT(soma.fechadosNaTroca, 0) << "no window was closed during a page change";
+    EXPECT_GT(soma.textosNaTroca, 0) << "no keys were typed during a page change";
+    EXPECT_GT(soma.mapasComparados, 0) << "no map at rest was compared with one drawn anew";
 }
 
 TEST(AcoesAleatorias, FromTheEnvironment) {
@@ -127,7 +131,10 @@ TEST(AcoesAleatorias, FromTheEnvironment) {
               << " arquivos salvos reabertos numa janela nova, " << c.desfeitosComTexto
               << " desfazer ou refazer com texto digitado, " << c.estrategias
               << " estratégias de cobertura até o fim, " << c.estrategiasCanceladas
-              << " canceladas)\n";
+              << " canceladas, " << c.mapasNoBalanco << " mapas pedidos com o rig balançando, "
+              << c.mapasComparados << " mapas em repouso comparados com um novo, "
+              << c.fechadosNaTroca << " janelas fechadas numa troca de página, "
+              << c.textosNaTroca << " textos digitados numa troca de página)\n";
 }
 
 } // namespace

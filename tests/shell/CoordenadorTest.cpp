@@ -1,6 +1,7 @@
 // What follows each event a part reports, seen through the form: whether a
-// shown map is taken off, and then drawn again once the rig has settled (a
-// design edit) or gone for good (a view change); whether the rig is hung
+// shown map is taken off or left to be drawn again once the rig has settled
+// (a design edit: kept on the canvas when it is kept up to date, taken off
+// otherwise) or gone for good (a view change); whether the rig is hung
 // again; whether the view in front is fitted again.
 
 #include "support/FormFixture.h"
@@ -20,6 +21,8 @@ struct CasoEvento {
     const char* nome;
     std::function<void(Redesenho&)> reporta;
     const char* desfecho;
+    /// "Manter o mapa atualizado", on as a new window starts.
+    bool manter = true;
 };
 
 std::ostream& operator<<(std::ostream& os, const CasoEvento& c) {
@@ -32,6 +35,7 @@ class CadeiaDoEvento : public FormFixture, public ::testing::WithParamInterface<
 protected:
     void SetUp() override {
         ASSERT_GE(Assenta(), 0);
+        f().mapa.SetManterAtualizado(GetParam().manter);
         f().bsRibbon1.Button(2).Click();
         // Far from anything drawn: a fit of the view brings it back.
         f().cd.cdDrawbox1.SetScrollOrigin(kForaDeQuadro);
@@ -54,20 +58,23 @@ TEST_P(CadeiaDoEvento, RunsWhatFollowsIt) {
 }
 
 // Taking a map off fits the view to the canvas without it, so every event
-// that takes the map off also fits the view.
+// that takes the map off also fits the view; a map kept up to date stays
+// through a design edit, and the view keeps its scale.
 INSTANTIATE_TEST_SUITE_P(
     Eventos, CadeiaDoEvento,
     ::testing::Values(
-        CasoEvento{"DesenhoVaiMudar", [](Redesenho& r) { r.DesenhoVaiMudar(); },
-                   "sem-mapa volta ajusta"},
-        CasoEvento{"FuroMudou", [](Redesenho& r) { r.FuroMudou(); },
-                   "sem-mapa volta balança ajusta"},
-        CasoEvento{"ContagemVaiMudar", [](Redesenho& r) { r.ContagemVaiMudar(); },
-                   "sem-mapa volta ajusta"},
+        CasoEvento{"DesenhoVaiMudar", [](Redesenho& r) { r.DesenhoVaiMudar(); }, "mapa volta"},
+        CasoEvento{"FuroMudou", [](Redesenho& r) { r.FuroMudou(); }, "mapa volta balança"},
+        CasoEvento{"ContagemVaiMudar", [](Redesenho& r) { r.ContagemVaiMudar(); }, "mapa volta"},
         CasoEvento{"CaixasMudaram", [](Redesenho& r) { r.CaixasMudaram(); },
-                   "sem-mapa volta balança ajusta"},
-        CasoEvento{"CaixaGirou", [](Redesenho& r) { r.CaixaGirou(); },
-                   "sem-mapa volta balança ajusta"},
+                   "mapa volta balança"},
+        CasoEvento{"CaixaGirou", [](Redesenho& r) { r.CaixaGirou(); }, "mapa volta balança"},
+        CasoEvento{"DesenhoVaiMudarSemManter", [](Redesenho& r) { r.DesenhoVaiMudar(); },
+                   "sem-mapa ajusta", false},
+        CasoEvento{"FuroMudouSemManter", [](Redesenho& r) { r.FuroMudou(); },
+                   "sem-mapa balança ajusta", false},
+        CasoEvento{"CaixaGirouSemManter", [](Redesenho& r) { r.CaixaGirou(); },
+                   "sem-mapa balança ajusta", false},
         CasoEvento{"AberturaMudou", [](Redesenho& r) { r.AberturaMudou(false); }, "mapa"},
         CasoEvento{"AlturaConfirmada", [](Redesenho& r) { r.AlturaConfirmada(); }, "mapa ajusta"},
         CasoEvento{"ZonaMudou", [](Redesenho& r) { r.ZonaMudou(); }, "mapa ajusta"},

@@ -322,8 +322,9 @@ TEST_F(Desfazer, TheViewStaysAsTheUserLeftIt) {
 TEST_F(Desfazer, AnUndoTakesTheMapOff) {
     f().bsRibbon1.Button(2).Click();
     ASSERT_TRUE(s().EscalaVisivel);
-    c().Angulo(4).UserSetValue(4); // a design edit takes the map off too
-    f().bsRibbon1.Button(2).Click();
+    // Kept up to date (as a new window starts), the map stays through a
+    // design edit; the undo of the edit takes it off.
+    c().Angulo(4).UserSetValue(4);
     ASSERT_TRUE(s().EscalaVisivel);
     CtrlZ();
     EXPECT_FALSE(s().EscalaVisivel);

@@ -16,6 +16,7 @@
 #include <QTest>
 #include <QToolButton>
 #include <gtest/gtest.h>
+#include <functional>
 #include <memory>
 
 namespace tavro::ui {
@@ -209,6 +210,62 @@ TEST_F(MainWindowRunTest, ClosingWhileTheSimulationRunsEndsCleanly) {
     window.reset();
     QApplication::processEvents();
     EXPECT_TRUE(errors.empty());
+}
+
+// The user closes the window right after asking for the plan view (or for
+// a second set, which rebuilds it the same way): the close waits in the
+// queue and is handled while the rebuild lets pending messages in. The form
+// is destroyed there, and nothing runs on it afterwards: neither the rest of
+// the rebuild nor a click that came behind the close.
+TEST_F(MainWindowRunTest, ACloseQueuedBehindAPageChangeLeavesNothingBuilt) {
+    const struct {
+        const char* nome;
+        std::function<void(TfrmMain&)> pede;
+    } pedidos[] = {
+        {"VISTA SUPERIOR",
+         [](TfrmMain& w) {
+             auto* abas = w.findChild<QTabBar*>("ribbonTabs");
+             ASSERT_NE(abas, nullptr);
+             QTest::mouseClick(abas, Qt::LeftButton, {}, abas->tabRect(1).center());
+         }},
+        {"dois conjuntos",
+         [](TfrmMain& w) {
+             w.Form().bsRibbon1.SetActivePage(1);
+             QApplication::processEvents();
+             auto* conjuntos = w.findChild<QSpinBox*>("sldQtdTAVRO");
+             ASSERT_NE(conjuntos, nullptr);
+             conjuntos->setValue(2);
+         }},
+    };
+    for (const auto& pedido : pedidos) {
+        SCOPED_TRACE(pedido.nome);
+        // A new window for each case; the one before goes first, with its
+        // hold on the error reporter.
+        window.reset();
+        SetUp();
+        MainForm& f = window->Form();
+        QMetaObject::invokeMethod(
+            window.get(), [this] { window->close(); }, Qt::QueuedConnection);
+        // And behind the close, a click on the map's button.
+        QMetaObject::invokeMethod(
+            window.get(),
+            [this] {
+                if (auto* b = window->findChild<QToolButton*>("bsRibbon1Buttons2"))
+                    QTest::mouseClick(b, Qt::LeftButton);
+            },
+            Qt::QueuedConnection);
+        pedido.pede(*window);
+        QApplication::processEvents();
+        EXPECT_FALSE(window->isVisible());
+        EXPECT_EQ(f.cd.cdDataModule2.Count(), 0) << "the plan view built into the closed form";
+        EXPECT_EQ(f.cd.cdDataModule1.Count(), 0);
+        EXPECT_FALSE(f.physics.TimerFisica().Enabled());
+        EXPECT_FALSE(f.tmrMapa.Enabled());
+        EXPECT_FALSE(f.estado.EscalaVisivel);
+        EXPECT_TRUE(errors.empty()) << errors.front();
+        window.reset();
+        QApplication::processEvents();
+    }
 }
 
 TEST_F(MainWindowRunTest, ClosingWithAnEditInUseCommitsItBeforeTheDesignStops) {

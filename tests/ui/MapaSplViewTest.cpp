@@ -11,9 +11,12 @@
 #include <QDir>
 #include <QImage>
 #include <QPainter>
+#include <QSlider>
+#include <QSpinBox>
 #include <QTest>
 #include <QToolButton>
 #include <algorithm>
+#include <chrono>
 #include <cstdlib>
 #include <gtest/gtest.h>
 #include <memory>
@@ -114,7 +117,10 @@ TEST_F(SplMapViewTest, ButtonShowsTheFanAndTheBarThenTakesThemAway) {
     EXPECT_EQ(FindPolygon(f().cd.cdDataModule1, "gradiente_1"), nullptr);
 }
 
-TEST_F(SplMapViewTest, ASplayChangeTakesTheMapAway) {
+// Without "Manter o mapa atualizado" a splay change takes the map away.
+TEST_F(SplMapViewTest, ASplayChangeTakesAwayAMapNotKeptUpToDate) {
+    f().mapa.miManterMapa().Click();
+    ASSERT_FALSE(f().mapa.ManterAtualizado());
     Clica(Botao2());
     ASSERT_TRUE(f().estado.EscalaVisivel);
     f().ctl.Angulo(3).SetValue(4);
@@ -123,6 +129,80 @@ TEST_F(SplMapViewTest, ASplayChangeTakesTheMapAway) {
     EXPECT_FALSE(f().estado.EscalaVisivel);
     EXPECT_EQ(Painel("pnEscala1")->width(), 0);
     EXPECT_EQ(FindPolygon(f().cd.cdDataModule1, "gradiente_1"), nullptr);
+}
+
+// With the map kept up to date (as the window starts), every frame the
+// window paints while the user drags the trim, lets it go and clicks a splay
+// shows the prediction map beside the rig, the old one until the new one is
+// computed, and the view keeps its scale.
+TEST_F(SplMapViewTest, EveryFrameOfATrimDragAndASplayClickShowsTheMap) {
+    f().mapa.miMapaPrevisao().Click();
+    Clica(Botao2());
+    ASSERT_TRUE(QTest::qWaitFor(
+        [this] {
+            const GradientPolygonObject* a = f().mapa.Gradiente1.Get();
+            return a && a->Niveis() && !a->Niveis()->niveis.empty();
+        },
+        30000));
+    QApplication::processEvents();
+    auto* altura = window->findChild<QSlider*>("sldAlturaRig");
+    ASSERT_NE(altura, nullptr);
+    CanvasWidget* canvas = window->SideCanvas();
+    const Drawbox& box = f().cd.cdDrawbox1;
+    const Rgb fundo = box.Background();
+    double zoom = box.ZoomFactor();
+    // Points well inside the fan, wherever the edits below put it: two thirds
+    // of the way to the far wall, about the height of the array.
+    const int L = f().ctl.sldCompAmb(1).Value();
+    const int y = f().estado.AlturaRigMm - 1500;
+    const IPoint dentro[] = {{2 * L / 3, y}, {3 * L / 4, y - 500}, {3 * L / 4, y + 500}};
+    int quadros = 0;
+    auto quadro = [&](const std::string& quando) {
+        QApplication::processEvents();
+        const QImage img = canvas->grab().toImage();
+        ++quadros;
+        if (quadros % 5 == 1)
+            Guarda(window->grab().toImage(),
+                   ("spl_map_frame_" + std::to_string(quadros) + ".png").c_str());
+        for (const IPoint p : dentro) {
+            const QColor c = CorEm(img, box, p);
+            EXPECT_FALSE(std::abs(c.red() - fundo.r) + std::abs(c.green() - fundo.g) +
+                             std::abs(c.blue() - fundo.b) <
+                         30)
+                << quando << ": no map at (" << p.x << ", " << p.y << ")";
+        }
+        EXPECT_EQ(box.ZoomFactor(), zoom) << quando;
+    };
+    quadro("o mapa pronto");
+    for (int passo = 0; passo < 6; ++passo) {
+        altura->setSliderDown(true);
+        altura->setValue(altura->value() - 150);
+        for (int i = 0; i < 5; ++i) {
+            quadro("arrastando a altura");
+            QTest::qWait(30);
+        }
+    }
+    QTest::mouseRelease(altura, Qt::LeftButton);
+    altura->setSliderDown(false);
+    // The commit fits the view as it always does; the map stays through it.
+    zoom = box.ZoomFactor();
+    quadro("a altura solta");
+    auto* abertura = window->findChild<QSpinBox*>("sldAngulo3");
+    ASSERT_NE(abertura, nullptr);
+    abertura->stepUp();
+    quadro("um clique na abertura");
+    const auto fim = std::chrono::steady_clock::now() + std::chrono::seconds(60);
+    while ((f().estado.SimulacaoAtiva || f().MapaPendente() || f().mapa.previsao.EmCurso()) &&
+           std::chrono::steady_clock::now() < fim) {
+        quadro("o rig balança");
+        QTest::qWait(20);
+    }
+    EXPECT_FALSE(f().estado.SimulacaoAtiva);
+    QTest::qWait(50);
+    quadro("o rig parado");
+    Guarda(window->grab().toImage(), "spl_map_settled.png");
+    EXPECT_GT(quadros, 30);
+    EXPECT_TRUE(errors.empty()) << errors.front();
 }
 
 TEST_F(SplMapViewTest, ZoomedInTheColoursRunSmoothlyWithoutRasterBlocks) {

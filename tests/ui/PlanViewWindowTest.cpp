@@ -2,6 +2,8 @@
 // groups that follow the number of sets, and the canvas painting the zone and
 // the set symbols once the user turns to the page.
 
+#include "drawing/ObjectKinds.h"
+#include "geometry/UTrig.h"
 #include "ui/CanvasWidget.h"
 #include "ui/TfrmMain.h"
 #include "ui/WindowFixture.h"
@@ -14,7 +16,10 @@
 #include <QTabBar>
 #include <QTest>
 #include <gtest/gtest.h>
+#include <cmath>
 #include <memory>
+#include <string>
+#include <vector>
 
 namespace tavro::ui {
 namespace {
@@ -93,6 +98,65 @@ TEST_F(PlanViewWindowTest, AWidthStillBeingTypedIsTakenBeforeThePlanViewIsBuilt)
     EXPECT_EQ(f.ctl.Set(1).sldPosicao->Max(), 50000 - 420);
     EXPECT_EQ(f.ctl.Set(1).sldPosicao->Value(), 25000);
     EXPECT_TRUE(errors.empty());
+}
+
+// The user clicks "VISTA SUPERIOR" and, before the page change has let the
+// window's pending messages in, clicks into a zone-1 field and types: the
+// keys are handled inside the page change. What was typed is entered (brought
+// into the field's range) before the plan view is built, and the plan view
+// shows the entered values, never the raw text.
+TEST_F(PlanViewWindowTest, KeysTypedBehindThePageChangeAreEnteredBeforeThePlanViewIsBuilt) {
+    // Both far beyond what the field takes: entered, each is its maximum.
+    const struct {
+        const char* edit;
+        const char* texto;
+    } casos[] = {
+        {"edtLargIniAmb1", "100000"},
+        {"edtCompAmb1", "1e99"},
+    };
+    for (const auto& caso : casos) {
+        SCOPED_TRACE(caso.edit);
+        // A new window for each case; the one before goes first, with its
+        // hold on the error reporter.
+        window.reset();
+        SetUp();
+        MainForm& f = window->Form();
+        auto* edit = Find<QLineEdit>(caso.edit);
+        auto* abas = Find<QTabBar>("ribbonTabs");
+        ASSERT_TRUE(edit && abas);
+        QMetaObject::invokeMethod(
+            window.get(),
+            [edit, texto = caso.texto] {
+                QTest::mouseClick(edit, Qt::LeftButton);
+                edit->selectAll();
+                QTest::keyClicks(edit, texto);
+            },
+            Qt::QueuedConnection);
+        QTest::mouseClick(abas, Qt::LeftButton, {}, abas->tabRect(1).center());
+        QApplication::processEvents();
+        EXPECT_TRUE(errors.empty()) << errors.front();
+        ASSERT_EQ(f.bsRibbon1.ActivePage(), 1);
+        const NumericEdit& largIni = f.ctl.edtLargIniAmb1;
+        const NumericEdit& largFin = f.ctl.edtLargFinAmb1;
+        const NumericEdit& comp = f.ctl.edtCompAmb(1);
+        const NumericEdit& digitado = std::string(caso.edit) == "edtCompAmb1" ? comp : largIni;
+        EXPECT_FALSE(digitado.Digitando());
+        EXPECT_EQ(digitado.Value(), digitado.Max());
+        EXPECT_EQ(edit->text().toStdString(), digitado.Text());
+        // The zone's outline in the plan view is the entered zone's.
+        const ContornoZona1 z = ContornoAmb1(largIni.Value(), largFin.Value(), comp.Value());
+        const std::vector<IPoint> esperado{z.P0, z.P1, z.P2, z.P3};
+        int contornos = 0;
+        f.cd.cdDataModule2.ForEach([&](DrawObject& o) {
+            if (const auto b = o.Bounds())
+                EXPECT_TRUE(std::abs(b->minX) < 1'000'000 && std::abs(b->maxX) < 1'000'000 &&
+                            std::abs(b->minY) < 1'000'000 && std::abs(b->maxY) < 1'000'000)
+                    << o.ClassName() << " out to (" << b->maxX << ", " << b->maxY << ")";
+            if (auto* p = dynamic_cast<PolylineObject*>(&o); p && p->Vertices() == esperado)
+                ++contornos;
+        });
+        EXPECT_EQ(contornos, 1);
+    }
 }
 
 } // namespace
