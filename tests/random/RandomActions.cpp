@@ -633,7 +633,7 @@ void Mundo::Fecha() {
     FakePlatform& p = janela().platform;
     const SaveChangesAnswer resposta = p.saveChangesAnswer;
     p.saveChangesAnswer = SaveChangesAnswer::Discard;
-    const bool pode = m.arquivos.ConfirmaFechamento();
+    const bool pode = m.arquivos.ConfirmaAlteracoes();
     p.saveChangesAnswer = resposta;
     if (!pode) return;
     m.FormDestroy();
@@ -937,7 +937,7 @@ void Mundo::AbreSolto(const std::string& arquivo) {
         return;
     }
     // As the window's drop: changes on screen are let go.
-    FakePlatform& p = janela.platform;
+    FakePlatform& p = janela().platform;
     const SaveChangesAnswer resposta = p.saveChangesAnswer;
     p.saveChangesAnswer = SaveChangesAnswer::Discard;
     VerificaAbertura(arquivo, [&] { m.arquivos.AbreDoUsuario(arquivo); });
