@@ -1072,8 +1072,13 @@ void Mundo::ExecutaDesfazComTexto(const Acao& a) {
     // entered in a new window holding the design.
     const std::string edit = editPendente;
     const std::string texto = Registro(m).edits.at(edit)->Text();
+    // The new window starts from the design as committed: applied as a
+    // record, a half-typed value would be taken as entered and bring the
+    // other fields of its zone into range around it, which the window
+    // typing it never did.
     HeadlessForm nova;
-    nova.form->AplicaDesenho(m.CapturaProjeto());
+    nova.form->AplicaDesenho(
+        tavro::CapturaProjeto(m.ctl, m.estado, m.ProjetoPadrao.NomeProjeto, true));
     const TProjeto semTexto = semNome(nova.form->CapturaProjeto());
     {
         NumericEdit& e = *Registro(*nova.form).edits.at(edit);
