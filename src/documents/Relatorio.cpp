@@ -64,7 +64,7 @@ report::Document Relatorio::Compoe() {
     canvas.NewPage(report::Orientation::Portrait);
     report::DesenhaPagina2(canvas, rig, dados);
 
-    report::ReportViewPages vistas(w_, hooks);
+    report::ReportViewPages vistas(w_, hooks, [this] { DeixaAJanelaAgir(); });
     for (int v = 0; v <= 1; ++v) {
         const report::FotosVista fotos = vistas.TiraFotos(v, projeto);
         // Showing the plan view rebuilds its sets from the controls: the
@@ -77,6 +77,11 @@ report::Document Relatorio::Compoe() {
         if (const std::optional<report::PaginaDaPrevisao> previsao = hooks.Previsao())
             report::DesenhaPagina5(canvas, *previsao);
     return doc;
+}
+
+void Relatorio::DeixaAJanelaAgir() {
+    w_.platform.ProcessMessages();
+    if (interrompido_) throw Interrompido{};
 }
 
 void Relatorio::Restaura(const Estado& e) {
@@ -131,6 +136,10 @@ bool Relatorio::Gera(const std::string& arquivo) {
     report::Document doc;
     try {
         doc = Compoe();
+    } catch (const Interrompido&) {
+        // The window that closed under the report is gone: nothing is put
+        // back into it and nothing is written.
+        return false;
     } catch (...) {
         // The window goes back as it was before the error is shown; a second
         // failure on the way back must not hide the first.
@@ -141,7 +150,11 @@ bool Relatorio::Gera(const std::string& arquivo) {
         throw;
     }
     Restaura(antes);
-    w_.platform.ProcessMessages();
+    try {
+        DeixaAJanelaAgir();
+    } catch (const Interrompido&) {
+        return false;
+    }
     w_.platform.WritePdf(doc, arquivo);
     return true;
 }

@@ -59,6 +59,9 @@ public:
     /// True while the command runs (it lets the window handle its messages
     /// on the way; a second report does not start meanwhile).
     bool EmAndamento() const { return emAndamento_; }
+    /// The window is closing: a report under way stops at its next pause,
+    /// touches nothing more and writes nothing.
+    void Interrompe() { interrompido_ = true; }
 
 private:
     struct Estado {
@@ -69,9 +72,14 @@ private:
     };
     void PedeNome();
     void Restaura(const Estado& e);
+    /// Lets the window handle its messages; throws Interrompido when the
+    /// window closed meanwhile.
+    void DeixaAJanelaAgir();
+    struct Interrompido {};
 
     ReportWindow w_;
     bool emAndamento_ = false;
+    bool interrompido_ = false;
 };
 
 } // namespace tavro

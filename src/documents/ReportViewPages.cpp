@@ -134,8 +134,9 @@ PageRect RetanguloEscala(Tamanho t) {
             170.0 + t.altura};
 }
 
-ReportViewPages::ReportViewPages(const ReportWindow& window, const ReportHooks& hooks)
-    : w_(window), hooks_(hooks) {}
+ReportViewPages::ReportViewPages(const ReportWindow& window, const ReportHooks& hooks,
+                                 std::function<void()> deixaAgir)
+    : w_(window), hooks_(hooks), deixaAgir_(std::move(deixaAgir)) {}
 
 FotosVista ReportViewPages::TiraFotos(int v, const TProjeto& projeto) {
     const bool planta = v == 1;
@@ -148,9 +149,9 @@ FotosVista ReportViewPages::TiraFotos(int v, const TProjeto& projeto) {
     // window's own handlers (a shown map goes, the view is refitted).
     w_.ribbon.SetActivePage(v);
     painel.SetRolledUp(true);
-    w_.platform.ProcessMessages();
+    deixaAgir_();
     if (!w_.estado.EscalaVisivel && hooks_.DesenhaEscala) hooks_.DesenhaEscala();
-    w_.platform.ProcessMessages();
+    deixaAgir_();
 
     FotosVista fotos;
     if (hooks_.ImagemEscala) fotos.barra = hooks_.ImagemEscala();

@@ -7,6 +7,7 @@
 // again, and lays the pictures, the scale, the header and the data block out
 // on a landscape page.
 
+#include <functional>
 #include "documents/ReportCanvas.h"
 #include "documents/ReportWindow.h"
 
@@ -60,7 +61,10 @@ struct FotosVista {
 
 class ReportViewPages {
 public:
-    ReportViewPages(const ReportWindow& window, const ReportHooks& hooks);
+    /// `deixaAgir` lets the window handle its messages (and throws when the
+    /// report must stop there).
+    ReportViewPages(const ReportWindow& window, const ReportHooks& hooks,
+                    std::function<void()> deixaAgir);
 
     /// Brings view `v` (0 side, 1 plan) to the front with its settings panel
     /// rolled up, has the map drawn when it is not shown, and takes the
@@ -77,6 +81,7 @@ public:
 private:
     ReportWindow w_;
     const ReportHooks& hooks_;
+    std::function<void()> deixaAgir_;
 };
 
 } // namespace tavro::report

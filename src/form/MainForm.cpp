@@ -147,9 +147,11 @@ void MainForm::FormCreate() {
 void MainForm::FormDestroy() {
     if (!created_ || destroyed_) return;
     destroyed_ = true;
-    // A fit in progress stops at its next wait and touches nothing more.
+    // A fit or a report in progress stops at its next wait and touches
+    // nothing more.
     ajuste.Interrompe();
     estrategias.Interrompe();
+    relatorio.Interrompe();
     // No prediction pass arrives for a map whose areas are about to go.
     mapa.previsao.Cancela();
     // The timer stops before the scene goes, so no tick finds it half freed;

@@ -172,6 +172,30 @@ TEST_F(ReportCommand, CancellingTheFileDialogChangesNothing) {
     EXPECT_EQ(Atual(), (Janela{1, false, true}));
 }
 
+// The window closes while the report lets it handle its messages (between
+// the views, or just before the file is written): the report stops there,
+// touches the destroyed form no more and writes nothing.
+TEST_F(ReportCommand, AWindowClosedUnderTheReportEndsItWithNothingWritten) {
+    for (int pausa = 1; pausa <= 3; ++pausa) {
+        SCOPED_TRACE(pausa);
+        HeadlessForm j;
+        j.Assenta();
+        j.form->ProjetoPadrao.NomeProjeto = "Sala";
+        int pausas = 0;
+        j.platform.laco = [&] {
+            if (++pausas == pausa) j.form->FormDestroy();
+        };
+        j.platform.saveAnswers.push_back("/tmp/fechada.pdf");
+        j.form->bsAppMenu1.Item(1).Item(0).Click();
+        EXPECT_GE(pausas, pausa) << "the report never let the window act there";
+        EXPECT_TRUE(j.platform.written.empty());
+        EXPECT_TRUE(j.platform.opened.empty());
+        EXPECT_TRUE(j.platform.errors.empty()) << j.platform.errors.front();
+        EXPECT_FALSE(j.form->relatorio.EmAndamento());
+        EXPECT_TRUE(j.form->relatorio.lblPdfGravado.Caption().empty());
+    }
+}
+
 TEST_F(ReportCommand, PageAndPanelsEndAsTheyWere) {
     const Janela casos[] = {
         {0, false, false}, {1, false, false}, {0, true, false}, {1, true, true}, {0, false, true}};

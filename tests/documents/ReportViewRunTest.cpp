@@ -17,7 +17,7 @@ constexpr Rgb kLaranja{252, 118, 41};
 class ReportViewRun : public ReportFixture {
 protected:
     FotosVista Tira(int v) {
-        ReportViewPages vistas(Janela(), hooks);
+        ReportViewPages vistas(Janela(), hooks, [this] { platform.ProcessMessages(); });
         return vistas.TiraFotos(v, f().CapturaProjeto());
     }
     ReportHooks hooks;
