@@ -2,8 +2,8 @@
 
 #include "acoustics/EmParalelo.h"
 #include "acoustics/PistoesDoRig.h"
-#include "aiming/EquilibrioDoRig.h"
 #include "base/Errors.h"
+#include "physics/EquilibrioDoRig.h"
 #include "shell/DesignControls.h"
 #include "shell/ModeloPlateia.h"
 #include "shell/ModeloRig.h"

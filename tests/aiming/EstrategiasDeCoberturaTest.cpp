@@ -5,8 +5,8 @@
 // says, no less even than the start, and one undo step that brings the start
 // back exactly; cancelled, it leaves the window as it was.
 
-#include "aiming/EquilibrioDoRig.h"
 #include "aiming/EstrategiasDeCobertura.h"
+#include "physics/EquilibrioDoRig.h"
 #include "support/HeadlessForm.h"
 #include "support/RegistroPadrao.h"
 #include "support/LacoDeEventos.h"

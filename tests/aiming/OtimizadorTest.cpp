@@ -9,7 +9,7 @@
 #include "aiming/Otimizador.h"
 
 #include "aiming/DesenhoNaJanela.h"
-#include "aiming/EquilibrioDoRig.h"
+#include "physics/EquilibrioDoRig.h"
 #include "shell/DesignControls.h"
 #include "base/Errors.h"
 #include "support/HeadlessForm.h"

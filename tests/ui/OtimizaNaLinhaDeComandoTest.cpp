@@ -6,8 +6,8 @@
 // and a project file that opens to the design chosen.
 
 #include "aiming/AvaliacaoDaPlateia.h"
-#include "aiming/EquilibrioDoRig.h"
 #include "documents/ProjectFile.h"
+#include "physics/EquilibrioDoRig.h"
 #include "shell/DesignControls.h"
 #include "shell/DesignState.h"
 #include "shell/NumberFormat.h"

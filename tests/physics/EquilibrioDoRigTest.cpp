@@ -4,7 +4,7 @@
 // from 1 to 12 and splay patterns from straight to fully opened; and against
 // the published figures of the default rig.
 
-#include "aiming/EquilibrioDoRig.h"
+#include "physics/EquilibrioDoRig.h"
 
 #include "shell/DesignControls.h"
 #include "base/Errors.h"
