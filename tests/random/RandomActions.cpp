@@ -1231,7 +1231,7 @@ void Mundo::VerificaEmRepouso(std::vector<std::string>& falhas) {
     // the static equilibrium of the record the window holds.
     if (c.rgFixacao.ItemIndex() == kFixacaoFlown) {
         const double equilibrio = AnguloDeEquilibrio(m.CapturaProjeto());
-        if (std::fabs(equilibrio - s.AnguloBumperAplicado) > 0.35)
+        if (std::fabs(equilibrio - s.AnguloBumperAplicado) > 0.001)
             falha("rig em repouso a " + FormatGeneral(s.AnguloBumperAplicado) +
                   " graus, o equilíbrio do registro diz " + FormatGeneral(equilibrio));
     }
