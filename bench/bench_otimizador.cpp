@@ -6,8 +6,8 @@
 // from its polygons, which the search asks of every candidate.
 
 #include "aiming/DesenhoNaJanela.h"
-#include "aiming/EquilibrioDoRig.h"
 #include "aiming/Otimizador.h"
+#include "physics/EquilibrioDoRig.h"
 #include "support/HeadlessForm.h"
 
 #include <benchmark/benchmark.h>

@@ -18,8 +18,8 @@
 // optimiser move the trim height too.
 
 #include "aiming/DesenhoNaJanela.h"
-#include "aiming/EquilibrioDoRig.h"
 #include "aiming/Otimizador.h"
+#include "physics/EquilibrioDoRig.h"
 #include "support/HeadlessForm.h"
 
 #include <algorithm>

@@ -2,8 +2,8 @@
 
 #include "acoustics/EmParalelo.h"
 #include "acoustics/PistoesDoRig.h"
-#include "aiming/EquilibrioDoRig.h"
 #include "base/Errors.h"
+#include "physics/EquilibrioDoRig.h"
 #include "shell/DesignControls.h"
 #include "shell/ModeloPlateia.h"
 #include "shell/ModeloRig.h"
@@ -25,11 +25,6 @@ constexpr double kEmpateDb = 1e-6;
 // vector path holds; a venue longer than 32 m is heard at seats a little
 // over 0,5 m apart while searching, and at every seat for the final choice.
 constexpr std::size_t kLugaresNaBusca = 64;
-// The physics lets the rig fall asleep a little past its equilibrium: a
-// tenth of a degree as a rule, a third at most over every rig we hung. A
-// design the search found must win hung anywhere that far off, or the start
-// (which hangs exactly where it settled) is kept.
-constexpr std::array<double, 4> kFolgasDoAssentoGraus{-0.35, -0.175, 0.175, 0.35};
 constexpr int kFolgaDoPisoMm = 100;
 constexpr int kPassoAlturaMm = 100;
 constexpr int kPassoAbertura = 2;
@@ -162,7 +157,6 @@ public:
 
     bool Parado() const { return parado_; }
     int Avaliacoes() const { return avaliacoes_; }
-    const AlvoDaPlateia& Todos() const { return todos_; }
 
     TProjeto Projeto(const Candidato& c) const {
         TProjeto p = base_;
@@ -594,17 +588,11 @@ ResultadoOtimizacao Otimiza(const TProjeto& inicio, double anguloBumperAssentado
     const Candidato achado = busca.Desce(chegadas[melhor], nota, true, kVarredurasDeAcabamento);
     if (busca.Parado()) return cancelado();
 
-    // The search's design must beat the start and every suggestion hung
-    // anywhere within the settle's reach of its equilibrium; each of those
-    // is heard where it really hung.
+    // The search's design must beat the start and every suggestion, each
+    // heard where it hangs: the physics rests every rig at the equilibrium
+    // the search scored it at.
     busca.Fase(95, 100);
     if (busca.Interrompe()) return cancelado();
-    Nota pior = nota;
-    for (double d : kFolgasDoAssentoGraus) {
-        if (empilhado) break;
-        const Nota n = busca.Ouve(achado, achado.angulo + d, busca.Todos());
-        if (Melhor(pior, n)) pior = n;
-    }
     ResultadoOtimizacao r = Inalterado(inicio, anguloInicio, antes);
     Nota escolhida = NotaDe(antes);
     for (const DesenhoAssentado* s : sugestoes) {
@@ -618,7 +606,7 @@ ResultadoOtimizacao Otimiza(const TProjeto& inicio, double anguloBumperAssentado
             r.origem = OrigemOtimizada::Sugestao;
         }
     }
-    if (Melhor(pior, escolhida)) {
+    if (Melhor(nota, escolhida)) {
         r.projeto = busca.Projeto(achado);
         r.anguloBumperGraus = achado.angulo;
         r.depois = AvaliaPlateia(r.projeto, achado.angulo, queda, opcoes.ar);

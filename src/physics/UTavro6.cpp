@@ -1,6 +1,7 @@
 #include "physics/UTavro6.h"
 
 #include "base/Errors.h"
+#include "physics/EquilibrioDoRig.h"
 
 #include <algorithm>
 #include <cmath>
@@ -106,6 +107,7 @@ TTavro6::TTavro6(const RigSnapshot& rig, double& anguloBumper, DampingMode dampi
     }
     // The parts first: a count outside 0..12 fails before any body exists.
     std::vector<ParteRig> partes = PartesDoRig(rig);
+    equilibrioGraus_ = AnguloDeEquilibrio(rig);
     const double xFuro = TabelaFuros[static_cast<std::size_t>(rig.furo - 1)];
     b2World& world = World();
 
@@ -177,7 +179,28 @@ void TTavro6::AntesDoPasso(float timeStep) {
 
 void TTavro6::Avanca(ParametrosPasso& passo, double timeStep) {
     TTester::Avanca(passo, timeStep);
-    anguloBumper_ = static_cast<double>(rig_->GetAngle()) * kRadianosParaAnguloBumper;
+    // A rig woken again swings again; the one that has just fallen asleep is
+    // set where it truly hangs. Everything that reads the settle (the drawing,
+    // the readout, the report, the fit) reads it from here.
+    if (rig_->IsAwake())
+        emRepouso_ = false;
+    else if (!emRepouso_)
+        Repousa();
+    anguloBumper_ = emRepouso_
+                        ? -equilibrioGraus_
+                        : static_cast<double>(rig_->GetAngle()) * kRadianosParaAnguloBumper;
+}
+
+void TTavro6::Repousa() {
+    anguloAoAdormecerGraus_ = static_cast<double>(rig_->GetAngle()) * 180.0 / std::numbers::pi;
+    // Turned about the pin: the hole on the rig stays on the ceiling's anchor.
+    const float angulo = static_cast<float>(equilibrioGraus_ * std::numbers::pi / 180.0);
+    const b2Vec2 pino = ceiling_->GetWorldPoint(joint_->GetLocalAnchorB());
+    const b2Vec2 furo = b2Mul(b2Rot(angulo), joint_->GetLocalAnchorA());
+    // Neither call wakes the body: Box2D zeroed its velocities when it put it
+    // to sleep, and moving a body does not wake it.
+    rig_->SetTransform(pino - furo, angulo);
+    emRepouso_ = true;
 }
 
 bool TTavro6::IsRigAwake() const {

@@ -3,10 +3,13 @@
 // polygon fixtures of one dynamic body that hangs from a static ceiling body
 // by a pin joint at the chosen pick-up hole. After every step the scene writes
 // the bumper angle (degrees, clockwise positive) into the caller's variable.
+// Box2D swings the rig; once it has put the rig to sleep, the scene sets it
+// at its exact static equilibrium, where a real rig hangs still.
 
 #include "physics/TTester.h"
 
 #include <array>
+#include <limits>
 #include <vector>
 
 namespace tavro {
@@ -60,11 +63,13 @@ enum class DampingMode {
     Box2D21,
 };
 
-/// The damping the program uses, chosen by measurement over 1470 rigs (every
-/// hole, 0..2 subwoofers, every box count, seven splay patterns; test
-/// TTavro6.DampingChoiceIsTheCloserOne): with the 2.1 formula the rest angle is
-/// on average closer to the static equilibrium (mean 0.12 against 0.15 degrees,
-/// closer in about two rigs of three) and the rig sleeps after fewer steps.
+/// The damping the program uses. It decides how the rig swings and when Box2D
+/// lets it fall asleep, not where it rests (the scene sets a sleeping rig at
+/// its equilibrium). Measured over 1470 rigs (every hole, 0..2 subwoofers,
+/// every box count, seven splay patterns; test TTavro6.DampingChoice): with the
+/// 2.1 formula the rig falls asleep after fewer steps and nearer its
+/// equilibrium (mean 0.12 against 0.15 degrees), so the last turn from where
+/// Box2D left it to where it hangs is the smaller.
 inline constexpr DampingMode kDampingPadrao = DampingMode::Box2D21;
 
 /// One part of the rig as the scene built it, in rig-body coordinates.
@@ -91,8 +96,22 @@ public:
     /// box count outside 0..12 (an index outside the splay array).
     TTavro6(const RigSnapshot& rig, double& anguloBumper, DampingMode damping = kDampingPadrao);
 
-    /// Inherited step, then `AnguloBumper` := rig angle x -57.29577951308232.
+    /// Inherited step; a rig that has just fallen asleep is set at its
+    /// static equilibrium (EmRepouso). Then `AnguloBumper` := rig angle x
+    /// -57.29577951308232, or, at rest, exactly the equilibrium negated.
     void Avanca(ParametrosPasso& passo, double timeStep) override;
+
+    /// The rig sleeps and hangs at its exact static equilibrium: the centre of
+    /// mass straight below the pin. Box2D stops the swing a little short of
+    /// that pose or a little past it (its sleep tolerances, not a property of
+    /// the rig); the scene then turns the body about the pin to it.
+    bool EmRepouso() const { return emRepouso_; }
+    /// The turn of the resting rig, degrees counter-clockwise
+    /// (AnguloDeEquilibrio of the scene's rig).
+    double AnguloDeEquilibrioGraus() const { return equilibrioGraus_; }
+    /// The body's angle, degrees counter-clockwise, where Box2D last put it
+    /// to sleep, before the scene set it at its equilibrium; NaN until then.
+    double AnguloAoAdormecerGraus() const { return anguloAoAdormecerGraus_; }
 
     b2Body* RigBody() const { return rig_; }
     b2Body* CeilingBody() const { return ceiling_; }
@@ -112,9 +131,14 @@ protected:
 
 private:
     void AddPart(ParteRig parte);
+    /// Turns the sleeping body about the pin to its equilibrium.
+    void Repousa();
 
     double& anguloBumper_;
     DampingMode damping_;
+    double equilibrioGraus_ = 0.0;
+    bool emRepouso_ = false;
+    double anguloAoAdormecerGraus_ = std::numeric_limits<double>::quiet_NaN();
     b2Body* floor_ = nullptr;
     b2Body* ceiling_ = nullptr;
     b2Body* rig_ = nullptr;

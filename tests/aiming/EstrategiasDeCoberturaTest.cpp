@@ -5,8 +5,8 @@
 // says, no less even than the start, and one undo step that brings the start
 // back exactly; cancelled, it leaves the window as it was.
 
-#include "aiming/EquilibrioDoRig.h"
 #include "aiming/EstrategiasDeCobertura.h"
+#include "physics/EquilibrioDoRig.h"
 #include "support/HeadlessForm.h"
 #include "support/RegistroPadrao.h"
 #include "support/LacoDeEventos.h"
@@ -114,7 +114,7 @@ TEST(EstrategiasDeCobertura, EachStrategyLeavesAnEvenerHeldDesignAndOneUndoStep)
             EXPECT_EQ(r.alterado, depois != inicio) << qual;
             EXPECT_TRUE(r.alterado) << qual << ": nothing better found on this venue";
             if (!empilhado) {
-                EXPECT_NEAR(AnguloDeEquilibrio(depois), anguloDepois, 0.35) << qual;
+                EXPECT_NEAR(AnguloDeEquilibrio(depois), anguloDepois, 0.001) << qual;
             }
             // Only what the strategy chooses has changed.
             TProjeto comparado = depois;

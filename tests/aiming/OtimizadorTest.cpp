@@ -9,7 +9,7 @@
 #include "aiming/Otimizador.h"
 
 #include "aiming/DesenhoNaJanela.h"
-#include "aiming/EquilibrioDoRig.h"
+#include "physics/EquilibrioDoRig.h"
 #include "shell/DesignControls.h"
 #include "base/Errors.h"
 #include "support/HeadlessForm.h"
@@ -26,7 +26,8 @@
 namespace tavro {
 namespace {
 
-constexpr double kToleranciaGraus = 0.35;
+// The design applied rests where the search weighed it.
+constexpr double kToleranciaGraus = 0.001;
 
 struct Venue {
     const char* nome;
@@ -154,8 +155,9 @@ protected:
         EXPECT_LE(depois, Desvio(inicio, queda) + 1e-9) << qual << ": worse than the start";
         for (const DesenhoAssentado& s : sugestoes)
             EXPECT_LE(depois, Desvio(s, queda) + 1e-9) << qual << ": worse than the fit";
-        // What the result reports is what the applied design gives.
-        EXPECT_NEAR(r.depois.desvioDb, depois, 0.5) << qual;
+        // What the result reports is what the applied design gives: it hangs
+        // at the very pose the search heard it at.
+        EXPECT_NEAR(r.depois.desvioDb, depois, 1e-6) << qual;
         EXPECT_NEAR(r.antes.desvioDb, Desvio(inicio, queda), 1e-9) << qual;
     }
 };

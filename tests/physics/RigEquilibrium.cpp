@@ -101,4 +101,12 @@ double AnguloEquilibrioGraus(const RigSnapshot& rig) {
     return th;
 }
 
+std::string DescreveRig(const RigSnapshot& r) {
+    std::string t = "furo " + std::to_string(r.furo) + ", " + std::to_string(r.qtdSubs) +
+                    " sub(s), " + std::to_string(r.qtdCaixas) + " caixa(s), aberturas";
+    for (int k = 0; k < r.qtdCaixas; ++k)
+        t += " " + std::to_string(r.angulos[static_cast<std::size_t>(k)]);
+    return t;
+}
+
 } // namespace tavro::test

@@ -6,6 +6,7 @@
 
 #include "physics/UTavro6.h"
 
+#include <string>
 #include <vector>
 
 namespace tavro::test {
@@ -37,5 +38,8 @@ VerticeRig AncoraRig(const RigSnapshot& rig);
 /// Body angle, degrees counter-clockwise, at which the centre of mass lies
 /// straight below the anchor.
 double AnguloEquilibrioGraus(const RigSnapshot& rig);
+
+/// The rig in words, for a failing case: hole, counts and splays.
+std::string DescreveRig(const RigSnapshot& rig);
 
 } // namespace tavro::test

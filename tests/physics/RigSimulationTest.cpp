@@ -79,8 +79,8 @@ TEST(RigSimulation, HeadlessWindowRunSettlesAndStopsByItself) {
     EXPECT_TRUE(j.host.excecoes.empty());
     ASSERT_NE(j.fisica.CenaRig(), nullptr); // the scene stays after settling
     EXPECT_TRUE(j.fisica.Settled());
-    EXPECT_NEAR(-j.anguloBumper, test::AnguloEquilibrioGraus(RigSnapshot{}), 0.35);
-    EXPECT_NEAR(j.anguloBumper, -3.0, 0.1);
+    EXPECT_NEAR(-j.anguloBumper, test::AnguloEquilibrioGraus(RigSnapshot{}), 0.001);
+    EXPECT_NEAR(j.anguloBumper, -2.92, 0.005);
     // Ticks keep stepping the sleeping world until the next 500 ms check.
     EXPECT_GE(j.verificacoes, 1);
     EXPECT_EQ(static_cast<int>(j.angulosPorPasso.size()), j.fisica.CenaRig()->StepCount());
@@ -139,7 +139,7 @@ TEST(RigSimulation, RestartReplacesTheSceneAndKeepsOneTickInFlight) {
     EXPECT_EQ(j.fisica.TimerFisica().LastTime(), 0.0);
     j.Roda([](int) { return 5; });
     EXPECT_FALSE(j.simulacaoAtiva);
-    EXPECT_NEAR(-j.anguloBumper, test::AnguloEquilibrioGraus(furo5), 0.35);
+    EXPECT_NEAR(-j.anguloBumper, test::AnguloEquilibrioGraus(furo5), 0.001);
 }
 
 TEST(RigSimulation, BadHoleIsATypedErrorAndThePreviousSceneStaysUsable) {
@@ -156,7 +156,7 @@ TEST(RigSimulation, BadHoleIsATypedErrorAndThePreviousSceneStaysUsable) {
     j.Roda([](int) { return 5; });
     EXPECT_FALSE(j.simulacaoAtiva);
     EXPECT_TRUE(j.fisica.Settled());
-    EXPECT_NEAR(-j.anguloBumper, test::AnguloEquilibrioGraus(RigSnapshot{}), 0.35);
+    EXPECT_NEAR(-j.anguloBumper, test::AnguloEquilibrioGraus(RigSnapshot{}), 0.001);
     EXPECT_TRUE(j.host.excecoes.empty());
 }
 

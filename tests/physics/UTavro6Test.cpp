@@ -37,6 +37,9 @@ RigSnapshot Curvado() {
 struct Resultado {
     double anguloCcw = 0.0; ///< settled body angle, degrees counter-clockwise (= -AnguloBumper)
     double anguloBumper = 0.0;
+    /// Where Box2D stopped the swing, degrees counter-clockwise, before the
+    /// scene set the sleeping rig at its equilibrium.
+    double adormeceu = 0.0;
     int passos = 0;
     bool dormiu = false;
     std::size_t maxContatos = 0;
@@ -53,12 +56,23 @@ Resultado Assenta(const RigSnapshot& rig, DampingMode modo = kDampingPadrao, int
         cena.Avanca(passo, 0.1);
         ++r.passos;
         r.maxContatos = std::max(r.maxContatos, cena.PointCount());
-        EXPECT_EQ(anguloBumper,
-                  static_cast<double>(cena.RigBody()->GetAngle()) * -57.29577951308232);
+        const double corpo = static_cast<double>(cena.RigBody()->GetAngle()) * -57.29577951308232;
+        if (cena.IsRigAwake()) {
+            // While it swings the scene reports Box2D's body as it is.
+            EXPECT_FALSE(cena.EmRepouso());
+            EXPECT_EQ(anguloBumper, corpo);
+        } else {
+            // Asleep, it reports the equilibrium exactly; the body was turned
+            // there (to float precision).
+            EXPECT_TRUE(cena.EmRepouso());
+            EXPECT_EQ(anguloBumper, -cena.AnguloDeEquilibrioGraus());
+            EXPECT_NEAR(anguloBumper, corpo, 1e-5);
+        }
     }
     r.dormiu = !cena.IsRigAwake();
     r.anguloBumper = anguloBumper;
     r.anguloCcw = -anguloBumper;
+    r.adormeceu = cena.AnguloAoAdormecerGraus();
     return r;
 }
 
@@ -287,14 +301,15 @@ TEST(TTavro6, ThePartsOwnCases) {
         EXPECT_NEAR(eq, c.equilibrio, 0.005);
         const Resultado r = Assenta(c.rig);
         ASSERT_TRUE(r.dormiu);
-        EXPECT_NEAR(r.anguloCcw, eq, 0.35);
-        EXPECT_NEAR(r.anguloBumper, -c.equilibrio, 0.35);
+        // Box2D lets the swing fall asleep near the pose; the rig rests on it.
+        EXPECT_NEAR(r.adormeceu, eq, 0.35);
+        EXPECT_NEAR(r.anguloCcw, eq, 0.001);
+        EXPECT_NEAR(r.anguloBumper, -c.equilibrio, 0.005);
         EXPECT_LT(r.passos, 60);
-        std::cout << "  " << c.nome << ": equilibrium " << eq << ", rest " << r.anguloCcw
-                  << " (AnguloBumper " << r.anguloBumper << ") after " << r.passos << " steps\n";
+        std::cout << "  " << c.nome << ": equilibrium " << eq << ", Box2D asleep at "
+                  << r.adormeceu << ", rest " << r.anguloCcw << " (AnguloBumper "
+                  << r.anguloBumper << ") after " << r.passos << " steps\n";
     }
-    // AnguloBumper of the default design is about -3.
-    EXPECT_NEAR(Assenta(Padrao()).anguloBumper, -3.0, 0.1);
 }
 
 // Splay patterns within the controls' ranges (box 1: 0..6, others 0..14, even).
@@ -335,8 +350,9 @@ constexpr int kPadroes = 7;
 class SettleTable : public ::testing::TestWithParam<int> {};
 
 // Every hole, 0..2 subwoofers, every allowed box count, seven splay patterns:
-// the rig sleeps within 0.35 degrees of the equilibrium computed without Box2D,
-// hanging freely (no contact with floor or ceiling).
+// Box2D's swing falls asleep within 0.35 degrees of the equilibrium computed
+// without Box2D, hanging freely (no contact with floor or ceiling), and the
+// rig then rests on that equilibrium.
 TEST_P(SettleTable, RestsNearTheStaticEquilibrium) {
     const int furo = GetParam();
     int casos = 0;
@@ -354,8 +370,9 @@ TEST_P(SettleTable, RestsNearTheStaticEquilibrium) {
                 const Resultado r = Assenta(rig);
                 ASSERT_TRUE(r.dormiu);
                 EXPECT_EQ(r.maxContatos, 0u);
-                EXPECT_NEAR(r.anguloCcw, eq, 0.35);
-                pior = std::max(pior, std::abs(r.anguloCcw - eq));
+                EXPECT_NEAR(r.adormeceu, eq, 0.35);
+                EXPECT_NEAR(r.anguloCcw, eq, 0.001);
+                pior = std::max(pior, std::abs(r.adormeceu - eq));
                 ++casos;
             }
         }
@@ -366,6 +383,34 @@ TEST_P(SettleTable, RestsNearTheStaticEquilibrium) {
 
 INSTANTIATE_TEST_SUITE_P(Hole, SettleTable, ::testing::Range(1, 8));
 
+// A rig pushed after it came to rest swings again as Box2D moves it, and
+// comes to rest on its equilibrium again, still hanging from the pin.
+TEST(TTavro6, APushedRigSwingsAndRestsAgain) {
+    double angulo = 0.0;
+    TTavro6 cena(Curvado(), angulo);
+    ParametrosPasso passo;
+    for (int i = 0; i < 200 && cena.IsRigAwake(); ++i)
+        cena.Avanca(passo, 0.1);
+    ASSERT_TRUE(cena.EmRepouso());
+    const double eq = AnguloEquilibrioGraus(Curvado());
+    EXPECT_NEAR(-angulo, eq, 0.001);
+    // Turned 5 degrees off (the carried velocity would be damped away at once).
+    b2Body* corpo = cena.RigBody();
+    corpo->SetTransform(corpo->GetPosition(), corpo->GetAngle() + 5.0f * b2_pi / 180.0f);
+    corpo->SetAwake(true);
+    cena.Avanca(passo, 0.1);
+    EXPECT_FALSE(cena.EmRepouso());
+    EXPECT_EQ(angulo, static_cast<double>(cena.RigBody()->GetAngle()) * -57.29577951308232);
+    EXPECT_GT(std::abs(-angulo - eq), 0.01);
+    for (int i = 0; i < 200 && cena.IsRigAwake(); ++i)
+        cena.Avanca(passo, 0.1);
+    ASSERT_TRUE(cena.EmRepouso());
+    EXPECT_NEAR(-angulo, eq, 0.001);
+    const b2Vec2 a = cena.PinJoint()->GetAnchorA();
+    const b2Vec2 b = cena.PinJoint()->GetAnchorB();
+    EXPECT_LT(b2Distance(a, b), 1e-5f);
+}
+
 TEST(TTavro6, AngleFollowsTheHoleMonotonically) {
     double anterior = 1e9;
     for (int furo = 1; furo <= 7; ++furo) {
@@ -375,8 +420,9 @@ TEST(TTavro6, AngleFollowsTheHoleMonotonically) {
     }
 }
 
-// Item 5 of the issue: both damping behaviours measured over the whole table.
-// The program keeps the one whose rest angles lie closer to the equilibrium.
+// Both damping behaviours measured over the whole table. Either rests on the
+// equilibrium; the program keeps the one whose swing falls asleep nearer to
+// it, so that the last turn onto it is the smaller.
 TEST(TTavro6, DampingChoiceIsTheCloserOne) {
     double soma[2] = {0, 0}, pior[2] = {0, 0};
     int passos[2] = {0, 0}, maisPerto21 = 0, n = 0;
@@ -391,7 +437,8 @@ TEST(TTavro6, DampingChoiceIsTheCloserOne) {
                     for (int m = 0; m < 2; ++m) {
                         const Resultado r = Assenta(rig, modos[m]);
                         ASSERT_TRUE(r.dormiu);
-                        erro[m] = std::abs(r.anguloCcw - eq);
+                        EXPECT_NEAR(r.anguloCcw, eq, 0.001);
+                        erro[m] = std::abs(r.adormeceu - eq);
                         soma[m] += erro[m];
                         pior[m] = std::max(pior[m], erro[m]);
                         passos[m] += r.passos;

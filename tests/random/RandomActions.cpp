@@ -1,13 +1,13 @@
 #include "RandomActions.h"
 
 #include "aiming/AvaliacaoDaPlateia.h"
-#include "aiming/EquilibrioDoRig.h"
 #include "base/Rounding.h"
 #include "documents/ProjectFile.h"
 #include "drawing/OutlineReference.h"
 #include "drawing/SceneLookup.h"
 #include "drawing/SceneNames.h"
 #include "geometry/UTrig.h"
+#include "physics/EquilibrioDoRig.h"
 #include "shell/ModeloPlateia.h"
 #include "shell/ModeloRig.h"
 #include "shell/ModelosDaJanela.h"
@@ -1359,7 +1359,7 @@ void Mundo::VerificaEmRepouso(std::vector<std::string>& falhas) {
     // the static equilibrium of the record the window holds.
     if (c.rgFixacao.ItemIndex() == kFixacaoFlown) {
         const double equilibrio = AnguloDeEquilibrio(m.CapturaProjeto());
-        if (std::fabs(equilibrio - s.AnguloBumperAplicado) > 0.35)
+        if (std::fabs(equilibrio - s.AnguloBumperAplicado) > 0.001)
             falha("rig em repouso a " + FormatGeneral(s.AnguloBumperAplicado) +
                   " graus, o equilíbrio do registro diz " + FormatGeneral(equilibrio));
     }

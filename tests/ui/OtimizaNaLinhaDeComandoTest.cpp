@@ -6,8 +6,8 @@
 // and a project file that opens to the design chosen.
 
 #include "aiming/AvaliacaoDaPlateia.h"
-#include "aiming/EquilibrioDoRig.h"
 #include "documents/ProjectFile.h"
+#include "physics/EquilibrioDoRig.h"
 #include "shell/DesignControls.h"
 #include "shell/DesignState.h"
 #include "shell/NumberFormat.h"
@@ -203,12 +203,12 @@ TEST_F(ProgramaOtimiza, EachRunWritesAProjectOfTheChosenDesignAndPrintsOneLine) 
             EXPECT_EQ(lido.Furo, dado.Furo) << c.nome;
         }
         // The printed "before" is the given design at rest; "after" is the
-        // saved design hanging at rest (its equilibrium, within the settle's
-        // reach), rounded to a tenth.
+        // saved design hanging at rest (its static equilibrium), rounded to
+        // a tenth.
         const double anguloDado = c.empilhado ? 0.0 : AnguloDeEquilibrio(dado);
         const double anguloLido = c.empilhado ? 0.0 : AnguloDeEquilibrio(lido);
-        EXPECT_NEAR(n[0], AvaliaPlateia(dado, anguloDado, c.queda).desvioDb, 0.6) << c.nome;
-        EXPECT_NEAR(n[1], AvaliaPlateia(lido, anguloLido, c.queda).desvioDb, 0.6) << c.nome;
+        EXPECT_NEAR(n[0], AvaliaPlateia(dado, anguloDado, c.queda).desvioDb, 0.05 + 1e-9) << c.nome;
+        EXPECT_NEAR(n[1], AvaliaPlateia(lido, anguloLido, c.queda).desvioDb, 0.05 + 1e-9) << c.nome;
         if (std::string(c.nome) != "automatico") {
             EXPECT_LT(n[1], n[0]) << c.nome;
         }

@@ -3,9 +3,10 @@
 // the pick-up hole holds the rig, so it hangs still when its centre of mass
 // lies straight below the pin. The centre of mass is that of the polygons the
 // physics scene hangs (every part of the same density, so each weighs by its
-// side-view area). What weighs many designs (the optimiser) asks this instead
-// of settling a Box2D world per design; the chosen design is still settled
-// by the real physics when it is applied.
+// side-view area). The scene sets its rig at this angle once Box2D has put
+// it to sleep; what weighs many designs (the optimiser) asks it directly
+// instead of settling a Box2D world per design, and gets the very pose the
+// design hangs at when it is applied.
 
 #include "physics/UTavro6.h"
 
@@ -33,9 +34,8 @@ VerticeRig AncoraDoFuro(int furo);
 
 /// The turn of the rig at rest, degrees counter-clockwise: what the window
 /// applies to the drawing once the physics settles (`AnguloBumperAplicado`,
-/// the physics' clockwise `AnguloBumper` negated). The settle stops a few
-/// hundredths to a tenth of a degree past it. RangeError for a hole outside
-/// 1..7 or a box count outside 0..12.
+/// the physics' clockwise `AnguloBumper` negated). RangeError for a hole
+/// outside 1..7 or a box count outside 0..12.
 double AnguloDeEquilibrio(const RigSnapshot& rig);
 /// The same for a design; 0 for a stack, which nothing turns.
 double AnguloDeEquilibrio(const TProjeto& projeto);

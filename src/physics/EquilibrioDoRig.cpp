@@ -1,4 +1,4 @@
-#include "aiming/EquilibrioDoRig.h"
+#include "physics/EquilibrioDoRig.h"
 
 #include "shell/DesignControls.h"
 #include "base/Errors.h"

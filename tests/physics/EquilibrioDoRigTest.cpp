@@ -1,11 +1,12 @@
 // The rest angle computed without simulating against the real thing: the
 // Box2D scene the window hangs, stepped as the physics timer steps it until
-// the rig body falls asleep, over every hole, subwoofer count, box counts
-// from 1 to 12 and splay patterns from straight to fully opened; and against
-// the published figures of the default rig.
+// Box2D lets the swing fall asleep, over every hole, subwoofer count, box
+// counts from 1 to 12 and splay patterns from straight to fully opened; and
+// against the published figures of the default rig.
 
-#include "aiming/EquilibrioDoRig.h"
+#include "physics/EquilibrioDoRig.h"
 
+#include "RigEquilibrium.h"
 #include "shell/DesignControls.h"
 #include "base/Errors.h"
 #include "shell/Projeto.h"
@@ -22,27 +23,23 @@
 namespace tavro {
 namespace {
 
-constexpr double kToleranciaGraus = 0.35;
+// How near Box2D's swing comes to the equilibrium before it falls asleep.
+constexpr double kToleranciaDoBox2DGraus = 0.35;
+// Where the form's rig then rests.
+constexpr double kToleranciaGraus = 0.001;
 
-// The applied angle (counter-clockwise) the scene comes to rest at, or NaN
-// when the rig never falls asleep.
+// The angle (counter-clockwise) at which Box2D lets the scene's rig fall
+// asleep, before the scene sets it at its equilibrium, or NaN when the rig
+// never falls asleep.
 double AnguloAssentado(const RigSnapshot& rig) {
     double anguloBumper = 0.0;
     TTavro6 cena(rig, anguloBumper);
     ParametrosPasso passo;
     for (int i = 0; i < 3000; ++i) {
         cena.Avanca(passo, TTester::kPassoFixo);
-        if (!cena.IsRigAwake()) return -anguloBumper;
+        if (!cena.IsRigAwake()) return cena.AnguloAoAdormecerGraus();
     }
     return std::nan("");
-}
-
-std::string Descreve(const RigSnapshot& r) {
-    std::string t = "furo " + std::to_string(r.furo) + ", " + std::to_string(r.qtdSubs) +
-                    " sub(s), " + std::to_string(r.qtdCaixas) + " caixa(s), aberturas";
-    for (int k = 0; k < r.qtdCaixas; ++k)
-        t += " " + std::to_string(r.angulos[static_cast<std::size_t>(k)]);
-    return t;
 }
 
 // Splay patterns of a rig of n boxes: straight, opened to the limit, a J,
@@ -64,7 +61,7 @@ std::vector<std::array<int, 12>> Padroes(int n, std::mt19937& rng) {
 TEST(EquilibrioDoRig, WithinAThirdOfADegreeOfWhereBox2DSettlesTheRig) {
     std::mt19937 rng(2027);
     double maior = 0.0, soma = 0.0;
-    int rigs = 0;
+    int rigs = 0, aquem = 0;
     std::string pior;
     for (int furo = 1; furo <= 7; ++furo) {
         for (int subs = 0; subs <= 2; ++subs) {
@@ -77,14 +74,17 @@ TEST(EquilibrioDoRig, WithinAThirdOfADegreeOfWhereBox2DSettlesTheRig) {
                     r.qtdCaixas = n;
                     r.angulos = angulos;
                     const double assentado = AnguloAssentado(r);
-                    ASSERT_FALSE(std::isnan(assentado)) << Descreve(r) << ": never slept";
-                    const double d = std::fabs(AnguloDeEquilibrio(r) - assentado);
-                    EXPECT_LE(d, kToleranciaGraus)
-                        << Descreve(r) << ": equilibrium " << AnguloDeEquilibrio(r) << ", settled "
-                        << assentado;
+                    ASSERT_FALSE(std::isnan(assentado)) << test::DescreveRig(r) << ": never slept";
+                    const double eq = AnguloDeEquilibrio(r);
+                    const double d = std::fabs(eq - assentado);
+                    // Short of the pose: on the side of the start (angle 0).
+                    if (std::fabs(assentado) < std::fabs(eq)) ++aquem;
+                    EXPECT_LE(d, kToleranciaDoBox2DGraus)
+                        << test::DescreveRig(r) << ": equilibrium " << AnguloDeEquilibrio(r)
+                        << ", settled " << assentado;
                     if (d > maior) {
                         maior = d;
-                        pior = Descreve(r);
+                        pior = test::DescreveRig(r);
                     }
                     soma += d;
                     ++rigs;
@@ -92,9 +92,9 @@ TEST(EquilibrioDoRig, WithinAThirdOfADegreeOfWhereBox2DSettlesTheRig) {
             }
         }
     }
-    std::printf("[ equilibrium ] %d rigs: |equilibrium - Box2D settle| max %.3f (%s), mean %.3f "
-                "degrees\n",
-                rigs, maior, pior.c_str(), soma / rigs);
+    std::printf("[ equilibrium ] %d rigs: |equilibrium - where Box2D falls asleep| max %.3f (%s), "
+                "mean %.3f degrees; short of it in %d, past it in %d\n",
+                rigs, maior, pior.c_str(), soma / rigs, aquem, rigs - aquem);
 }
 
 // The figures published for the default rig (one subwoofer, ten boxes): the
